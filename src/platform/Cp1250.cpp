@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "Cp1250.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+constexpr char substitute = '\x1A';
+const char* const codec = "windows-1250";
+
+} // namespace
+
+QByteArray EncodeCp1250(const QString& text)
+{
+    QStringEncoder encoder(codec);
+    QByteArray bytes = encoder.encode(text);
+    if (!bytes.contains(substitute))
+        return bytes;
+    // The encoder marks an unencodable character with the same byte as a genuine U+001A, so
+    // only a character-by-character pass tells them apart.
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QStringView one = QStringView(text).mid(i, length);
+        QStringEncoder single(codec);
+        const QByteArray encoded = single.encode(one);
+        bytes += encoded == QByteArray(1, substitute) && one != u"\x1A" ? QByteArray("?")
+                                                                          : encoded;
+        i += length - 1;
+    }
+    return bytes;
+}
+
+QString DecodeCp1250(const QByteArray& bytes)
+{
+    QStringDecoder decoder(codec);
+    return decoder.decode(bytes);
+}
+
+QString FitCp1250(const QString& text)
+{
+    return DecodeCp1250(EncodeCp1250(text));
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class AppPaths;
+class DateTimeSource;
+class Desktop;
+class Dialogs;
+class ErrorReporter;
+class RandomSource;
+class RegionalFormats;
+class TimerService;
+
+// The services of the operating system that the game uses, picked once by main() and by each
+// test.
+struct Platform {
+    TimerService& timers;
+    RandomSource& random;
+    DateTimeSource& clock;
+    const RegionalFormats& formats;
+    Dialogs& dialogs;
+    AppPaths& paths;
+    Desktop& desktop;
+    ErrorReporter& errors;
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "QtTimerService.h"
+
+#include "ErrorReporter.h"
+
+#include <QTimer>
+
+namespace {
+
+class QtTimer : public Timer {
+public:
+    explicit QtTimer(const ErrorReporter& errors)
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this, &errors] {
+            errors.Run([this] { fire(); });
+        });
+    }
+    void setInterval(int ms) override { timer_.setInterval(ms); }
+    int interval() const override { return timer_.interval(); }
+    void setEnabled(bool enabled) override
+    {
+        if (enabled && !timer_.isActive())
+            timer_.start();
+        else if (!enabled)
+            timer_.stop();
+    }
+    bool isEnabled() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+std::unique_ptr<Timer> QtTimerService::createTimer()
+{
+    return std::make_unique<QtTimer>(errors_);
+}

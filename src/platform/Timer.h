@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+#include <memory>
+
+// A repeating timer, created disabled: while enabled it calls its handler every Interval milliseconds.
+// Enabling a timer that is already enabled does not restart its interval.
+class Timer {
+public:
+    using Handler = std::function<void()>;
+
+    virtual ~Timer() = default;
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+    void setHandler(Handler handler) { handler_ = std::move(handler); }
+
+protected:
+    // The handler may free this timer, so it runs from a copy and nothing of the timer is
+    // touched afterwards.
+    void fire() const
+    {
+        const Handler handler = handler_;
+        if (handler)
+            handler();
+    }
+
+private:
+    Handler handler_;
+};
+
+class TimerService {
+public:
+    virtual ~TimerService() = default;
+    virtual std::unique_ptr<Timer> createTimer() = 0;
+};

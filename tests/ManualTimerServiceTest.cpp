@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "support/ManualTimerService.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ManualTimerService, FiresDueTimersInTimeOrderIncludingOnesEnabledMeanwhile)
+{
+    ManualTimerService timers;
+    std::string log;
+    auto slow = timers.createTimer();
+    auto fast = timers.createTimer();
+    auto late = timers.createTimer();
+    slow->setInterval(300);
+    fast->setInterval(100);
+    late->setInterval(50);
+    slow->setHandler([&] { log += "S" + std::to_string(timers.now()) + " "; });
+    fast->setHandler([&] {
+        log += "F" + std::to_string(timers.now()) + " ";
+        late->setEnabled(true);
+    });
+    late->setHandler([&] {
+        log += "L" + std::to_string(timers.now()) + " ";
+        late->setEnabled(false);
+    });
+    slow->setEnabled(true);
+    fast->setEnabled(true);
+    timers.advance(300);
+    EXPECT_EQ(log, "F100 L150 F200 L250 S300 F300 ");
+    EXPECT_EQ(timers.now(), 300);
+}
+
+TEST(ManualTimerService, EnablingAnEnabledTimerDoesNotRestartIt)
+{
+    ManualTimerService timers;
+    int fired = 0;
+    auto timer = timers.createTimer();
+    timer->setInterval(100);
+    timer->setHandler([&] { ++fired; });
+    timer->setEnabled(true);
+    timers.advance(60);
+    timer->setEnabled(true);
+    timers.advance(40);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(ManualTimerService, HandlerMayFreeItsOwnAndOtherTimers)
+{
+    ManualTimerService timers;
+    auto a = timers.createTimer();
+    auto b = timers.createTimer();
+    int fired = 0;
+    for (auto* t : {a.get(), b.get()}) {
+        t->setInterval(10);
+        t->setEnabled(true);
+    }
+    a->setHandler([&] {
+        ++fired;
+        a.reset();
+        b.reset();
+    });
+    b->setHandler([&] { ++fired; });
+    timers.advance(100);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(timers.enabledCount(), 0);
+}

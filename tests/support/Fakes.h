@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "platform/AppPaths.h"
+#include "platform/DateTime.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/RandomSource.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <random>
+#include <vector>
+
+// Answers Random(n) from a script first, then from a fixed seed; a scripted value out of
+// range fails the test.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(unsigned seed = 1) : engine_(seed) {}
+    void Script(std::initializer_list<int> values) { script_.insert(script_.end(), values); }
+    void Seed(unsigned seed) { engine_.seed(seed); }
+    int Random(int n) override;
+    void Randomize() override { ++reseeds; }
+    bool ScriptDone() const { return script_.empty(); }
+
+    std::vector<int> requests; // the n of every call, in order
+    int reseeds = 0;
+
+private:
+    std::deque<int> script_;
+    std::mt19937 engine_;
+};
+
+class FixedDateTime : public DateTimeSource {
+public:
+    double Now() const override { return now; }
+    double now = 0;
+};
+
+// Records every message box and answers questions from a script (No when it runs out).
+// Windows shown modally are shown for real, handed to the next script step, which clicks or
+// sets what a user would, and closed with Cancel if the step left them open.
+class ScriptedDialogs : public Dialogs {
+public:
+    enum class Kind { Question, Error, Warning };
+    struct Message {
+        Kind kind;
+        QString caption;
+        QString text;
+    };
+    using ModalStep = std::function<void(QDialog&)>;
+
+    bool Question(QWidget* owner, const QString& text, const QString& caption) override;
+    void Error(QWidget* owner, const QString& text, const QString& caption) override;
+    void Warning(QWidget* owner, const QString& text, const QString& caption) override;
+    ModalResult ShowModal(QDialog& dialog) override;
+
+    std::vector<Message> messages;
+    std::deque<bool> answers;
+    std::deque<ModalStep> modalSteps;
+    QStringList shown; // object names of the windows shown modally
+};
+
+class FixedAppPaths : public AppPaths {
+public:
+    QString AppDataFolder() const override { return dataFolder; }
+    QString ExecutableFolder() const override { return executableFolder; }
+    QString dataFolder;
+    QString executableFolder;
+};
+
+class RecordingDesktop : public Desktop {
+public:
+    void OpenUrl(const QString& address) override { urls.append(address); }
+    void OpenFile(const QString& path) override { files.append(path); }
+    QStringList urls;
+    QStringList files;
+};
