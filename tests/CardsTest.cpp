@@ -80,11 +80,11 @@ TEST_F(Cards, FlipNarrowsTurnsAtTheMidpointAndWidensInThirteenTicks)
 TEST_F(Cards, FlipWidthsFollowTheSixthOfTheFullWidth)
 {
     TKarta* card = AddCard(60);
-    EXPECT_EQ(FlipWidths(*card), (std::vector<int>{50, 40, 30, 20, 10, 0, 0, 10, 20, 30, 40, 50,
-                                                   60}));
+    EXPECT_EQ(FlipWidths(*card),
+              (std::vector<int>{50, 40, 30, 20, 10, 0, 0, 10, 20, 30, 40, 50, 60}));
     card->SetWidth(64);
-    EXPECT_EQ(FlipWidths(*card), (std::vector<int>{54, 44, 34, 24, 14, 4, 0, 10, 20, 30, 40, 50,
-                                                   64}));
+    EXPECT_EQ(FlipWidths(*card),
+              (std::vector<int>{54, 44, 34, 24, 14, 4, 0, 10, 20, 30, 40, 50, 64}));
     card->SetWidth(5);
     EXPECT_EQ(FlipWidths(*card), (std::vector<int>{5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 5}));
 }

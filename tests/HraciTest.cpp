@@ -92,16 +92,15 @@ TEST_P(Ranking, RanksByScoreThenNameWithSharedRanks)
 
 INSTANTIATE_TEST_SUITE_P(
     Hraci, Ranking,
-    ::testing::Values(
-        RankingCase{{}, {}}, RankingCase{{{"Eva", 0}}, {"1.|Eva|0"}},
-        RankingCase{{{"C", 3}, {"B", 5}, {"A", 5}}, {"1.|A|5", "1.|B|5", "3.|C|3"}},
-        RankingCase{{{"a", 0}, {"b", 2}, {"c", 4}, {"d", 2}},
-                    {"1.|c|4", "2.|b|2", "2.|d|2", "4.|a|0"}},
-        // Code page 1250 byte order: upper case first, accented letters after all others,
-        // a prefix before the longer name.
-        RankingCase{{{"eva", 1}, {"Ema", 1}, {"Čeněk", 1}, {"Zoe", 1}, {"Em", 1}},
-                    {"1.|Em|1", "1.|Ema|1", "1.|Zoe|1", "1.|eva|1", "1.|Čeněk|1"}},
-        RankingCase{{{"", 2}, {"X", 1}}, {"1.||2", "2.|X|1"}}));
+    ::testing::Values(RankingCase{{}, {}}, RankingCase{{{"Eva", 0}}, {"1.|Eva|0"}},
+                      RankingCase{{{"C", 3}, {"B", 5}, {"A", 5}}, {"1.|A|5", "1.|B|5", "3.|C|3"}},
+                      RankingCase{{{"a", 0}, {"b", 2}, {"c", 4}, {"d", 2}},
+                                  {"1.|c|4", "2.|b|2", "2.|d|2", "4.|a|0"}},
+                      // Code page 1250 byte order: upper case first, accented letters after all
+                      // others, a prefix before the longer name.
+                      RankingCase{{{"eva", 1}, {"Ema", 1}, {"Čeněk", 1}, {"Zoe", 1}, {"Em", 1}},
+                                  {"1.|Em|1", "1.|Ema|1", "1.|Zoe|1", "1.|eva|1", "1.|Čeněk|1"}},
+                      RankingCase{{{"", 2}, {"X", 1}}, {"1.||2", "2.|X|1"}}));
 
 TEST(Hraci, RankingLinesLeavePlayersInIndexOrderUnchanged)
 {

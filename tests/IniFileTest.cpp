@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Cp1250.h"
 #include "platform/IniFile.h"
+#include "platform/Cp1250.h"
 #include "support/QtPrinters.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 TEST(IniFile, NamesMatchRegardlessOfCaseAndValuesAreTrimmedAndUnquoted)
 {
-    const IniFile ini = IniFile::Parse(EncodeCp1250(QString::fromUtf8("[SeT]\r\n"
-                                       "  nAME =   \"  Zvířátka \"  \r\n"
-                                       "Plain= a b \r\n"
-                                       "Single='x'\n"
-                                       "Half=\"open\n"
-                                       "Empty=\r\n"
-                                       "; comment=1\r\n"
-                                       "\r\n"
-                                       "[other]\n"
-                                       "Name=second\n")));
+    const IniFile ini =
+        IniFile::Parse(EncodeCp1250(QString::fromUtf8("[SeT]\r\n"
+                                                      "  nAME =   \"  Zvířátka \"  \r\n"
+                                                      "Plain= a b \r\n"
+                                                      "Single='x'\n"
+                                                      "Half=\"open\n"
+                                                      "Empty=\r\n"
+                                                      "; comment=1\r\n"
+                                                      "\r\n"
+                                                      "[other]\n"
+                                                      "Name=second\n")));
     EXPECT_EQ(ini.ReadString("set", "Name", "{---}"), QString::fromUtf8("  Zvířátka "));
     EXPECT_EQ(ini.ReadString("SET", "plain", ""), QStringLiteral("a b"));
     EXPECT_EQ(ini.ReadString("SET", "single", ""), QStringLiteral("x"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/DateTime.h"
 #include "platform/RegionalFormats.h"
+#include "platform/DateTime.h"
 
 #include "support/QtPrinters.h"
 

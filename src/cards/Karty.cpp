@@ -15,8 +15,7 @@ constexpr int lastStep = -7;
 
 } // namespace
 
-TKarta::TKarta(TimerService& timers)
-    : image_(new CardImage), animationTimer_(timers.createTimer())
+TKarta::TKarta(TimerService& timers) : image_(new CardImage), animationTimer_(timers.createTimer())
 {
     animationTimer_->setEnabled(false);
     animationTimer_->setInterval(AnimationInterval);

@@ -25,8 +25,7 @@ QByteArray EncodeCp1250(const QString& text)
         const QStringView one = QStringView(text).mid(i, length);
         QStringEncoder single(codec);
         const QByteArray encoded = single.encode(one);
-        bytes += encoded == QByteArray(1, substitute) && one != u"\x1A" ? QByteArray("?")
-                                                                          : encoded;
+        bytes += encoded == QByteArray(1, substitute) && one != u"\x1A" ? QByteArray("?") : encoded;
         i += length - 1;
     }
     return bytes;

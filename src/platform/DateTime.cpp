@@ -11,8 +11,8 @@ const qint64 epochJulianDay = QDate(1899, 12, 30).toJulianDay();
 std::pair<qint64, int> Split(double dateTime)
 {
     qint64 days = static_cast<qint64>(std::trunc(dateTime));
-    auto msecs = static_cast<qint64>(std::llround(std::fabs(dateTime - std::trunc(dateTime)) *
-                                                  MSecsPerDay));
+    auto msecs =
+        static_cast<qint64>(std::llround(std::fabs(dateTime - std::trunc(dateTime)) * MSecsPerDay));
     if (msecs >= MSecsPerDay) {
         msecs -= MSecsPerDay;
         days += dateTime < 0 ? -1 : 1;

@@ -49,8 +49,7 @@ IniFile IniFile::Parse(const QByteArray& bytes)
         const qsizetype equals = line.indexOf(u'=');
         if (current == nullptr || equals < 0 || trimmed.startsWith(u';'))
             continue;
-        AddEntry(*current, line.left(equals).trimmed().toString(),
-                 line.mid(equals + 1).toString());
+        AddEntry(*current, line.left(equals).trimmed().toString(), line.mid(equals + 1).toString());
     }
     return ini;
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "KartixError.h"
 
-KartixError::KartixError(QString message)
-    : message_(std::move(message)), utf8_(message_.toUtf8())
+KartixError::KartixError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8())
 {
 }
 

@@ -12,9 +12,8 @@ public:
     explicit QtTimer(const ErrorReporter& errors)
     {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, [this, &errors] {
-            errors.Run([this] { fire(); });
-        });
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this, &errors] { errors.Run([this] { fire(); }); });
     }
     void setInterval(int ms) override { timer_.setInterval(ms); }
     int interval() const override { return timer_.interval(); }

@@ -195,8 +195,7 @@ Fields FieldsOf(double dateTime)
 {
     const QDate date = DateOf(dateTime);
     const QTime time = QTime::fromMSecsSinceStartOfDay(MSecsOfDay(dateTime));
-    return Fields{date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                  time.second()};
+    return Fields{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-// A repeating timer, created disabled: while enabled it calls its handler every Interval milliseconds.
-// Enabling a timer that is already enabled does not restart its interval.
+// A repeating timer, created disabled: while enabled it calls its handler every Interval
+// milliseconds. Enabling a timer that is already enabled does not restart its interval.
 class Timer {
 public:
     using Handler = std::function<void()>;
