@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CardImage.h"
 #include "CardPicture.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class CardImage;
 class QWidget;
 class Timer;
 class TimerService;

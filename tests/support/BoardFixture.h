@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "TestPlatform.h"
+#include "board/HraciPlocha.h"
+#include "picturesets/PictureSet.h"
+#include "platform/TPanel.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A folder of 33 small, distinct bitmaps: a complete picture set.
+QString WriteTestPictureSet(const QString& folder);
+
+// A board on a shown 602 x 610 panel with a complete picture set, on the manual clock.
+class BoardFixture : public ::testing::Test {
+protected:
+    static constexpr int FlipTime = 13 * TKarta::AnimationInterval;
+
+    void SetUp() override;
+    // Sets players (role, level) and size, then deals.
+    void Deal(int boardSize, std::initializer_list<std::pair<PlayerRole, int>> players);
+    void DealUsers(int playerCount, int boardSize = 0);
+    TKarta& Card(int index) { return *board->Cards().Items(index); }
+    int Partner(int index);
+    // A card that does not match the given one and is face down.
+    int NonPartner(int index);
+    // Clicks the card's image as a user would.
+    void Click(int index);
+    void Finish() { env.timers.advance(FlipTime); }
+
+    TestPlatform env;
+    TPanel panel;
+    QTemporaryDir folder;
+    TPictureSet pictures;
+    std::unique_ptr<THraciPlocha> board;
+};
