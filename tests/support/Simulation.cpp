@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#include "Simulation.h"
+
+#include "Fakes.h"
+#include "ManualTimerService.h"
+#include "board/HraciPlocha.h"
+#include "platform/TPanel.h"
+
+namespace {
+
+// Far more simulated time than the slowest game takes.
+constexpr qint64 timeLimit = 24LL * 3600 * 1000;
+
+} // namespace
+
+std::vector<int> PlayComputerGame(const TPictureSet& pictures, const ComputerGame& game,
+                                  const BoardCheck& check)
+{
+    ManualTimerService timers;
+    ScriptedRandom random(game.seed);
+    TPanel panel;
+    panel.resize(602, 610);
+    THraciPlocha board(&panel, timers, random);
+    board.SetPanel(&panel);
+    board.SetPictureSet(&pictures);
+    board.SetPlayerCount(static_cast<int>(game.levels.size()));
+    for (int i = 0; i < board.PlayerCount(); ++i) {
+        board.Players().Items(i)->SetRole(PlayerRole::Computer);
+        board.Players().Items(i)->SetLevel(game.levels[i]);
+    }
+    board.SetBoardSize(game.boardSize);
+
+    int pairsFound = 0;
+    bool over = false;
+    const auto checkNow = [&] {
+        if (check)
+            check(board, pairsFound);
+    };
+    board.SetOnPairMissed([&](TKarta&, TKarta&) { checkNow(); });
+    board.SetOnPlayerChange([&](THrac&) { checkNow(); });
+    board.SetOnPairFound([&](TKarta&, TKarta&) {
+        ++pairsFound;
+        checkNow();
+    });
+    board.SetOnGameOver([&](THraciPlocha&) {
+        over = true;
+        checkNow();
+    });
+    board.NewGame();
+
+    const qint64 step = check ? TKarta::AnimationInterval : timeLimit;
+    while (!(over && timers.enabledCount() == 0) && timers.now() < timeLimit) {
+        timers.advance(step);
+        checkNow();
+    }
+    std::vector<int> scores;
+    if (over) {
+        for (int i = 0; i < board.PlayerCount(); ++i)
+            scores.push_back(board.Players().Items(i)->Score());
+    }
+    return scores;
+}
