@@ -135,7 +135,8 @@ TEST_F(PictureSet, PictureThatDoesNotDecodeAsBitmapStopsTheLoadAndStaysEmpty)
         WriteFile(Picture(folder, 5), content);
 
         const QString message = LoadError(folder);
-        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Picture(folder, 5)))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Picture(folder, 5))))
+            << message.toStdString();
         ASSERT_EQ(set.Count(), 6);
         EXPECT_FALSE(set.Items(4).IsNull());
         EXPECT_TRUE(set.Items(5).IsNull());
@@ -231,6 +232,24 @@ TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
     ScanSetFolders(dir.filePath("sets") + "/", folders);
     EXPECT_EQ(folders.Count(), 0);
     EXPECT_TRUE(ReadSetNames(folders).isEmpty());
+}
+
+TEST(BundledPictureSets, AreOfferedByTheirCzechNamesAndLoadWhole)
+{
+    TIntList folders;
+    ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(entries[1].name, QString::fromUtf8("Geometrické tvary"));
+
+    for (const PictureSetEntry& entry : entries) {
+        TPictureSet set;
+        set.LoadFromFolder(entry.folder);
+        ASSERT_EQ(set.Count(), TPictureSet::PictureCount);
+        for (int number = 0; number < set.Count(); ++number)
+            EXPECT_EQ(set.Items(number).SourceSize(), QSize(128, 128)) << number;
+    }
 }
 
 } // namespace
