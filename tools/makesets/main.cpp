@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -133,10 +134,9 @@ QFont EmojiFont()
     return font;
 }
 
-QImage AnimalFace(int face)
+QImage AnimalFace(const QFont& font, int face)
 {
     const QString emoji = QString::fromUtf8(AnimalEmoji[face - 1]);
-    const QFont font = EmojiFont();
     if (!QFontMetricsF(font).inFontUcs4(emoji.toUcs4().front()))
         Fail(QStringLiteral("%1 has no glyph for %2").arg(EmojiFamily, emoji));
     return Draw([&](QPainter& painter) {
@@ -452,7 +452,8 @@ int main(int argc, char** argv)
         Fail(QStringLiteral("usage: makesets OUTPUT_FOLDER [--sheet SHEET.png]"));
 
     const QList<PictureSetDesign> designs{
-        {QStringLiteral("animals"), QStringLiteral("Zvířátka"), AnimalBack, AnimalFace},
+        {QStringLiteral("animals"), QStringLiteral("Zvířátka"), AnimalBack,
+         [font = EmojiFont()](int face) { return AnimalFace(font, face); }},
         {QStringLiteral("shapes"), QStringLiteral("Geometrické tvary"), ShapeBack, ShapeFace},
     };
     QStringList folders;
