@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "picturesets/PictureSet.h"
+#include "platform/Cp1250.h"
+#include "platform/KartixError.h"
+#include "players/IntList.h"
+#include "support/QtPrinters.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Picture k of a test set is k + 1 pixels wide, so its number can be read back from the set.
+int WidthOf(int number)
+{
+    return number + 1;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+void WriteBitmap(const QString& path, int width)
+{
+    QImage image(width, 3, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
+}
+
+void WriteSetIni(const QString& folder, const QByteArray& content,
+                 const QString& fileName = "set.ini")
+{
+    WriteFile(QDir(folder).filePath(fileName), content);
+}
+
+QByteArray SetIni(const QString& name)
+{
+    return EncodeCp1250("[SET]\r\nName=" + name + "\r\n");
+}
+
+class PictureSet : public ::testing::Test {
+protected:
+    // A set folder with the pictures 0 .. count - 1.
+    QString MakeSet(const QString& name, int count = TPictureSet::PictureCount)
+    {
+        const QString folder = dir.filePath(name);
+        QDir().mkpath(folder);
+        for (int number = 0; number < count; ++number)
+            WriteBitmap(Picture(folder, number), WidthOf(number));
+        return folder;
+    }
+    static QString Picture(const QString& folder, int number)
+    {
+        return QDir(folder).filePath(QString::number(number) + ".bmp");
+    }
+    // The message of the error that loading the folder raises; empty when it loads.
+    QString LoadError(const QString& folder)
+    {
+        try {
+            set.LoadFromFolder(folder);
+        } catch (const KartixError& error) {
+            return error.Message();
+        }
+        return {};
+    }
+    void ExpectPicturesInNumberOrder(int count)
+    {
+        ASSERT_EQ(set.Count(), count);
+        for (int number = 0; number < count; ++number)
+            EXPECT_EQ(set.Items(number).SourceSize().width(), WidthOf(number)) << number;
+    }
+
+    QTemporaryDir dir;
+    TPictureSet set;
+};
+
+TEST_F(PictureSet, LoadsAllPicturesByNumberAndReplacesWhatItHeld)
+{
+    set.AddPicture();
+    set.LoadFromFolder(MakeSet("full") + "/");
+    ExpectPicturesInNumberOrder(33);
+    set.LoadFromFolder(MakeSet("again"));
+    ExpectPicturesInNumberOrder(33);
+}
+
+TEST_F(PictureSet, MissingPictureStopsTheLoadWithThePicturesBeforeItLoaded)
+{
+    for (const int missing : {32, 20, 0}) {
+        const QString folder = MakeSet(QString::number(missing));
+        QFile::remove(Picture(folder, missing));
+        set.LoadFromFolder(MakeSet("full"));
+
+        EXPECT_EQ(LoadError(folder), QString::fromUtf8("Neúplná sada obrázků")) << missing;
+        ExpectPicturesInNumberOrder(missing);
+    }
+}
+
+TEST_F(PictureSet, MissingFolderIsAnIncompleteSet)
+{
+    EXPECT_EQ(LoadError(dir.filePath("nowhere")), QString::fromUtf8("Neúplná sada obrázků"));
+    EXPECT_EQ(set.Count(), 0);
+}
+
+TEST_F(PictureSet, FolderNamedLikeAPictureCountsAsMissing)
+{
+    const QString folder = MakeSet("folder");
+    QFile::remove(Picture(folder, 0));
+    QDir(folder).mkdir("0.bmp");
+
+    EXPECT_EQ(LoadError(folder), QString::fromUtf8("Neúplná sada obrázků"));
+    EXPECT_EQ(set.Count(), 0);
+}
+
+TEST_F(PictureSet, PictureThatDoesNotDecodeAsBitmapStopsTheLoadAndStaysEmpty)
+{
+    QImage png(8, 8, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    QByteArray pngBytes;
+    {
+        QBuffer buffer(&pngBytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(png.save(&buffer, "PNG"));
+    }
+    // A picture named .bmp is decoded as a bitmap whatever it holds.
+    for (const QByteArray& content : {QByteArray("not a picture"), QByteArray(), pngBytes}) {
+        const QString folder = MakeSet("broken");
+        WriteFile(Picture(folder, 5), content);
+
+        const QString message = LoadError(folder);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Picture(folder, 5))))
+            << message.toStdString();
+        ASSERT_EQ(set.Count(), 6);
+        EXPECT_FALSE(set.Items(4).IsNull());
+        EXPECT_TRUE(set.Items(5).IsNull());
+    }
+}
+
+TEST_F(PictureSet, FileNamesMatchRegardlessOfLetterCaseAndAnExactNameWins)
+{
+    const QString folder = MakeSet("mixed");
+    QDir(folder).rename("0.bmp", "0.BMP");
+    QDir(folder).rename("17.bmp", "17.Bmp");
+    WriteBitmap(QDir(folder).filePath("3.BMP"), 99);
+    WriteSetIni(folder, SetIni("Velká písmena"), "SET.INI");
+
+    set.LoadFromFolder(folder);
+    ExpectPicturesInNumberOrder(33);
+
+    TIntList folders;
+    folders.Add(folder);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name, QString::fromUtf8("Velká písmena"));
+}
+
+TEST_F(PictureSet, ListOperationsKeepNumbersInOrderAndRefuseBadIndices)
+{
+    EXPECT_EQ(set.AddPicture(), 0);
+    set.LoadPicture(Picture(MakeSet("few", 3), 2));
+    EXPECT_EQ(set.AddPicture(), 2);
+    EXPECT_TRUE(set.Items(0).IsNull());
+    EXPECT_EQ(set.Items(1).SourceSize().width(), WidthOf(2));
+
+    set.Delete(0);
+    EXPECT_EQ(set.Count(), 2);
+    EXPECT_EQ(set.Items(0).SourceSize().width(), WidthOf(2));
+    EXPECT_THROW(set.Items(2), ListIndexError);
+    EXPECT_THROW(set.Delete(-1), ListIndexError);
+    EXPECT_EQ(set.Count(), 2);
+
+    set.Clear();
+    EXPECT_EQ(set.Count(), 0);
+}
+
+TEST_F(PictureSet, CatalogueOffersNamedFoldersInNameOrderEachWithItsOwnFolder)
+{
+    const QString sets = dir.filePath("sets");
+    QDir().mkpath(sets);
+    const QString unnamed = MakeSet("sets/a-unnamed");
+    const QString animals = MakeSet("sets/B-animals");
+    const QString twin = MakeSet("sets/c-twin");
+    const QString empty = MakeSet("sets/d-empty-name", 0);
+    const QString dashes = MakeSet("sets/e-dashes", 0);
+    const QString quoted = MakeSet("sets/f-quoted-dashes", 0);
+    const QString otherKey = MakeSet("sets/g-other-key", 0);
+    QDir(sets).mkdir(".hidden");
+    WriteSetIni(dir.filePath("sets/.hidden"), SetIni("Skrytá"));
+    WriteFile(QDir(sets).filePath("h-plain.txt"), SetIni("Soubor"));
+
+    WriteSetIni(animals, SetIni(QString::fromUtf8("Zvířátka")));
+    WriteSetIni(twin, SetIni(QString::fromUtf8("Zvířátka")));
+    WriteSetIni(empty, "[set]\r\nNAME=\r\n");
+    WriteSetIni(dashes, SetIni("{---}"));
+    WriteSetIni(quoted, "[SET]\nName = \"{---}\" \n");
+    WriteSetIni(otherKey, "[SET]\nTitle=Nic\n[Other]\nName=Nic\n");
+
+    TIntList folders;
+    folders.Add(QStringLiteral("left over"));
+    ScanSetFolders(sets + "/", folders);
+    const QString plain = sets + "/h-plain.txt";
+    const QStringList expectedFolders{unnamed, animals, twin,     empty,
+                                      dashes,  quoted,  otherKey, plain};
+    ASSERT_EQ(folders.Count(), expectedFolders.size());
+    for (int i = 0; i < folders.Count(); ++i)
+        EXPECT_EQ(folders.TextItem(i), expectedFolders[i]);
+
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].name, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(entries[0].folder, animals);
+    EXPECT_EQ(entries[1].name, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(entries[1].folder, twin);
+    EXPECT_EQ(entries[2].name, QString());
+    EXPECT_EQ(entries[2].folder, empty);
+
+    set.LoadFromFolder(entries[0].folder);
+    ExpectPicturesInNumberOrder(33);
+}
+
+TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
+{
+    TIntList folders;
+    folders.Add(QStringLiteral("left over"));
+    ScanSetFolders(dir.filePath("sets") + "/", folders);
+    EXPECT_EQ(folders.Count(), 0);
+    EXPECT_TRUE(ReadSetNames(folders).isEmpty());
+}
+
+TEST(BundledPictureSets, AreOfferedByTheirCzechNamesAndLoadWhole)
+{
+    TIntList folders;
+    ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].name, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(entries[1].name, QString::fromUtf8("Geometrické tvary"));
+
+    for (const PictureSetEntry& entry : entries) {
+        TPictureSet set;
+        set.LoadFromFolder(entry.folder);
+        ASSERT_EQ(set.Count(), TPictureSet::PictureCount);
+        for (int number = 0; number < set.Count(); ++number)
+            EXPECT_EQ(set.Items(number).SourceSize(), QSize(128, 128)) << number;
+    }
+}
+
+} // namespace

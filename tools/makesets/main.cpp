@@ -1,0 +1,465 @@
+// SPDX-License-Identifier: MIT
+// Draws the picture sets bundled with Kartix: for every set a folder with set.ini and the
+// bitmaps 0.bmp (the back) to 32.bmp (the faces).
+//
+//   makesets OUTPUT_FOLDER [--sheet SHEET.png]
+//
+// The animals are the colour emoji of the Noto Color Emoji font, which must be installed; the
+// shapes are drawn here. --sheet also writes every picture of every set at 70 x 70 pixels side
+// by side, read back from the written files, to look the sets over.
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringEncoder>
+#include <QTransform>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+constexpr int Faces = 32;
+// Pixels of each written bitmap; the cards scale them to their size.
+constexpr int BitmapSize = 128;
+// Everything is drawn this many times larger and then scaled down smoothly.
+constexpr int Oversampling = 4;
+// Drawing coordinates run from 0 to this on both axes.
+constexpr qreal Units = 100;
+const QString EmojiFamily = QStringLiteral("Noto Color Emoji");
+
+[[noreturn]] void Fail(const QString& message)
+{
+    std::fprintf(stderr, "makesets: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// Paints one picture in units and gives back the bitmap at its written size.
+QImage Draw(const std::function<void(QPainter&)>& paint)
+{
+    QImage large(BitmapSize * Oversampling, BitmapSize * Oversampling, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    QPainter painter(&large);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
+    painter.scale(large.width() / Units, large.height() / Units);
+    paint(painter);
+    painter.end();
+    return large.scaled(BitmapSize, BitmapSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The face side of a card: off-white with a thin rounded frame.
+void PaintFaceCard(QPainter& painter)
+{
+    painter.fillRect(QRectF(0, 0, Units, Units), QColor(0xfffbf2));
+    painter.setPen(QPen(QColor(0xc9bfa8), 1.6));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(2.5, 2.5, 95, 95), 7, 7);
+}
+
+// The back of every card of a set: a white-edged card with a diagonal lattice, a gilt frame,
+// corner diamonds and a rosette in a medallion.
+void PaintBack(QPainter& painter, QColor ground, QColor lattice, QColor gilt)
+{
+    painter.fillRect(QRectF(0, 0, Units, Units), Qt::white);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground);
+    painter.drawRoundedRect(QRectF(4, 4, 92, 92), 6, 6);
+
+    const QRectF field(10, 10, 80, 80);
+    painter.save();
+    painter.setClipRect(field);
+    painter.setPen(QPen(lattice, 1.1));
+    for (qreal x = -80; x <= 100; x += 7.5) {
+        painter.drawLine(QPointF(x, 0), QPointF(x + 100, 100));
+        painter.drawLine(QPointF(x, 100), QPointF(x + 100, 0));
+    }
+    painter.restore();
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(gilt, 1.4));
+    painter.drawRect(field);
+    painter.setPen(QPen(gilt, 0.7));
+    painter.drawRect(field.adjusted(2.2, 2.2, -2.2, -2.2));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gilt);
+    for (const QPointF& corner :
+         {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()}) {
+        QPolygonF diamond{{0, -5}, {5, 0}, {0, 5}, {-5, 0}};
+        painter.drawPolygon(diamond.translated(corner));
+    }
+
+    const QPointF centre(50, 50);
+    painter.setBrush(ground);
+    painter.setPen(QPen(gilt, 2));
+    painter.drawEllipse(centre, 21, 21);
+    painter.setPen(QPen(gilt, 0.8));
+    painter.drawEllipse(centre, 17.5, 17.5);
+    painter.setPen(Qt::NoPen);
+    for (int petal = 0; petal < 8; ++petal) {
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(petal * 45.0);
+        painter.setBrush(petal % 2 == 0 ? gilt : lattice.lighter(140));
+        painter.drawEllipse(QPointF(0, -8.5), 3.4, 7.5);
+        painter.restore();
+    }
+    painter.setBrush(gilt);
+    painter.drawEllipse(centre, 3.5, 3.5);
+}
+
+// --- Animals -------------------------------------------------------------------------------
+
+const char* const AnimalEmoji[Faces] = {"🐶",    "🐱",    "🐭", "🐰",    "🦊", "🐻",    "🐼", "🐨",
+                                        "🐯",    "🦁", "🐮", "🐷",    "🐸",    "🐵",    "🐔", "🐧",
+                                        "🦉", "🦆", "🐴", "🦄", "🐝",    "🦋", "🐌", "🐞",
+                                        "🐢",    "🐍",    "🐙", "🐠",    "🐳",    "🦀", "🐘", "🦒"};
+
+QFont EmojiFont()
+{
+    if (!QFontDatabase::families().contains(EmojiFamily))
+        Fail(QStringLiteral("the font %1 is not installed (Debian: fonts-noto-color-emoji)")
+                 .arg(EmojiFamily));
+    QFont font(EmojiFamily);
+    font.setPixelSize(84);
+    return font;
+}
+
+QImage AnimalFace(const QFont& font, int face)
+{
+    const QString emoji = QString::fromUtf8(AnimalEmoji[face - 1]);
+    if (!QFontMetricsF(font).inFontUcs4(emoji.toUcs4().front()))
+        Fail(QStringLiteral("%1 has no glyph for %2").arg(EmojiFamily, emoji));
+    return Draw([&](QPainter& painter) {
+        PaintFaceCard(painter);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, 0, Units, Units), Qt::AlignCenter, emoji);
+    });
+}
+
+QImage AnimalBack()
+{
+    return Draw([](QPainter& painter) {
+        PaintBack(painter, QColor(0x1b3a7a), QColor(0x3f64b4), QColor(0xe8c15a));
+    });
+}
+
+// --- Shapes --------------------------------------------------------------------------------
+
+QPolygonF RegularPolygon(int corners, qreal radius, qreal startDegrees = -90)
+{
+    QPolygonF polygon;
+    for (int i = 0; i < corners; ++i) {
+        const qreal angle = (startDegrees + 360.0 * i / corners) * std::numbers::pi / 180;
+        polygon << QPointF(50 + radius * std::cos(angle), 50 + radius * std::sin(angle));
+    }
+    return polygon;
+}
+
+QPolygonF Star(int points, qreal outer, qreal inner)
+{
+    QPolygonF star;
+    for (int i = 0; i < 2 * points; ++i) {
+        const qreal radius = i % 2 == 0 ? outer : inner;
+        const qreal angle = (-90 + 180.0 * i / points) * std::numbers::pi / 180;
+        star << QPointF(50 + radius * std::cos(angle), 50 + radius * std::sin(angle));
+    }
+    return star;
+}
+
+QPainterPath Polygon(const QPolygonF& polygon)
+{
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath Circle(QPointF centre, qreal radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+QPainterPath Heart()
+{
+    QPainterPath path(QPointF(50, 84));
+    path.cubicTo(QPointF(18, 62), QPointF(12, 42), QPointF(22, 28));
+    path.cubicTo(QPointF(32, 15), QPointF(47, 20), QPointF(50, 32));
+    path.cubicTo(QPointF(53, 20), QPointF(68, 15), QPointF(78, 28));
+    path.cubicTo(QPointF(88, 42), QPointF(82, 62), QPointF(50, 84));
+    return path;
+}
+
+QPainterPath Spade()
+{
+    QPainterPath leaf = QTransform(1, 0, 0, -1, 0, 96).map(Heart()).translated(0, -8);
+    QPainterPath stem = Polygon({{50, 58}, {60, 86}, {40, 86}});
+    return leaf.united(stem);
+}
+
+QPainterPath Club()
+{
+    QPainterPath path = Circle({50, 32}, 14).united(Circle({33, 56}, 14));
+    path = path.united(Circle({67, 56}, 14)).united(Circle({50, 50}, 8));
+    return path.united(Polygon({{50, 52}, {60, 86}, {40, 86}}));
+}
+
+QPainterPath Flower()
+{
+    QPainterPath path = Circle({50, 50}, 12);
+    for (int petal = 0; petal < 5; ++petal) {
+        QPainterPath leaf;
+        leaf.addEllipse(QPointF(0, -22), 11, 17);
+        path = path.united(QTransform().translate(50, 50).rotate(petal * 72.0).map(leaf));
+    }
+    return path;
+}
+
+QPainterPath Cloud()
+{
+    QPainterPath path = Circle({34, 58}, 16).united(Circle({52, 44}, 21));
+    path = path.united(Circle({70, 57}, 15));
+    QPainterPath base;
+    base.addRoundedRect(QRectF(18, 52, 68, 22), 11, 11);
+    return path.united(base);
+}
+
+QPainterPath Sun()
+{
+    QPainterPath path = Polygon(Star(12, 44, 28));
+    return path.united(Circle({50, 50}, 26));
+}
+
+QPainterPath Crescent()
+{
+    return Circle({50, 50}, 36).subtracted(Circle({64, 42}, 30));
+}
+
+QPainterPath Ring()
+{
+    return Circle({50, 50}, 36).subtracted(Circle({50, 50}, 20));
+}
+
+QPainterPath Drop()
+{
+    QPainterPath path(QPointF(50, 12));
+    path.cubicTo(QPointF(60, 32), QPointF(78, 48), QPointF(78, 62));
+    path.arcTo(QRectF(22, 34, 56, 56), 0, -180);
+    path.cubicTo(QPointF(22, 48), QPointF(40, 32), QPointF(50, 12));
+    return path;
+}
+
+QPainterPath Frame()
+{
+    QPainterPath outer;
+    outer.addRect(QRectF(16, 16, 68, 68));
+    QPainterPath inner;
+    inner.addRect(QRectF(32, 32, 36, 36));
+    return outer.subtracted(inner);
+}
+
+QPainterPath Rects(std::initializer_list<QRectF> rects)
+{
+    QPainterPath path;
+    for (const QRectF& rect : rects)
+        path.addRect(rect);
+    return path;
+}
+
+QPainterPath ThreeDots()
+{
+    return Circle({50, 28}, 14).united(Circle({29, 66}, 14)).united(Circle({71, 66}, 14));
+}
+
+// A filled path of each face, as simple as can be told apart at a glance.
+QPainterPath ShapePath(int face)
+{
+    switch (face) {
+    case 1: return Circle({50, 50}, 36);
+    case 2: return Rects({QRectF(17, 17, 66, 66)});
+    case 3: return Polygon({{50, 14}, {88, 82}, {12, 82}});
+    case 4: return Polygon({{50, 10}, {82, 50}, {50, 90}, {18, 50}});
+    case 5: return Polygon(RegularPolygon(5, 40));
+    case 6: return Polygon(RegularPolygon(6, 40, 0));
+    case 7: return Polygon(RegularPolygon(8, 40, 22.5));
+    case 8: return Polygon(Star(5, 42, 17));
+    case 9: return Polygon(RegularPolygon(3, 40)).united(Polygon(RegularPolygon(3, 40, 90)));
+    case 10: return Rects({QRectF(38, 14, 24, 72)}).united(Rects({QRectF(14, 38, 72, 24)}));
+    case 11:
+        return QTransform().translate(50, 50).rotate(45).translate(-50, -50).map(
+            Rects({QRectF(39, 10, 22, 80)}).united(Rects({QRectF(10, 39, 80, 22)})));
+    case 12: return Heart();
+    case 13: return Crescent();
+    case 14: return Ring();
+    case 15: return Polygon({{12, 40}, {54, 40}, {54, 20}, {88, 50}, {54, 80}, {54, 60}, {12, 60}});
+    case 16: return Polygon({{58, 8}, {24, 54}, {46, 54}, {38, 92}, {76, 42}, {54, 42}, {64, 8}});
+    case 17: return Drop();
+    case 18: {
+        QPainterPath path(QPointF(12, 66));
+        path.arcTo(QRectF(12, 28, 76, 76), 180, -180);
+        path.closeSubpath();
+        return path;
+    }
+    case 19: return Polygon({{32, 24}, {68, 24}, {88, 76}, {12, 76}});
+    case 20: return Polygon({{34, 26}, {90, 26}, {66, 74}, {10, 74}});
+    case 21: {
+        QPainterPath path;
+        path.addEllipse(QPointF(50, 50), 42, 22);
+        return path;
+    }
+    case 22: return Spade();
+    case 23: return Club();
+    case 24: return Flower();
+    case 25: return Cloud();
+    case 26: return Sun();
+    case 27: return Rects({QRectF(14, 18, 72, 14), QRectF(14, 43, 72, 14), QRectF(14, 68, 72, 14)});
+    case 28: return Rects({QRectF(16, 16, 34, 34), QRectF(50, 50, 34, 34)});
+    case 29: return Polygon({{50, 12}, {88, 46}, {76, 46}, {76, 86}, {24, 86}, {24, 46}, {12, 46}});
+    case 30: return Polygon({{18, 14}, {82, 14}, {50, 50}, {82, 86}, {18, 86}, {50, 50}});
+    case 31: return Frame();
+    case 32: return ThreeDots();
+    default: Fail(QStringLiteral("no shape for face %1").arg(face));
+    }
+}
+
+constexpr QRgb Red = 0xe53935;
+constexpr QRgb Blue = 0x1e88e5;
+constexpr QRgb Green = 0x43a047;
+constexpr QRgb Yellow = 0xfbcf1d;
+constexpr QRgb Purple = 0x8e24aa;
+constexpr QRgb Orange = 0xfb8c00;
+constexpr QRgb Teal = 0x00acc1;
+constexpr QRgb Pink = 0xec407a;
+
+// The colour of each face. Look-alike shapes never share one: the round ones, the square ones,
+// the stars, the triangles, the card suits.
+constexpr QRgb ShapeColours[Faces] = {Red,  Blue,   Green, Orange, Purple, Teal,   Pink,   Yellow,
+                                      Blue, Teal,   Green, Red,    Yellow, Orange, Purple, Orange,
+                                      Blue, Green,  Pink,  Teal,   Purple, Purple, Green,  Pink,
+                                      Teal, Orange, Red,   Yellow, Red,    Yellow, Pink,   Blue};
+
+QImage ShapeFace(int face)
+{
+    const QColor colour(ShapeColours[face - 1]);
+    return Draw([&](QPainter& painter) {
+        PaintFaceCard(painter);
+        QLinearGradient shade(QPointF(20, 15), QPointF(80, 85));
+        shade.setColorAt(0, colour.lighter(135));
+        shade.setColorAt(1, colour.darker(115));
+        painter.setBrush(shade);
+        painter.setPen(QPen(colour.darker(160), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(ShapePath(face));
+    });
+}
+
+QImage ShapeBack()
+{
+    return Draw([](QPainter& painter) {
+        PaintBack(painter, QColor(0x7a1730), QColor(0xa8415a), QColor(0xf0cf74));
+    });
+}
+
+// --- Writing -------------------------------------------------------------------------------
+
+struct PictureSetDesign {
+    QString folder;
+    QString name;
+    std::function<QImage()> back;
+    std::function<QImage(int)> face;
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+QString WriteSet(const QString& output, const PictureSetDesign& design)
+{
+    const QString folder = QDir(output).filePath(design.folder);
+    if (!QDir().mkpath(folder))
+        Fail(QStringLiteral("cannot create %1").arg(folder));
+    // Sets are described in code page 1250 with Windows line ends, as the game reads them.
+    QStringEncoder cp1250("windows-1250");
+    const QByteArray ini = cp1250.encode(QStringLiteral("[SET]\r\nName=%1\r\n").arg(design.name));
+    if (cp1250.hasError())
+        Fail(QStringLiteral("the name %1 does not fit code page 1250").arg(design.name));
+    WriteFile(QDir(folder).filePath("set.ini"), ini);
+    for (int number = 0; number <= Faces; ++number) {
+        const QImage picture = number == 0 ? design.back() : design.face(number);
+        const QString path = QDir(folder).filePath(QString::number(number) + ".bmp");
+        // BMP keeps no alpha, so the pictures are opaque from the start.
+        if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
+            Fail(QStringLiteral("cannot write %1").arg(path));
+    }
+    return folder;
+}
+
+// Every picture of the sets at the size of a card on a small board, one row per set.
+void WriteSheet(const QStringList& folders, const QString& path)
+{
+    constexpr int Cell = 70;
+    constexpr int Gap = 4;
+    constexpr int Columns = 11;
+    const int rowsPerSet = (Faces + 1 + Columns - 1) / Columns;
+    QImage sheet(Columns * (Cell + Gap) + Gap,
+                 static_cast<int>(folders.size()) * rowsPerSet * (Cell + Gap) + Gap,
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(0xd4d0c8));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (qsizetype set = 0; set < folders.size(); ++set) {
+        for (int number = 0; number <= Faces; ++number) {
+            const QString file = QDir(folders[set]).filePath(QString::number(number) + ".bmp");
+            const QImage picture(file, "BMP");
+            if (picture.isNull())
+                Fail(QStringLiteral("cannot read back %1").arg(file));
+            const int row = static_cast<int>(set) * rowsPerSet + number / Columns;
+            const QPoint at(Gap + (number % Columns) * (Cell + Gap), Gap + row * (Cell + Gap));
+            painter.drawImage(QRect(at, QSize(Cell, Cell)), picture);
+        }
+    }
+    painter.end();
+    if (!sheet.save(path))
+        Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    QString sheet;
+    if (const qsizetype at = arguments.indexOf("--sheet"); at >= 0 && at + 1 < arguments.size()) {
+        sheet = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
+    if (arguments.size() != 1)
+        Fail(QStringLiteral("usage: makesets OUTPUT_FOLDER [--sheet SHEET.png]"));
+
+    const QList<PictureSetDesign> designs{
+        {QStringLiteral("animals"), QStringLiteral("Zvířátka"), AnimalBack,
+         [font = EmojiFont()](int face) { return AnimalFace(font, face); }},
+        {QStringLiteral("shapes"), QStringLiteral("Geometrické tvary"), ShapeBack, ShapeFace},
+    };
+    QStringList folders;
+    for (const PictureSetDesign& design : designs)
+        folders << WriteSet(arguments.front(), design);
+    if (!sheet.isEmpty())
+        WriteSheet(folders, sheet);
+    return 0;
+}
