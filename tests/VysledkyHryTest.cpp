@@ -340,8 +340,11 @@ TEST_F(VysledkyHryTest, MoreSectionsThanTheCapacityLeaveTheHighestNumbers)
     for (const int sections : {51, 100000}) {
         QByteArray file;
         for (int g = 0; g < sections; ++g)
-            file += "[Game" + QByteArray::number(g) + "]\r\nBoardSize=" + QByteArray::number(g) +
-                    "\r\nPlayer0Skore=1\r\n";
+            file.append("[Game")
+                .append(QByteArray::number(g))
+                .append("]\nBoardSize=")
+                .append(QByteArray::number(g))
+                .append('\n');
         const TVysledkyHry loaded = Loaded(file);
         ASSERT_EQ(loaded.Count(), 50) << sections;
         EXPECT_EQ(loaded.Items(0)->BoardSize, sections - 50);
