@@ -2,8 +2,11 @@
 #include "IniFile.h"
 
 #include "Cp1250.h"
+#include "KartixError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -100,6 +103,21 @@ QByteArray IniFile::ToBytes() const
             text += entry.key + u'=' + entry.value + QStringLiteral("\r\n");
     }
     return EncodeCp1250(text);
+}
+
+bool IniFile::WriteAll(QIODevice& file, const QByteArray& bytes)
+{
+    return file.write(bytes) == bytes.size();
+}
+
+void IniFile::Save(const QString& path, const WriteStep& write) const
+{
+    // QSaveFile writes a temporary file, syncs it and renames it over the old file on commit;
+    // without a commit its destructor removes the temporary file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !write(file, ToBytes()) || !file.commit())
+        throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 IniFile::Section& IniFile::SectionFor(const QString& name)

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // An INI file read and written with the Windows private-profile rules: section and key names
 // match regardless of letter case, the first of equal names wins, a value loses surrounding
@@ -14,6 +17,10 @@
 class IniFile {
 public:
     static constexpr int MaxValueLength = 2047;
+
+    // Puts the bytes into the new file; tells whether all of them went in.
+    using WriteStep = std::function<bool(QIODevice& file, const QByteArray& bytes)>;
+    static bool WriteAll(QIODevice& file, const QByteArray& bytes);
 
     // A missing or unreadable file gives an empty one.
     static IniFile Read(const QString& path);
@@ -28,6 +35,11 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     bool IsEmpty() const { return sections_.isEmpty(); }
     QByteArray ToBytes() const;
+    // Replaces the file as a whole: the bytes go to a temporary file in the same folder, which
+    // is flushed to disk and only then renamed over the old file, so a failure at any point
+    // leaves the old file as it was and no temporary file behind. Raises KartixError naming
+    // the file and the reason. The write step is handed in so that tests can fail it.
+    void Save(const QString& path, const WriteStep& write = WriteAll) const;
 
 private:
     struct Entry {

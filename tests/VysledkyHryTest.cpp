@@ -1,0 +1,419 @@
+// SPDX-License-Identifier: MIT
+#include "history/VysledkyHry.h"
+#include "platform/DateTime.h"
+#include "platform/KartixError.h"
+#include "platform/RegionalFormats.h"
+
+#include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+double At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
+{
+    return EncodeDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+}
+
+std::string Stamp(double dateTime)
+{
+    const QTime time = QTime::fromMSecsSinceStartOfDay(MSecsOfDay(dateTime));
+    return (DateOf(dateTime).toString(Qt::ISODate) + u' ' + time.toString(u"HH:mm:ss.zzz"))
+        .toStdString();
+}
+
+// Every record as "board|set|start|end|name:score:role:level,..." in list order.
+std::vector<std::string> Summary(const TVysledkyHry& history)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < history.Count(); ++i) {
+        const TVysledekHry& r = *history.Items(i);
+        std::string line = std::to_string(r.BoardSize) + '|' + r.PictureSetName.toStdString() +
+                           '|' + Stamp(r.GameStart) + '|' + Stamp(r.GameEnd) + '|';
+        for (int j = 0; j < r.Players.Count(); ++j) {
+            const THrac& p = *r.Players.Items(j);
+            line += (j ? "," : "") + p.Name().toStdString() + ':' + std::to_string(p.Score()) +
+                    ':' + std::to_string(static_cast<int>(p.Role())) + ':' +
+                    std::to_string(p.Level());
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct PlayerData {
+    const char* name;
+    int score;
+    PlayerRole role = PlayerRole::User;
+    int level = 0;
+};
+
+class VysledkyHryTest : public ::testing::Test {
+protected:
+    TVysledekHry* AddGame(int boardSize, std::initializer_list<PlayerData> data, double start = 0,
+                          double end = 0, const char* set = "")
+    {
+        THraci players;
+        for (const PlayerData& d : data) {
+            THrac* p = players.Add();
+            p->SetName(QString::fromUtf8(d.name));
+            p->SetScore(d.score);
+            p->SetRole(d.role);
+            p->SetLevel(d.level);
+        }
+        return history.AddGame(boardSize, players, start, end, QString::fromUtf8(set));
+    }
+
+    void WriteFile(const QByteArray& bytes) const
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray FileBytes() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+    TVysledkyHry Loaded(const QByteArray& bytes, int maxCount = 50)
+    {
+        WriteFile(bytes);
+        TVysledkyHry loaded(formats);
+        loaded.SetMaxCount(maxCount);
+        loaded.LoadFromFile(path);
+        return loaded;
+    }
+
+    // Saves a game over a file of one older game, expects KartixError and hands back its
+    // message after checking that the old file, and nothing else, is left in the folder.
+    QString FailedSaveMessage(const IniFile::WriteStep& write)
+    {
+        const QByteArray old = "[Game0]\r\nBoardSize=2\r\nPlayer0Skore=3\r\n";
+        WriteFile(old);
+        AddGame(1, {{"Eva", 5}});
+        QString message;
+        try {
+            history.SaveToFile(path, write);
+            ADD_FAILURE() << "the save did not fail";
+        } catch (const KartixError& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(FileBytes(), old);
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{"vysledky.ini"});
+        return message;
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vysledky.ini");
+    const RegionalFormats formats{QStringLiteral("%d.%m.%Y"), QStringLiteral("%H:%M:%S")};
+    TVysledkyHry history{formats};
+};
+
+} // namespace
+
+TEST_F(VysledkyHryTest, NewHistoryIsEmptyWithoutLimit)
+{
+    EXPECT_EQ(history.Count(), 0);
+    EXPECT_EQ(history.MaxCount(), -1);
+    for (int i = 0; i < 60; ++i)
+        history.AddFirst();
+    EXPECT_EQ(history.Count(), 60);
+}
+
+TEST_F(VysledkyHryTest, AddGameAtCapacityPutsTheNewGameFirstAndDropsTheOldest)
+{
+    history.SetMaxCount(50);
+    for (int i = 0; i < 50; ++i)
+        AddGame(0, {{"P", i}});
+    TVysledekHry* newest = AddGame(1, {{"P", 99}});
+    ASSERT_EQ(history.Count(), 50);
+    EXPECT_EQ(history.Items(0), newest);
+    EXPECT_EQ(history.Items(1)->Players.Items(0)->Score(), 49);
+    EXPECT_EQ(history.Items(49)->Players.Items(0)->Score(), 1);
+}
+
+TEST_F(VysledkyHryTest, AddLastAtCapacityDropsTheRecordAtPositionZero)
+{
+    history.SetMaxCount(2);
+    history.AddLast()->BoardSize = 10;
+    history.AddLast()->BoardSize = 11;
+    TVysledekHry* last = history.AddLast();
+    ASSERT_EQ(history.Count(), 2);
+    EXPECT_EQ(history.Items(0)->BoardSize, 11);
+    EXPECT_EQ(history.Items(1), last);
+}
+
+TEST_F(VysledkyHryTest, LoweringTheCapacityRemovesOneRecordPerAdditionOnly)
+{
+    for (int i = 0; i < 5; ++i)
+        history.AddFirst();
+    history.SetMaxCount(2);
+    EXPECT_EQ(history.Count(), 5);
+    history.AddFirst();
+    EXPECT_EQ(history.Count(), 5);
+}
+
+TEST_F(VysledkyHryTest, CapacityZeroStillHandsBackTheNewRecordAndKeepsIt)
+{
+    history.SetMaxCount(0);
+    history.AddFirst()->BoardSize = 1;
+    TVysledekHry* first = history.AddFirst();
+    first->BoardSize = 2;
+    TVysledekHry* last = history.AddLast();
+    last->BoardSize = 3;
+    ASSERT_EQ(history.Count(), 1);
+    EXPECT_EQ(history.Items(0), last);
+}
+
+TEST_F(VysledkyHryTest, AddGameCopiesNameRoleLevelAndScoreOfEveryPlayer)
+{
+    THraci players;
+    THrac* human = players.Add();
+    human->SetName(QStringLiteral("Eva"));
+    human->SetScore(3);
+    human->SetHintUsed(true);
+    THrac* computer = players.Add();
+    computer->SetName(QStringLiteral("Počítač"));
+    computer->SetRole(PlayerRole::Computer);
+    computer->SetLevel(4);
+    computer->SetScore(5);
+    computer->Memory().Add(7);
+
+    const TVysledekHry* r =
+        history.AddGame(2, players, At(2026, 1, 2, 3, 4, 5), At(2026, 1, 2, 3, 10), "Ovoce");
+    human->SetName(QStringLiteral("changed"));
+
+    EXPECT_EQ(
+        Summary(history),
+        std::vector<std::string>{
+            "2|Ovoce|2026-01-02 03:04:05.000|2026-01-02 03:10:00.000|Eva:3:0:0,Počítač:5:1:4"});
+    EXPECT_EQ(r->Players.Items(1)->Index(), 1);
+    EXPECT_FALSE(r->Players.Items(0)->HintUsed());
+    EXPECT_EQ(r->Players.Items(1)->Memory().Count(), 0);
+}
+
+TEST_F(VysledkyHryTest, IndexOutsideTheListRaisesAndChangesNothing)
+{
+    history.AddFirst();
+    EXPECT_THROW(history.Items(1), ListIndexError);
+    EXPECT_THROW(history.Delete(-1), ListIndexError);
+    EXPECT_THROW(history.Delete(1), ListIndexError);
+    EXPECT_EQ(history.Count(), 1);
+    history.Delete(0);
+    EXPECT_EQ(history.Count(), 0);
+}
+
+TEST_F(VysledkyHryTest, SaveWritesEveryGameInCodePage1250AndLoadGivesItBack)
+{
+    WriteFile("[Game0]\r\nBoardSize=0\r\n[Game1]\r\nBoardSize=0\r\n[Game2]\r\nBoardSize=0\r\n");
+    AddGame(0, {{"Pavel", 2}}, At(2026, 2, 28, 23, 59, 59), At(2026, 3, 1, 0, 4, 1), "Auta");
+    AddGame(2,
+            {{"Jiří", 10},
+             {"Žofie", 12, PlayerRole::Computer, 3},
+             {"", 0},
+             {"Čtvrtý hráč", 1, PlayerRole::Computer, 1}},
+            At(2026, 3, 7, 9, 5, 3, 400), At(2026, 3, 7, 9, 17, 45), "Zvířátka");
+    history.SaveToFile(path);
+
+    EXPECT_EQ(FileBytes(), QByteArray("[Game0]\r\n"
+                                      "GameStart=07.03.2026 09:05:03\r\n"
+                                      "GameEnd=07.03.2026 09:17:45\r\n"
+                                      "PictureSet=Zv\xED\xF8\xE1tka\r\n"
+                                      "BoardSize=2\r\n"
+                                      "Player0Name=Ji\xF8\xED\r\n"
+                                      "Player0Skore=10\r\n"
+                                      "Player1Name=\x8Eofie\r\n"
+                                      "Player1Skore=12\r\n"
+                                      "Player2Name=\r\n"
+                                      "Player2Skore=0\r\n"
+                                      "Player3Name=\xC8tvrt\xFD hr\xE1\xE8\r\n"
+                                      "Player3Skore=1\r\n"
+                                      "[Game1]\r\n"
+                                      "GameStart=28.02.2026 23:59:59\r\n"
+                                      "GameEnd=01.03.2026 00:04:01\r\n"
+                                      "PictureSet=Auta\r\n"
+                                      "BoardSize=0\r\n"
+                                      "Player0Name=Pavel\r\n"
+                                      "Player0Skore=2\r\n"));
+
+    TVysledkyHry loaded(formats);
+    loaded.AddFirst();
+    loaded.LoadFromFile(path);
+    // Milliseconds are not kept, roles and levels come back as user and 0.
+    EXPECT_EQ(Summary(loaded),
+              (std::vector<std::string>{"2|Zvířátka|2026-03-07 09:05:03.000|2026-03-07 "
+                                        "09:17:45.000|Jiří:10:0:0,Žofie:12:0:0,:0:0:0,Čtvrtý "
+                                        "hráč:1:0:0",
+                                        "0|Auta|2026-02-28 23:59:59.000|2026-03-01 "
+                                        "00:04:01.000|Pavel:2:0:0"}));
+}
+
+TEST_F(VysledkyHryTest, MidnightIsWrittenAsTheDateAloneAndReadsBackAsMidnight)
+{
+    AddGame(0, {{"A", 1}}, At(2026, 12, 15), At(2026, 12, 15, 0, 0, 0, 600));
+    history.SaveToFile(path);
+    EXPECT_TRUE(
+        FileBytes().startsWith("[Game0]\r\nGameStart=15.12.2026\r\nGameEnd=15.12.2026\r\n"));
+    const TVysledkyHry loaded = Loaded(FileBytes());
+    ASSERT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(loaded.Items(0)->GameStart, At(2026, 12, 15));
+    EXPECT_EQ(loaded.Items(0)->GameEnd, At(2026, 12, 15));
+}
+
+struct FileCase {
+    const char* what;
+    const char* file;
+    std::vector<std::string> expected;
+};
+
+class VysledkyHryFile : public VysledkyHryTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(VysledkyHryFile, LoadsWhatTheFileHolds)
+{
+    EXPECT_EQ(Summary(Loaded(GetParam().file)), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VysledkyHry, VysledkyHryFile,
+    ::testing::Values(
+        FileCase{"Game0 without BoardSize hides a complete Game1",
+                 "[Game0]\nPictureSet=x\nPlayer0Skore=1\n[Game1]\nBoardSize=1\nPlayer0Skore=4\n",
+                 {}},
+        FileCase{"a stored BoardSize of -1 ends the reading like a missing one",
+                 "[Game0]\nBoardSize=-1\n[Game1]\nBoardSize=1\n",
+                 {}},
+        FileCase{"a BoardSize that is no integer ends the reading",
+                 "[Game0]\nBoardSize=1x\n[Game1]\nBoardSize=1\n",
+                 {}},
+        FileCase{"a gap in the section numbers ends the reading",
+                 "[Game0]\nBoardSize=0\n[Game2]\nBoardSize=1\n",
+                 {"0||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|"}},
+        FileCase{"any other BoardSize is kept, missing keys take their defaults",
+                 "[Game0]\nBoardSize=7\nPlayer0Skore=3\nPlayer1Name=\nPlayer1Skore=0\n",
+                 {"7||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|{Hráč č.1}:3:0:0,:0:0:0"}},
+        FileCase{"players end at the first missing score",
+                 "[Game0]\nBoardSize=0\nPlayer0Name=A\nPlayer0Skore=1\nPlayer1Name=B\n"
+                 "Player2Name=C\nPlayer2Skore=2\n",
+                 {"0||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|A:1:0:0"}},
+        FileCase{"a stored score of -1 ends the players like a missing one",
+                 "[Game0]\nBoardSize=0\nPlayer0Skore=-1\nPlayer1Skore=2\n",
+                 {"0||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|"}},
+        FileCase{"a date-time that does not parse gives 0",
+                 "[Game0]\nBoardSize=0\nGameStart=yesterday\nGameEnd=31.02.2026 10:00:00\n",
+                 {"0||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|"}},
+        FileCase{"a file written by hand: CRLF, any case, blanks and quotes",
+                 "\r\n[ game0 ]\r\n  gamestart =  \"01.02.2026 10:20:30\"  \r\n"
+                 "GAMEEND=01.02.2026 10:25:00   \r\n"
+                 "pictureset=' Mo\xF8"
+                 "e '\r\n\r\nBOARDSIZE = \"2\"\r\n"
+                 "player0name=\"Jan \"\r\nPLAYER0SKORE=  5\r\n\r\n"
+                 "[GAME1]\r\nBoardSize=1\r\n",
+                 {"2| Moře |2026-02-01 10:20:30.000|2026-02-01 10:25:00.000|Jan :5:0:0",
+                  "1||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|"}},
+        FileCase{"NUL bytes and garbage around the sections",
+                 "\x01\xFF garbage\n[Game0\nBoardSize=1\nPlayer0Name=a\x9D\x9A\nPlayer0Skore=2\n"
+                 "=\n[]\n]]]\n[Game1]]\nBoardSize=0",
+                 {"1||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|aťš:2:0:0",
+                  "0||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|"}}));
+
+TEST_F(VysledkyHryTest, ANulByteInAValueIsKept)
+{
+    const TVysledkyHry loaded =
+        Loaded(QByteArray("[Game0]\nBoardSize=0\nPlayer0Name=a") + '\0' + "b\nPlayer0Skore=1\n");
+    ASSERT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(loaded.Items(0)->Players.Items(0)->Name(), QStringLiteral("a") + QChar(0) + u'b');
+}
+
+TEST_F(VysledkyHryTest, MoreSectionsThanTheCapacityLeaveTheHighestNumbers)
+{
+    for (const int sections : {51, 100000}) {
+        QByteArray file;
+        for (int g = 0; g < sections; ++g)
+            file.append("[Game")
+                .append(QByteArray::number(g))
+                .append("]\nBoardSize=")
+                .append(QByteArray::number(g))
+                .append('\n');
+        const TVysledkyHry loaded = Loaded(file);
+        ASSERT_EQ(loaded.Count(), 50) << sections;
+        EXPECT_EQ(loaded.Items(0)->BoardSize, sections - 50);
+        EXPECT_EQ(loaded.Items(49)->BoardSize, sections - 1);
+    }
+}
+
+TEST_F(VysledkyHryTest, LoadingAMissingFileOrAFolderGivesAnEmptyHistory)
+{
+    for (const QString& name : {dir.filePath("none.ini"), dir.path()}) {
+        history.AddFirst();
+        history.LoadFromFile(name);
+        EXPECT_EQ(history.Count(), 0) << name.toStdString();
+    }
+}
+
+TEST_F(VysledkyHryTest, SavingAnEmptyHistoryDeletesTheFile)
+{
+    WriteFile("[Game0]\r\nBoardSize=0\r\n");
+    history.SaveToFile(path);
+    EXPECT_FALSE(QFile::exists(path));
+    history.SaveToFile(path);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(VysledkyHryTest, AnOldFileThatCannotBeDeletedMakesTheEmptySaveFail)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath("vysledky.ini/kept"));
+    EXPECT_THROW(history.SaveToFile(path), KartixError);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("vysledky.ini/kept")));
+}
+
+TEST_F(VysledkyHryTest, SaveWhereNoFileCanBeWrittenRaisesAndTouchesNothing)
+{
+    AddGame(0, {{"A", 1}});
+    // The target name is a folder with content, and a folder that is a regular file.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("vysledky.ini/kept"));
+    try {
+        history.SaveToFile(path);
+        ADD_FAILURE() << "saving over a folder did not fail";
+    } catch (const KartixError& e) {
+        EXPECT_TRUE(e.Message().contains(path)) << e.what();
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("vysledky.ini/kept")));
+
+    const QString parent = dir.filePath("plain");
+    QFile plain(parent);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("old");
+    plain.close();
+    EXPECT_THROW(history.SaveToFile(parent + "/vysledky.ini"), KartixError);
+    plain.open(QIODevice::ReadOnly);
+    EXPECT_EQ(plain.readAll(), QByteArray("old"));
+}
+
+TEST_F(VysledkyHryTest, SaveInterruptedAfterTheNewContentWasWrittenKeepsTheOldFile)
+{
+    const QString message = FailedSaveMessage([](QIODevice& file, const QByteArray& bytes) -> bool {
+        EXPECT_EQ(file.write(bytes), bytes.size());
+        throw KartixError(QStringLiteral("přerušeno"));
+    });
+    EXPECT_EQ(message, QStringLiteral("přerušeno"));
+}
+
+TEST_F(VysledkyHryTest, SaveThatCannotWriteEverythingRaisesNamingTheFileAndKeepsTheOldFile)
+{
+    const QString message = FailedSaveMessage([](QIODevice& file, const QByteArray& bytes) {
+        file.write(bytes.left(bytes.size() / 2));
+        return false;
+    });
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// Feeds arbitrary bytes to the INI reader and to the loading of the game history, and checks
+// that what was read survives being written and read again.
+#include "history/VysledkyHry.h"
+#include "platform/Cp1250.h"
+#include "platform/IniFile.h"
+#include "platform/RegionalFormats.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// What a second reading makes of a value read once and written back as it is.
+QString Reread(const QString& value)
+{
+    return IniFile::Parse(
+               EncodeCp1250(QStringLiteral("[A]\r\nK=") + value + QStringLiteral("\r\n")))
+        .ReadString(QStringLiteral("A"), QStringLiteral("K"), QString());
+}
+
+void Load(TVysledkyHry& history, const QString& path)
+{
+    history.SetMaxCount(50);
+    history.LoadFromFile(path);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Saving syncs the file to disk, which memory-backed /dev/shm makes cheap.
+    static const QTemporaryDir dir((QDir(QStringLiteral("/dev/shm")).exists()
+                                        ? QStringLiteral("/dev/shm")
+                                        : QDir::tempPath()) +
+                                   QStringLiteral("/kartix-fuzz-XXXXXX"));
+    static const RegionalFormats formats(QStringLiteral("%d.%m.%Y"), QStringLiteral("%H:%M:%S"));
+    Check(dir.isValid());
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    // Writing out what the reader kept is a fixed point after one round.
+    const QByteArray normalised = IniFile::Parse(bytes).ToBytes();
+    Check(IniFile::Parse(normalised).ToBytes() == normalised);
+
+    const QString path = dir.filePath(QStringLiteral("vysledky.ini"));
+    QFile file(path);
+    Check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    TVysledkyHry first(formats);
+    Load(first, path);
+    first.SaveToFile(path);
+    TVysledkyHry second(formats);
+    Load(second, path);
+
+    Check(second.Count() == first.Count());
+    for (int i = 0; i < first.Count(); ++i) {
+        const TVysledekHry& a = *first.Items(i);
+        const TVysledekHry& b = *second.Items(i);
+        Check(a.BoardSize == b.BoardSize && a.GameStart == b.GameStart && a.GameEnd == b.GameEnd &&
+              Reread(a.PictureSetName) == b.PictureSetName &&
+              a.Players.Count() == b.Players.Count());
+        for (int j = 0; j < a.Players.Count(); ++j)
+            Check(a.Players.Items(j)->Score() == b.Players.Items(j)->Score() &&
+                  Reread(a.Players.Items(j)->Name()) == b.Players.Items(j)->Name());
+    }
+    return 0;
+}
