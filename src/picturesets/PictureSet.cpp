@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PictureSet.h"
 
+#include "platform/IniFile.h"
 #include "platform/KartixError.h"
 
 void TPictureSet::LoadFromFolder(const QString& folder)
@@ -14,4 +15,19 @@ CardPicture TPictureSet::Items(int index) const
 {
     CheckListIndex(index, Count());
     return pictures_[index];
+}
+
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
+{
+    // The lookup's default, which marks a folder without a name.
+    const QString noName = QStringLiteral("{---}");
+    QList<PictureSetEntry> entries;
+    for (int i = 0; i < folders.Count(); ++i) {
+        const QString folder = folders.TextItem(i);
+        const QString name = IniFile::Read(folder + QStringLiteral("/set.ini"))
+                                 .ReadString(QStringLiteral("SET"), QStringLiteral("Name"), noName);
+        if (name != noName)
+            entries.append({name, folder});
+    }
+    return entries;
 }

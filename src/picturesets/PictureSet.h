@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/CardPicture.h"
+#include "players/IntList.h"
 
 #include <QList>
 #include <QString>
@@ -15,3 +16,11 @@ public:
 private:
     QList<CardPicture> pictures_;
 };
+
+struct PictureSetEntry {
+    QString name;
+    QString folder;
+};
+// The display names of the listed folders, in list order, each with its folder. A folder whose
+// set.ini gives no name is left out.
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders);
