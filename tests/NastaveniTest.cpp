@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: MIT
+#include "platform/Cp1250.h"
+#include "support/BoardFixture.h"
+#include "support/QtPrinters.h"
+#include "ui/NastaveniU.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString NoSetText = QStringLiteral("Není k dispozici žádná obrázková sada. Nelze zahájit hru."
+                                         "\n\nChybu lze zřejmě napravit přeinstalací hry Kartix.");
+
+// The options dialog over a board of the test world, opened the way the main window opens it.
+class OptionsDialog : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        board->SetPlayerCount(1);
+        board->SetBoardSize(0);
+        setFolders.Add(AddSetFolder(QStringLiteral("zvirata"), "[SET]\r\nName=Zvířátka\r\n"));
+        setFolders.Add(AddSetFolder(QStringLiteral("bezjmena"), "[SET]\r\n"));
+        setFolders.Add(AddSetFolder(QStringLiteral("ovoce"), "[set]\r\nname = \"Ovoce\"\r\n"));
+        dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs);
+    }
+
+    QString AddSetFolder(const QString& name, const QString& setIni)
+    {
+        const QString path = sets.filePath(name);
+        QDir().mkpath(path);
+        QFile file(path + QStringLiteral("/set.ini"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeCp1250(setIni));
+        return path;
+    }
+
+    void SetPlayers(std::initializer_list<QString> names)
+    {
+        board->SetPlayerCount(static_cast<int>(names.size()));
+        int i = 0;
+        for (const QString& name : names)
+            board->Players().Items(i++)->SetName(name);
+    }
+
+    // "Nová hra...": the board holds four players while the dialog is open.
+    void OpenForNewGame()
+    {
+        dialog->SetBoard(board.get());
+        dialog->SetGameInProgress(false);
+        dialog->SetPlayerCountIndex(board->PlayerCount() - 1);
+        dialog->SetBoardSizeIndex(board->BoardSize());
+        board->SetPlayerCount(4);
+        Show();
+    }
+
+    // "Možnosti hry..." during a game.
+    void OpenDuringGame()
+    {
+        dialog->SetGameInProgress(true);
+        Show();
+    }
+
+    void Show()
+    {
+        dialog->show();
+        ASSERT_TRUE(dialog->isVisible());
+    }
+
+    template <typename Widget> Widget* Find(const char* name) const
+    {
+        auto* widget = dialog->findChild<Widget*>(QLatin1StringView(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
+    QTabBar* Tabs() const { return Find<QTabBar>("tcHraci"); }
+    QLineEdit* NameEdit() const { return Find<QLineEdit>("leJmenoHrace"); }
+    QSlider* Level() const { return Find<QSlider>("tbUrovenPocitace"); }
+    QLabel* LevelCaption() const { return Find<QLabel>("lbUrovenPocitaceCaption"); }
+    QRadioButton* User() const { return Find<QRadioButton>("rbUzivatel"); }
+    QRadioButton* Computer() const { return Find<QRadioButton>("rbPocitac"); }
+    THrac& Player(int index) const { return *board->Players().Items(index); }
+
+    void Click(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // On the circle and the caption: the rest of a radio button's row does not take clicks.
+    void Click(QRadioButton* button)
+    {
+        ASSERT_TRUE(button->isVisible());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect area =
+            button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, area.center());
+    }
+    void ClickTab(int index)
+    {
+        ASSERT_TRUE(Tabs()->isVisible());
+        QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(index).center());
+    }
+    void ClickOk() { Click(Find<QPushButton>("BitBtn1")); }
+    void ClickStorno() { Click(Find<QPushButton>("BitBtn2")); }
+    // The user picks the number of players in the list by typing its first character.
+    void ChoosePlayerCount(int count)
+    {
+        QTest::keyClick(Combo("cbPocetHracu"), static_cast<char>('0' + count));
+    }
+    // Typing, also characters no key of a test keyboard gives.
+    void Type(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, NameEdit(), Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+    }
+    void ReplaceName(const QString& text)
+    {
+        NameEdit()->setFocus();
+        QTest::keyClick(NameEdit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(NameEdit(), Qt::Key_Delete);
+        Type(text);
+    }
+    void MoveLevel(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(Level(), key);
+    }
+    std::vector<QString> Names() const
+    {
+        std::vector<QString> names;
+        for (int i = 0; i < board->Players().Count(); ++i)
+            names.push_back(Player(i).Name());
+        return names;
+    }
+
+    QTemporaryDir setsFolder;
+    QDir sets{setsFolder.path()};
+    TIntList setFolders;
+    std::unique_ptr<TNastaveni> dialog;
+};
+
+} // namespace
+
+TEST_F(OptionsDialog, FirstOpeningShowsOneEmptyUserTabAndOkNamesAllFourPlayers)
+{
+    OpenForNewGame();
+
+    ASSERT_EQ(Tabs()->count(), 1);
+    EXPECT_EQ(Tabs()->tabText(0), QStringLiteral("Hráč č.1"));
+    EXPECT_EQ(NameEdit()->text(), QString());
+    EXPECT_TRUE(User()->isChecked());
+    EXPECT_FALSE(Computer()->isChecked());
+    EXPECT_EQ(Level()->value(), 1);
+    EXPECT_EQ(LevelCaption()->text(), QStringLiteral("Amatér"));
+    EXPECT_FALSE(Level()->isEnabled());
+    EXPECT_FALSE(LevelCaption()->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("Label1")->isEnabled());
+
+    ClickOk();
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), static_cast<int>(ModalResult::OK));
+    EXPECT_EQ(Names(),
+              (std::vector<QString>{QStringLiteral("Hráč č.1"), QStringLiteral("Hráč č.2"),
+                                    QStringLiteral("Hráč č.3"), QStringLiteral("Hráč č.4")}));
+    EXPECT_TRUE(env.dialogs.messages.empty());
+}
+
+TEST_F(OptionsDialog, FewerPlayersStoreTheLeftTabAndSelectAndShowTabOne)
+{
+    SetPlayers({QStringLiteral("Adam"), QStringLiteral("Bára"), QStringLiteral("Cyril"),
+                QStringLiteral("Dana")});
+    OpenForNewGame();
+    ClickTab(3);
+    ASSERT_EQ(NameEdit()->text(), QStringLiteral("Dana"));
+    ReplaceName(QStringLiteral("Dora"));
+    Click(Computer());
+
+    ChoosePlayerCount(2);
+
+    EXPECT_EQ(dialog->PlayerCountIndex(), 1);
+    EXPECT_EQ(Player(3).Name(), QStringLiteral("Dora"));
+    EXPECT_EQ(Player(3).Role(), PlayerRole::Computer);
+    ASSERT_EQ(Tabs()->count(), 2);
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    EXPECT_EQ(NameEdit()->text(), QStringLiteral("Adam"));
+    EXPECT_TRUE(User()->isChecked());
+    EXPECT_FALSE(Level()->isEnabled());
+}
+
+TEST_F(OptionsDialog, MorePlayersAppendTabsAndTheSelectedTabKeepsWhatIsTyped)
+{
+    SetPlayers({QStringLiteral("Adam"), QStringLiteral("Bára")});
+    OpenForNewGame();
+    ClickTab(1);
+    NameEdit()->setFocus();
+    QTest::keyClick(NameEdit(), Qt::Key_End);
+    Type(QStringLiteral("X"));
+
+    ChoosePlayerCount(3);
+
+    ASSERT_EQ(Tabs()->count(), 3);
+    EXPECT_EQ(Tabs()->tabText(2), QStringLiteral("Hráč č.3"));
+    EXPECT_EQ(Tabs()->currentIndex(), 1);
+    EXPECT_EQ(NameEdit()->text(), QStringLiteral("BáraX"));
+    EXPECT_EQ(Player(0).Name(), QStringLiteral("Adam"));
+}
+
+TEST_F(OptionsDialog, ComputerRoleEnablesTheLevelAndUserRoleGreysItButKeepsIt)
+{
+    OpenForNewGame();
+
+    Click(Computer());
+    EXPECT_TRUE(Level()->isEnabled());
+    EXPECT_TRUE(LevelCaption()->isEnabled());
+    EXPECT_TRUE(Find<QLabel>("Label1")->isEnabled());
+    MoveLevel(Qt::Key_Right, 2);
+    EXPECT_EQ(LevelCaption()->text(), QStringLiteral("Profesionál"));
+
+    Click(User());
+    EXPECT_FALSE(Level()->isEnabled());
+    EXPECT_FALSE(LevelCaption()->isEnabled());
+    EXPECT_FALSE(Find<QLabel>("Label1")->isEnabled());
+    EXPECT_EQ(LevelCaption()->text(), QStringLiteral("Profesionál"));
+
+    ClickOk();
+    EXPECT_EQ(Player(0).Role(), PlayerRole::User);
+    EXPECT_EQ(Player(0).Level(), 3);
+}
+
+TEST_F(OptionsDialog, EachLevelShowsItsNameAndLevelZeroShowsAmaterAndIsStoredAsOne)
+{
+    const std::vector<std::pair<int, QString>> levels{{0, QStringLiteral("Amatér")},
+                                                      {1, QStringLiteral("Amatér")},
+                                                      {2, QStringLiteral("Začátečník")},
+                                                      {3, QStringLiteral("Profesionál")},
+                                                      {4, QStringLiteral("Mistr světa")}};
+    SetPlayers({QStringLiteral("Adam"), QStringLiteral("Bára")});
+    Player(0).SetRole(PlayerRole::Computer);
+    Player(1).SetRole(PlayerRole::Computer);
+    Player(0).SetLevel(4);
+    OpenForNewGame();
+    for (const auto& [level, name] : levels) {
+        Player(1).SetLevel(level);
+        ClickTab(1);
+        EXPECT_EQ(Level()->value(), std::max(level, 1)) << level;
+        EXPECT_EQ(LevelCaption()->text(), name) << level;
+        EXPECT_TRUE(Level()->isEnabled()) << level;
+        ClickTab(0);
+        EXPECT_EQ(LevelCaption()->text(), QStringLiteral("Mistr světa")) << level;
+        EXPECT_EQ(Player(1).Level(), std::max(level, 1)) << level;
+    }
+}
+
+TEST_F(OptionsDialog, OkRenamesOnlyEmptyNamesAndKeepsBlanksAsTyped)
+{
+    SetPlayers({QStringLiteral("Adam"), QString(), QStringLiteral("Cyril")});
+    OpenForNewGame();
+    ReplaceName(QStringLiteral("   "));
+
+    ClickOk();
+
+    EXPECT_EQ(Names(), (std::vector<QString>{QStringLiteral("   "), QStringLiteral("Hráč č.2"),
+                                             QStringLiteral("Cyril"), QStringLiteral("Hráč č.4")}));
+}
+
+TEST_F(OptionsDialog, EveryWayOfCancellingGivesCancelAndDropsOnlyTheShownTabsEdits)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Storno", [this] { ClickStorno(); }},
+        {"Esc", [this] { QTest::keyClick(NameEdit(), Qt::Key_Escape); }},
+        {"close box", [this] { dialog->close(); }}};
+    for (const auto& [way, cancel] : ways) {
+        SetPlayers({QStringLiteral("Adam"), QStringLiteral("Bára")});
+        OpenForNewGame();
+        ReplaceName(QString());
+        ClickTab(1);
+        ReplaceName(QStringLiteral("Běla"));
+
+        cancel();
+
+        EXPECT_FALSE(dialog->isVisible()) << way;
+        EXPECT_EQ(dialog->result(), static_cast<int>(ModalResult::Cancel)) << way;
+        EXPECT_EQ(Names(),
+                  (std::vector<QString>{QString(), QStringLiteral("Bára"), QString(), QString()}))
+            << way;
+
+        // The next opening presets another number of players and selects tab 1, both from
+        // code, which stores nothing of the dropped edits.
+        board->SetPlayerCount(3);
+        OpenForNewGame();
+        EXPECT_EQ(Player(1).Name(), QStringLiteral("Bára")) << way;
+        EXPECT_EQ(Tabs()->currentIndex(), 0) << way;
+        EXPECT_EQ(NameEdit()->text(), QString()) << way;
+        dialog->reject();
+    }
+}
+
+TEST_F(OptionsDialog, DuringAGameTheGameParametersAreLockedAndShowTheRunningGame)
+{
+    OpenForNewGame();
+    Combo("cbPictureSets")->setFocus();
+    QTest::keyClick(Combo("cbPictureSets"), Qt::Key_Down);
+    ClickOk();
+    ASSERT_EQ(dialog->SelectedPictureSet()->name, QStringLiteral("Ovoce"));
+    DealUsers(3, 2);
+    dialog->SetPlayerCountIndex(0);
+    dialog->SetBoardSizeIndex(0);
+    const QColor buttonFace = QApplication::palette(Combo("cbPocetHracu")).color(QPalette::Button);
+    const QColor window = QApplication::palette(Combo("cbPocetHracu")).color(QPalette::Base);
+    ASSERT_NE(buttonFace, window);
+
+    OpenDuringGame();
+
+    for (const char* name : {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets"}) {
+        EXPECT_FALSE(Combo(name)->isEnabled()) << name;
+        EXPECT_EQ(Combo(name)->palette().color(QPalette::Button), buttonFace) << name;
+    }
+    EXPECT_EQ(Combo("cbPocetHracu")->currentText(), QStringLiteral("3 hráči"));
+    EXPECT_EQ(Combo("cbVelikostHracihoPole")->currentText(), QStringLiteral("velké - 8 x 8"));
+    EXPECT_EQ(Combo("cbPictureSets")->currentText(), QStringLiteral("Ovoce"));
+    EXPECT_EQ(Tabs()->count(), 3);
+    EXPECT_EQ(NameEdit()->text(), QStringLiteral("Hráč č.1"));
+
+    ClickStorno();
+    OpenForNewGame();
+    for (const char* name : {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets"}) {
+        EXPECT_TRUE(Combo(name)->isEnabled()) << name;
+        EXPECT_EQ(Combo(name)->palette().color(QPalette::Button), window) << name;
+    }
+}
+
+TEST_F(OptionsDialog, EditsStoredByATabChangeDuringAGameStayAfterStorno)
+{
+    DealUsers(2);
+    dialog->SetBoard(board.get());
+    OpenDuringGame();
+    ReplaceName(QStringLiteral("Eva"));
+    Click(Computer());
+    MoveLevel(Qt::Key_End);
+    ClickTab(1);
+    ReplaceName(QStringLiteral("Filip"));
+    ClickStorno();
+
+    EXPECT_EQ(Player(0).Name(), QStringLiteral("Eva"));
+    EXPECT_EQ(Player(0).Role(), PlayerRole::Computer);
+    EXPECT_EQ(Player(0).Level(), 4);
+    EXPECT_EQ(Player(1).Name(), QString());
+}
+
+TEST_F(OptionsDialog, PictureSetListOffersNamedFoldersAndTellsTheChosenFolder)
+{
+    const QComboBox* list = Combo("cbPictureSets");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Zvířátka"));
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Ovoce"));
+    EXPECT_EQ(dialog->PictureSetIndex(), 0);
+    EXPECT_FALSE(list->isEditable());
+
+    OpenForNewGame();
+    Combo("cbPictureSets")->setFocus();
+    QTest::keyClick(Combo("cbPictureSets"), Qt::Key_Down);
+
+    const std::optional<PictureSetEntry> chosen = dialog->SelectedPictureSet();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->name, QStringLiteral("Ovoce"));
+    EXPECT_EQ(chosen->folder, setFolders.TextItem(2));
+}
+
+TEST_F(OptionsDialog, WithoutPictureSetOkShowsTheErrorEveryTimeAndOnlyStornoCloses)
+{
+    setFolders.Clear();
+    setFolders.Add(AddSetFolder(QStringLiteral("bezjmena"), "[SET]\r\nName={---}\r\n"));
+    dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs);
+    OpenForNewGame();
+    EXPECT_FALSE(dialog->SelectedPictureSet().has_value());
+
+    ClickOk();
+    ClickOk();
+
+    ASSERT_EQ(env.dialogs.messages.size(), 2U);
+    for (const ScriptedDialogs::Message& message : env.dialogs.messages) {
+        EXPECT_EQ(message.kind, ScriptedDialogs::Kind::Error);
+        EXPECT_EQ(message.caption, QStringLiteral("Kartix"));
+        EXPECT_EQ(message.text, NoSetText);
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Player(3).Name(), QStringLiteral("Hráč č.4"));
+
+    ClickStorno();
+    EXPECT_EQ(dialog->result(), static_cast<int>(ModalResult::Cancel));
+}
+
+TEST_F(OptionsDialog, TypedCharactersOutsideCodePage1250TurnIntoQuestionMarks)
+{
+    OpenForNewGame();
+    NameEdit()->setFocus();
+
+    Type(QStringLiteral("Jiří☺"));
+    EXPECT_EQ(NameEdit()->text(), QStringLiteral("Jiří?"));
+    QTest::keyClick(NameEdit(), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, NameEdit(), Qt::Key_unknown, QStringLiteral("😀"),
+                        Qt::NoModifier);
+    EXPECT_EQ(NameEdit()->text(), QStringLiteral("?Jiří?"));
+    EXPECT_EQ(NameEdit()->cursorPosition(), 1);
+
+    ClickOk();
+    EXPECT_EQ(Player(0).Name(), QStringLiteral("?Jiří?"));
+}
+
+TEST_F(OptionsDialog, AcceleratorsOfTheCaptionsFocusTheirControls)
+{
+    OpenForNewGame();
+    Click(Computer());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+
+    const std::vector<std::pair<Qt::Key, QWidget*>> accelerators{
+        {Qt::Key_H, Combo("cbPocetHracu")},
+        {Qt::Key_V, Combo("cbVelikostHracihoPole")},
+        {Qt::Key_S, Combo("cbPictureSets")},
+        {Qt::Key_R, Level()}};
+    for (const auto& [key, control] : accelerators) {
+        QTest::keyClick(dialog.get(), key, Qt::AltModifier);
+        EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+    }
+}
