@@ -52,7 +52,7 @@ HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
     splitter->addWidget(contents_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 600});
+    splitter->setSizes({260, 620});
     setCentralWidget(splitter);
 
     QToolBar* tools = addToolBar(QStringLiteral("Navigace"));
@@ -83,7 +83,7 @@ HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
     };
     connect(contents_, &QTreeWidget::itemClicked, this, showTopic);
     connect(contents_, &QTreeWidget::itemActivated, this, showTopic);
-    resize(820, 600);
+    resize(880, 620);
 }
 
 HelpWindow::~HelpWindow() = default;
