@@ -75,6 +75,8 @@ class RecordingDesktop : public Desktop {
 public:
     void OpenUrl(const QString& address) override { urls.append(address); }
     void OpenFile(const QString& path) override { files.append(path); }
+    void ShowHelp(const QString& chmPath) override { helps.append(chmPath); }
     QStringList urls;
     QStringList files;
+    QStringList helps;
 };

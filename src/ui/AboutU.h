@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+class Desktop;
+
+// The About dialog: product, version, maker and the maker's web address, closed with OK or
+// the close box. Esc leaves it open.
+class TAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAbout(Desktop& desktop, QWidget* parent = nullptr);
+
+    static constexpr int ClientWidth = 286;
+    static constexpr int ClientHeight = 181;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

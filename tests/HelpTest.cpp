@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: MIT
+#include "platform/ChmFile.h"
+#include "platform/Cp1250.h"
+#include "platform/Desktop.h"
+#include "platform/HelpWindow.h"
+#include "support/Fakes.h"
+#include "support/QtPrinters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The help compiled by the build from data/help.
+const char* const HelpFile = KARTIX_HELP_FILE;
+
+QString TopicNames(const std::vector<ChmTopic>& topics)
+{
+    QStringList names;
+    for (const ChmTopic& topic : topics) {
+        names.append(topic.name + u'=' + topic.local);
+        if (!topic.children.empty())
+            names.append(u'[' + TopicNames(topic.children) + u']');
+    }
+    return names.join(u' ');
+}
+
+// Files that are not a help file, or only the start of one.
+class BrokenFiles {
+public:
+    BrokenFiles()
+    {
+        QFile help(QString::fromUtf8(HelpFile));
+        EXPECT_TRUE(help.open(QIODevice::ReadOnly));
+        const QByteArray whole = help.readAll();
+        Write("empty.chm", {});
+        Write("text.chm", "Tohle není nápověda.\n");
+        Write("garbage.chm", QByteArray(20000, '\xA5'));
+        Write("header-only.chm", "ITSF" + QByteArray(5000, '\x11'));
+        Write("start-of-help.chm", whole.left(1000));
+        Write("half-of-help.chm", whole.left(whole.size() / 4));
+        paths.append(dir.filePath(QStringLiteral("missing.chm")));
+        paths.append(dir.path());
+    }
+    QStringList paths;
+
+private:
+    void Write(const char* name, const QByteArray& content)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        paths.append(path);
+    }
+    QTemporaryDir dir;
+};
+
+// Clicks the first link whose text is linkText on the page shown.
+void ClickLink(HelpBrowser& browser, const QString& linkText)
+{
+    const QTextCursor found = browser.document()->find(linkText);
+    ASSERT_FALSE(found.isNull()) << linkText.toStdString();
+    QTextCursor inside(browser.document());
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint at = browser.cursorRect(inside).center();
+    QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, at);
+}
+
+QTreeWidgetItem* FindItem(QTreeWidget& tree, const QString& text)
+{
+    const QList<QTreeWidgetItem*> items =
+        tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+class Help : public ::testing::Test {
+protected:
+    Help()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    HelpBrowser& Browser() { return *window.Browser(); }
+    QString Page() { return Browser().toPlainText(); }
+    QTreeWidget& Contents()
+    {
+        return *window.findChild<QTreeWidget*>(QStringLiteral("HelpContents"));
+    }
+    QAction* Action(const QString& text)
+    {
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+
+    RecordingDesktop desktop;
+    HelpWindow window{desktop};
+};
+
+} // namespace
+
+TEST(ChmFile, ReadsTheTopicsPicturesAndDefaultTopicOfTheBuiltHelp)
+{
+    const ChmFile help(QString::fromUtf8(HelpFile));
+    ASSERT_TRUE(help.IsOpen());
+    EXPECT_EQ(help.DefaultTopic(), QStringLiteral("/index.html"));
+    EXPECT_EQ(help.ContentsFile(), QStringLiteral("/kartix.hhc"));
+    EXPECT_EQ(help.Title(), QStringLiteral("Kartix – nápověda"));
+
+    const std::optional<QByteArray> index = help.Read(QStringLiteral("/index.html"));
+    ASSERT_TRUE(index.has_value());
+    EXPECT_TRUE(index->contains("<title>Kartix</title>"));
+    const std::optional<QByteArray> icon = help.Read(QStringLiteral("/images/kartix.png"));
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(QImage::fromData(*icon).size(), QSize(48, 48));
+    EXPECT_FALSE(help.Read(QStringLiteral("/chybi.html")).has_value());
+}
+
+TEST(ChmFile, TheTableOfContentsOfTheBuiltHelpNestsItsTopics)
+{
+    const ChmFile help(QString::fromUtf8(HelpFile));
+    EXPECT_EQ(TopicNames(help.Contents()),
+              QStringLiteral("Kartix=index.html [Pravidla hry=pravidla.html Hlavní okno=okno.html "
+                             "Nabídky=nabidky.html Nastavení hry=nastaveni.html "
+                             "[Hráč počítač a jeho úrovně=pocitac.html] "
+                             "Náhodná nápověda=napoveda.html "
+                             "Konec hry a přehled odehraných her=vysledky.html "
+                             "Obrázkové sady=sady.html]"));
+}
+
+TEST(ChmFile, AFileThatIsNoHelpFileStaysClosedOrYieldsNothing)
+{
+    const BrokenFiles broken;
+    for (const QString& path : broken.paths) {
+        SCOPED_TRACE(path.toStdString());
+        const ChmFile help(path);
+        if (path.contains(u"-help"))
+            EXPECT_FALSE(help.Read(QStringLiteral("/index.html")).has_value());
+        else
+            EXPECT_FALSE(help.IsOpen());
+    }
+}
+
+TEST(ChmFile, SitemapParsingFollowsNestingAndSkipsWhatIsNoTopic)
+{
+    const QString sitemap = QStringLiteral(
+        "<ul>\n"
+        " <li><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"A &amp; B\">"
+        "<param name=\"Local\" value=\"a.html\"></OBJECT>\n"
+        " <UL>\n"
+        "  <li><object type='text/sitemap'><PARAM NAME='name' VALUE='Vnořené'>"
+        "<param name=\"Local\" value=\"sub/c.html#x\"></object>\n"
+        " </UL>\n"
+        " <li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Nadpis\"></object>\n"
+        " <li><object type=\"application/x-other\"><param name=\"Name\" value=\"Jiné\"></object>\n"
+        " <li><object type=\"text/sitemap\"></object>\n"
+        "</ul>\n"
+        "</ul>\n"
+        "<ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Konec\">"
+        "<param name=\"Local\" value=\"z.html\"></object></ul>");
+    EXPECT_EQ(TopicNames(ParseSitemap(sitemap)),
+              QStringLiteral("A & B=a.html [Vnořené=sub/c.html#x] Nadpis= Konec=z.html"));
+}
+
+TEST(ChmFile, HelpTextIsUtf8WhenValidAndCodePage1250Otherwise)
+{
+    EXPECT_EQ(DecodeHelpText(QStringLiteral("Nápověda").toUtf8()), QStringLiteral("Nápověda"));
+    EXPECT_EQ(DecodeHelpText(EncodeCp1250(QStringLiteral("Nápověda"))), QStringLiteral("Nápověda"));
+}
+
+TEST_F(Help, OpeningShowsTheDefaultTopicInCzechWithItsPictureAndTheContents)
+{
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Kartix – nápověda"));
+    EXPECT_EQ(Browser().source(), QUrl(QStringLiteral("chm:/index.html")));
+    EXPECT_TRUE(Page().contains(u"Kartix je pexeso pro jednoho až čtyři hráče"))
+        << Page().toStdString();
+
+    const QVariant icon = Browser().loadResource(QTextDocument::ImageResource,
+                                                 QUrl(QStringLiteral("images/kartix.png")));
+    EXPECT_EQ(QImage::fromData(icon.toByteArray()).size(), QSize(48, 48));
+    EXPECT_FALSE(Browser()
+                     .loadResource(QTextDocument::ImageResource,
+                                   QUrl(QStringLiteral("file:///etc/hostname")))
+                     .isValid());
+
+    ASSERT_EQ(Contents().topLevelItemCount(), 1);
+    EXPECT_EQ(Contents().topLevelItem(0)->text(0), QStringLiteral("Kartix"));
+    EXPECT_EQ(Contents().topLevelItem(0)->childCount(), 7);
+}
+
+TEST_F(Help, LinksLeadBetweenTopicsAndBackAndOutOfTheFileToTheDesktop)
+{
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    ClickLink(Browser(), QStringLiteral("Nabídky"));
+    EXPECT_EQ(Browser().source(), QUrl(QStringLiteral("chm:/nabidky.html")));
+    EXPECT_TRUE(Page().contains(u"Přehled odehraných her...")) << Page().toStdString();
+
+    ClickLink(Browser(), QStringLiteral("https://kartix.example.org"));
+    EXPECT_EQ(desktop.urls, QStringList{QStringLiteral("https://kartix.example.org")});
+    EXPECT_EQ(Browser().source(), QUrl(QStringLiteral("chm:/nabidky.html")));
+
+    ASSERT_NE(Action(QStringLiteral("Zpět")), nullptr);
+    ASSERT_TRUE(Action(QStringLiteral("Zpět"))->isEnabled());
+    Action(QStringLiteral("Zpět"))->trigger();
+    EXPECT_EQ(Browser().source(), QUrl(QStringLiteral("chm:/index.html")));
+}
+
+TEST_F(Help, ClickingATopicInTheContentsShowsIt)
+{
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    QTreeWidgetItem* item = FindItem(Contents(), QStringLiteral("Hráč počítač a jeho úrovně"));
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(Contents().viewport(), Qt::LeftButton, {},
+                      Contents().visualItemRect(item).center());
+    EXPECT_EQ(Browser().source(), QUrl(QStringLiteral("chm:/pocitac.html")));
+    EXPECT_TRUE(Page().contains(u"Mistr světa")) << Page().toStdString();
+}
+
+TEST_F(Help, OpeningAgainStartsAtTheDefaultTopicWithNoHistory)
+{
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    ClickLink(Browser(), QStringLiteral("Pravidla hry"));
+    ASSERT_EQ(Browser().source(), QUrl(QStringLiteral("chm:/pravidla.html")));
+
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    EXPECT_EQ(Browser().source(), QUrl(QStringLiteral("chm:/index.html")));
+    EXPECT_TRUE(Page().contains(u"Kartix je pexeso")) << Page().toStdString();
+    EXPECT_FALSE(Action(QStringLiteral("Zpět"))->isEnabled());
+}
+
+TEST_F(Help, ABrokenFileIsRefusedOrShowsAnEmptyPageAndSpoilsNoLaterFile)
+{
+    const BrokenFiles broken;
+    for (const QString& path : broken.paths) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+        if (window.Open(path)) {
+            EXPECT_TRUE(Page().isEmpty()) << Page().toStdString();
+        } else {
+            EXPECT_TRUE(Page().contains(u"Kartix je pexeso")) << Page().toStdString();
+        }
+    }
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    EXPECT_TRUE(Page().contains(u"Kartix je pexeso")) << Page().toStdString();
+}
+
+TEST(QtDesktop, ShowsTheHelpInOneReusedWindowAndNothingForAFileThatIsNoHelp)
+{
+    const auto helpWindows = [] {
+        QList<QWidget*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == u"HelpWindow" && widget->isVisible())
+                found.append(widget);
+        return found;
+    };
+    const BrokenFiles broken;
+    QtDesktop desktop;
+    desktop.ShowHelp(broken.paths.back());
+    EXPECT_TRUE(helpWindows().isEmpty());
+
+    desktop.ShowHelp(QString::fromUtf8(HelpFile));
+    desktop.ShowHelp(QString::fromUtf8(HelpFile));
+    ASSERT_EQ(helpWindows().size(), 1);
+    EXPECT_EQ(helpWindows().front()->parentWidget(), nullptr);
+    EXPECT_FALSE(helpWindows().front()->isModal());
+}
