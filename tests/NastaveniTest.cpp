@@ -2,6 +2,7 @@
 #include "platform/Cp1250.h"
 #include "support/BoardFixture.h"
 #include "support/QtPrinters.h"
+#include "support/UserInput.h"
 #include "ui/NastaveniU.h"
 
 #include <QApplication>
@@ -107,22 +108,8 @@ protected:
         ASSERT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    // On the circle and the caption: the rest of a radio button's row does not take clicks.
-    void Click(QRadioButton* button)
-    {
-        ASSERT_TRUE(button->isVisible());
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect area =
-            button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button);
-        QTest::mouseClick(button, Qt::LeftButton, {}, area.center());
-    }
-    void ClickTab(int index)
-    {
-        ASSERT_TRUE(Tabs()->isVisible());
-        QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(index).center());
-    }
+    void Click(QRadioButton* button) { ClickRadio(button); }
+    void ClickTab(int index) { ::ClickTab(Tabs(), index); }
     void ClickOk() { Click(Find<QPushButton>("BitBtn1")); }
     void ClickStorno() { Click(Find<QPushButton>("BitBtn2")); }
     // The user picks the number of players in the list by typing its first character.

@@ -25,6 +25,12 @@ void BoardFixture::SetUp()
     board->SetPictureSet(&pictures);
 }
 
+void BoardFixture::TearDown()
+{
+    for (const auto& message : env.dialogs.messages)
+        ADD_FAILURE() << "unexpected message box: " << message.text.toStdString();
+}
+
 void BoardFixture::Deal(int boardSize, std::initializer_list<std::pair<PlayerRole, int>> players)
 {
     board->SetPlayerCount(static_cast<int>(players.size()));

@@ -21,6 +21,8 @@ protected:
     static constexpr int FlipTime = 13 * TKarta::AnimationInterval;
 
     void SetUp() override;
+    // No error may have reached the error box unnoticed.
+    void TearDown() override;
     // Sets players (role, level) and size, then deals.
     void Deal(int boardSize, std::initializer_list<std::pair<PlayerRole, int>> players);
     void DealUsers(int playerCount, int boardSize = 0);

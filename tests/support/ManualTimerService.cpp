@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ManualTimerService.h"
 
+#include "platform/ErrorReporter.h"
+
 #include <algorithm>
 
 class ManualTimerService::ManualTimer : public Timer {
@@ -40,7 +42,10 @@ public:
     void tick()
     {
         arm();
-        fire();
+        if (service_.errors_)
+            service_.errors_->Run([this] { fire(); });
+        else
+            fire();
     }
 
 private:

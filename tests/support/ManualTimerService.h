@@ -3,6 +3,8 @@
 
 #include "platform/Timer.h"
 
+class ErrorReporter;
+
 #include <QtGlobal>
 
 #include <vector>
@@ -15,6 +17,8 @@ public:
     void advance(qint64 ms);
     qint64 now() const { return now_; }
     int enabledCount() const;
+    // Handlers' errors go to the error box, as with the program's timers.
+    void setErrorReporter(const ErrorReporter* errors) { errors_ = errors; }
 
 private:
     class ManualTimer;
@@ -22,6 +26,7 @@ private:
 
     ManualTimer* nextDue(qint64 until) const;
 
+    const ErrorReporter* errors_ = nullptr;
     std::vector<ManualTimer*> timers_;
     qint64 now_ = 0;
     quint64 sequence_ = 0;

@@ -18,4 +18,6 @@ struct TestPlatform {
     RecordingDesktop desktop;
     ErrorReporter errors{dialogs};
     Platform platform{timers, random, clock, formats, dialogs, paths, desktop, errors};
+
+    TestPlatform() { timers.setErrorReporter(&errors); }
 };

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "board/HraciPlocha.h"
+#include "picturesets/PictureSet.h"
+#include "platform/TPanel.h"
+#include "support/Fakes.h"
+#include "support/ManualTimerService.h"
+#include "support/Simulation.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// An 8 x 8 game dealt on a shown 602 x 610 panel, with 256 x 256 pictures.
+struct DealtBoard {
+    DealtBoard()
+    {
+        for (int n = 0; n < TPictureSet::PictureCount; ++n) {
+            QImage image(256, 256, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(n * 10, 200, 220));
+            image.save(folder.filePath(QString::number(n) + QStringLiteral(".bmp")), "BMP");
+        }
+        pictures.LoadFromFolder(folder.path());
+        panel.resize(602, 610);
+        panel.show();
+        board.SetPanel(&panel);
+        board.SetPictureSet(&pictures);
+        board.SetPlayerCount(1);
+        board.SetBoardSize(2);
+        board.NewGame();
+    }
+
+    QTemporaryDir folder;
+    ManualTimerService timers;
+    ScriptedRandom random;
+    TPictureSet pictures;
+    TPanel panel;
+    THraciPlocha board{&panel, timers, random};
+};
+
+void BoardRelayout64Cards(benchmark::State& state)
+{
+    DealtBoard dealt;
+    for (auto _ : state)
+        dealt.board.Relayout();
+}
+BENCHMARK(BoardRelayout64Cards)->Unit(benchmark::kMicrosecond);
+
+// One tick of a card's flip, painted at once as the animation does.
+void CardFlipTick(benchmark::State& state)
+{
+    DealtBoard dealt;
+    TKarta& card = *dealt.board.Cards().Items(0);
+    int ticks = 0;
+    for (auto _ : state) {
+        if (!card.IsFlipping())
+            card.Flip();
+        dealt.timers.advance(TKarta::AnimationInterval);
+        ++ticks;
+    }
+    const int scaled = card.FacePicture().ScaleCount() + card.BackPicture().ScaleCount();
+    state.counters["source rescales"] = scaled;
+    state.counters["ticks"] = ticks;
+}
+BENCHMARK(CardFlipTick)->Unit(benchmark::kMicrosecond);
+
+void BoardNewGame8x8(benchmark::State& state)
+{
+    DealtBoard dealt;
+    for (auto _ : state)
+        dealt.board.NewGame();
+}
+BENCHMARK(BoardNewGame8x8)->Unit(benchmark::kMicrosecond);
+
+// Whole games of two computer players, level 2 against level 3, on a 6 x 6 board.
+void ComputerGames(benchmark::State& state)
+{
+    DealtBoard dealt;
+    unsigned seed = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayComputerGame(dealt.pictures, {1, {2, 3}, seed++}));
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ComputerGames)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "QuitSignals.h"
+
+#include <QSocketNotifier>
+
+#include <array>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array<int, 3> quitSignals{SIGTERM, SIGINT, SIGHUP};
+
+// A signal handler may only write to a descriptor, so the pipe to the event loop has to be
+// reachable without an object.
+int signalPipe[2] = {-1, -1};
+
+extern "C" void WriteSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[0], &byte, 1);
+}
+
+} // namespace
+
+QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
+    : QObject(parent), onSignal_(std::move(onSignal))
+{
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        if (read(signalPipe[1], &byte, 1) == 1 && onSignal_)
+            onSignal_();
+    });
+    struct sigaction action = {};
+    action.sa_handler = WriteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : quitSignals)
+        sigaction(signal, &action, nullptr);
+}
+
+QuitSignals::~QuitSignals()
+{
+    for (int signal : quitSignals)
+        std::signal(signal, SIG_DFL);
+    delete notifier_;
+    for (int& fd : signalPipe) {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "players/IntList.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class TAbout;
+class THrac;
+class THraciPlocha;
+class TKarta;
+class TKonecHry;
+class TNastaveni;
+class TPanel;
+class TPictureSet;
+class TVysledky;
+class TVysledkyHry;
+class Timer;
+struct Platform;
+
+// The main window and the control of games: it owns the board, the picture set, the history
+// and the list of picture-set folders, starts and stops games, shows the game state in its
+// status bar and records finished games. Its creation also creates the four dialogs.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int GameTimerInterval = 1000;
+
+    explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    void StartGame();
+    void StopSession();
+    void UpdateStatus();
+    void EnableGameMenus(bool enabled);
+    QString HistoryFolder() const;
+
+    THraciPlocha& Board() const { return *board_; }
+    TVysledkyHry& History() const { return *history_; }
+    const TIntList& SetFolders() const { return setFolders_; }
+    TPanel* Panel1() const { return panel_; }
+    QString StatusText(int panel) const;
+    QAction* Action(const char* name) const;
+    TNastaveni& Nastaveni() const { return *nastaveni_; }
+    TKonecHry& KonecHry() const { return *konecHry_; }
+    TVysledky& Vysledky() const { return *vysledky_; }
+    TAbout& About() const { return *about_; }
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void CreateMenu();
+    void CreateStatusBar();
+    QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
+                       const QKeySequence& shortcut, void (TMainForm::*handler)());
+    QString ElapsedTime() const;
+
+    void trGameTimerTimer();
+    void BoardGameOver();
+    void BoardPairFound(TKarta& first, TKarta& second);
+    void BoardPlayerChange(THrac& player);
+
+    void mmNovaHraClick();
+    void mmPrerusitHruClick();
+    void mmNastaveniClick();
+    void mmNahodnaNapovedaClick();
+    void mmVysledkyHryClick();
+    void mmKonecClick();
+    void mmNapovedaClick();
+    void mmCoJeNovehoClick();
+    void mmOAplikaciClick();
+
+    Platform& platform_;
+    TPanel* panel_;
+    std::array<QLabel*, 4> statusPanels_{};
+    std::unique_ptr<Timer> gameTimer_;
+    std::unique_ptr<THraciPlocha> board_;
+    std::unique_ptr<TVysledkyHry> history_;
+    std::unique_ptr<TPictureSet> pictures_;
+    double gameStartTime_ = 0;
+    TIntList setFolders_;
+    TNastaveni* nastaveni_ = nullptr;
+    TKonecHry* konecHry_ = nullptr;
+    TAbout* about_ = nullptr;
+    TVysledky* vysledky_ = nullptr;
+};
