@@ -400,6 +400,7 @@ TEST_F(OptionsDialog, WithoutPictureSetOkShowsTheErrorEveryTimeAndOnlyStornoClos
 
     ClickStorno();
     EXPECT_EQ(dialog->result(), static_cast<int>(ModalResult::Cancel));
+    env.dialogs.messages.clear();
 }
 
 TEST_F(OptionsDialog, TypedCharactersOutsideCodePage1250TurnIntoQuestionMarks)
