@@ -12,6 +12,7 @@
 #include "ui/NastaveniU.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -370,4 +371,21 @@ TEST_F(MainWindow, UnwritableHistoryFolderGivesTheWarningAtClose)
     QFile kept(data.path() + QStringLiteral("/Kartix"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("not a folder"));
+}
+
+TEST_F(MainWindow, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
+{
+    env.paths.executableFolder = exe.path() + QStringLiteral("/with blanks");
+    StartUserGame();
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    Trigger("mmCoJeNoveho");
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "Button1"); });
+    Trigger("mmOAplikaci");
+    EXPECT_EQ(env.desktop.helps,
+              QStringList{exe.path() + QStringLiteral("/with blanks/kartix.chm")});
+    EXPECT_EQ(env.desktop.files,
+              QStringList{exe.path() + QStringLiteral("/with blanks/whatsnew.txt")});
+    EXPECT_EQ(env.dialogs.shown.back(), QStringLiteral("About"));
+    EXPECT_TRUE(Board().GameRunning()) << "the game goes on behind the help";
 }

@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int historyCapacity = 50;
@@ -60,7 +62,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     about_ = new TAbout(platform_.desktop, this);
     vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
 
-    resize(602, menuBar()->sizeHint().height() + 629);
+    resize(std::max(602, minimumSizeHint().width()), menuBar()->sizeHint().height() + 629);
 }
 
 TMainForm::~TMainForm()
@@ -121,15 +123,22 @@ void TMainForm::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
-    bar->setSizeGripEnabled(true);
     const std::array<QString, 4> texts{QStringLiteral("Čas hry:"), QStringLiteral("Zbývá karet:"),
                                        QStringLiteral("Skóre hráčů:"),
                                        QStringLiteral("Aktivní hráč:")};
+    // The longest texts of a usual game, so that the panels never cut them short whatever the
+    // desktop's font.
+    const std::array<QString, 4> widest{
+        QStringLiteral("Čas hry: ") + platform_.formats.TimeToText(0.5),
+        QStringLiteral("Zbývá karet: 64"), QStringLiteral("Skóre hráčů: [32 : 32 : 32 : 32]"),
+        QStringLiteral("Aktivní hráč: 4 - Hráč č.4 (Uživatel)")};
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* label = new QLabel(texts[i], bar);
         label->setObjectName(QStringLiteral("sbPanel%1").arg(i));
-        label->setMinimumWidth(statusPanelWidths[i]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        const int needed = label->fontMetrics().horizontalAdvance(widest[i]) +
+                           2 * label->frameWidth() + 2 * label->margin() + 8;
+        label->setMinimumWidth(std::max(statusPanelWidths[i], needed));
         bar->addWidget(label, i + 1 == statusPanels_.size() ? 1 : 0);
         statusPanels_[i] = label;
     }
