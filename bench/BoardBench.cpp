@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,8 @@ struct DealtBoard {
         pictures.LoadFromFolder(folder.path());
         panel.resize(602, 610);
         panel.show();
+        // Painting happens only on an exposed window.
+        exposed = QTest::qWaitForWindowExposed(&panel);
         board.SetPanel(&panel);
         board.SetPictureSet(&pictures);
         board.SetPlayerCount(1);
@@ -33,6 +36,7 @@ struct DealtBoard {
     }
 
     QTemporaryDir folder;
+    bool exposed = false;
     ManualTimerService timers;
     ScriptedRandom random;
     TPictureSet pictures;
@@ -52,6 +56,10 @@ BENCHMARK(BoardRelayout64Cards)->Unit(benchmark::kMicrosecond);
 void CardFlipTick(benchmark::State& state)
 {
     DealtBoard dealt;
+    if (!dealt.exposed) {
+        state.SkipWithError("the panel was never shown, so nothing would be painted");
+        return;
+    }
     TKarta& card = *dealt.board.Cards().Items(0);
     int ticks = 0;
     for (auto _ : state) {

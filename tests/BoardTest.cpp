@@ -21,21 +21,35 @@ QString ErrorOf(const std::function<void()>& action)
     return {};
 }
 
+// One event in the log: its letter and the card or player indices it names, as "P3,7 ".
+std::string Event(char kind, std::initializer_list<int> indices)
+{
+    std::string text(1, kind);
+    for (int index : indices) {
+        if (text.size() > 1)
+            text += ',';
+        text += std::to_string(index);
+    }
+    text += ' ';
+    return text;
+}
+
 class Board : public BoardFixture {
 protected:
     // Records the board's events in order.
     void Listen()
     {
-        board->SetOnCardRevealed([this](TKarta& c) { log += "R" + Index(c) + " "; });
-        board->SetOnPairFound(
-            [this](TKarta& a, TKarta& b) { log += "P" + Index(a) + "," + Index(b) + " "; });
-        board->SetOnPairMissed(
-            [this](TKarta& a, TKarta& b) { log += "M" + Index(a) + "," + Index(b) + " "; });
-        board->SetOnPlayerChange(
-            [this](THrac& p) { log += "T" + std::to_string(p.Index()) + " "; });
+        board->SetOnCardRevealed([this](TKarta& c) { log += Event('R', {Index(c)}); });
+        board->SetOnPairFound([this](TKarta& a, TKarta& b) {
+            log += Event('P', {Index(a), Index(b)});
+        });
+        board->SetOnPairMissed([this](TKarta& a, TKarta& b) {
+            log += Event('M', {Index(a), Index(b)});
+        });
+        board->SetOnPlayerChange([this](THrac& p) { log += Event('T', {p.Index()}); });
         board->SetOnGameOver([this](THraciPlocha&) { log += "G "; });
     }
-    std::string Index(TKarta& card) { return std::to_string(board->Cards().IndexOf(&card)); }
+    int Index(TKarta& card) { return board->Cards().IndexOf(&card); }
     // Plays a found pair by clicks and lets both flips end.
     void PlayPair(int index)
     {
@@ -126,7 +140,7 @@ TEST_F(Board, DealLaysEveryPairTwiceFaceDownAndGivesPlayerZeroTheTurn)
     board->SetBoardSize(0);
     board->SetOnPlayerChange([this](THrac& p) {
         EXPECT_FALSE(board->GameRunning());
-        log += "T" + std::to_string(p.Index()) + " ";
+        log += Event('T', {p.Index()});
     });
     board->NewGame();
     EXPECT_EQ(log, "T0 ");
@@ -165,8 +179,7 @@ TEST_F(Board, WholeGamePlayedByClicksEndsWithGameOverRaisedLast)
     Click(last);
     Click(partner);
     Finish();
-    EXPECT_EQ(log, "R" + std::to_string(last) + " R" + std::to_string(partner) + " P" +
-                       std::to_string(last) + "," + std::to_string(partner) + " G ");
+    EXPECT_EQ(log, Event('R', {last}) + Event('R', {partner}) + Event('P', {last, partner}) + "G ");
     EXPECT_EQ(board->Players().Items(0)->Score(), 8);
     EXPECT_EQ(board->Cards().FaceUpCount(), 16);
     EXPECT_EQ(env.timers.enabledCount(), 0);
@@ -191,8 +204,8 @@ TEST_F(Board, MissShowsTwoSecondsThenTurnsBackAndPassesTheTurn)
     EXPECT_FALSE(Card(first).IsFlipping());
     EXPECT_EQ(board->CurrentPlayerIndex(), 1);
     EXPECT_TRUE(board->InputEnabled());
-    EXPECT_EQ(log, "R" + std::to_string(first) + " R" + std::to_string(second) + " M" +
-                       std::to_string(first) + "," + std::to_string(second) + " T1 ");
+    EXPECT_EQ(log,
+              Event('R', {first}) + Event('R', {second}) + Event('M', {first, second}) + "T1 ");
 }
 
 TEST_F(Board, SinglePlayerGetsTheTurnBackAfterAMiss)

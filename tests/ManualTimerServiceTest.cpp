@@ -9,19 +9,24 @@ TEST(ManualTimerService, FiresDueTimersInTimeOrderIncludingOnesEnabledMeanwhile)
 {
     ManualTimerService timers;
     std::string log;
+    const auto note = [&](char timer) {
+        log += timer;
+        log += std::to_string(timers.now());
+        log += ' ';
+    };
     auto slow = timers.createTimer();
     auto fast = timers.createTimer();
     auto late = timers.createTimer();
     slow->setInterval(300);
     fast->setInterval(100);
     late->setInterval(50);
-    slow->setHandler([&] { log += "S" + std::to_string(timers.now()) + " "; });
+    slow->setHandler([&] { note('S'); });
     fast->setHandler([&] {
-        log += "F" + std::to_string(timers.now()) + " ";
+        note('F');
         late->setEnabled(true);
     });
     late->setHandler([&] {
-        log += "L" + std::to_string(timers.now()) + " ";
+        note('L');
         late->setEnabled(false);
     });
     slow->setEnabled(true);

@@ -39,9 +39,10 @@ std::vector<std::string> Summary(const TVysledkyHry& history)
                            '|' + Stamp(r.GameStart) + '|' + Stamp(r.GameEnd) + '|';
         for (int j = 0; j < r.Players.Count(); ++j) {
             const THrac& p = *r.Players.Items(j);
-            line += (j ? "," : "") + p.Name().toStdString() + ':' + std::to_string(p.Score()) +
-                    ':' + std::to_string(static_cast<int>(p.Role())) + ':' +
-                    std::to_string(p.Level());
+            if (j > 0)
+                line += ',';
+            line += p.Name().toStdString() + ':' + std::to_string(p.Score()) + ':' +
+                    std::to_string(static_cast<int>(p.Role())) + ':' + std::to_string(p.Level());
         }
         lines.push_back(line);
     }

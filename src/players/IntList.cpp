@@ -9,10 +9,11 @@ void TIntList::Add(const Value& value, int position)
         throw ListIndexError(position);
     if (IndexOf(value, 0) >= 0 && !AllowDuplicates)
         return;
+    auto item = std::make_unique<TIntItem>(TIntItem{value});
     if (position == -1)
-        items_.append(value);
+        items_.push_back(std::move(item));
     else
-        items_.insert(position, value);
+        items_.insert(items_.begin() + position, std::move(item));
 }
 
 int TIntList::IndexOf(const Value& value, int start) const
@@ -20,7 +21,7 @@ int TIntList::IndexOf(const Value& value, int start) const
     if (start < 0)
         throw ListIndexError(start);
     for (int i = start; i < Count(); ++i) {
-        if (items_[i] == value)
+        if (items_[i]->value == value)
             return i;
     }
     return -1;
@@ -29,7 +30,7 @@ int TIntList::IndexOf(const Value& value, int start) const
 void TIntList::Delete(int index)
 {
     CheckListIndex(index, Count());
-    items_.removeAt(index);
+    items_.erase(items_.begin() + index);
 }
 
 void TIntList::Clear()
@@ -41,5 +42,5 @@ void TIntList::Clear()
 TIntList::Value TIntList::Items(int index) const
 {
     CheckListIndex(index, Count());
-    return items_[index];
+    return items_[index]->value;
 }

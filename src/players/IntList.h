@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QList>
 #include <QString>
 
+#include <memory>
 #include <variant>
+#include <vector>
 
 // An ordered list of integers or texts that can be told to refuse a value it already holds.
 class TIntList {
@@ -25,5 +26,9 @@ public:
     bool AllowDuplicates = true;
 
 private:
-    QList<Value> items_;
+    // Each value in an element of its own, so inserting moves pointers, not values.
+    struct TIntItem {
+        Value value;
+    };
+    std::vector<std::unique_ptr<TIntItem>> items_;
 };

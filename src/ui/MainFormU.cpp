@@ -62,7 +62,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     about_ = new TAbout(platform_.desktop, this);
     vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
 
-    resize(std::max(602, minimumSizeHint().width()), menuBar()->sizeHint().height() + 629);
+    resize(std::max(602, statusBar()->sizeHint().width()), menuBar()->sizeHint().height() + 629);
 }
 
 TMainForm::~TMainForm()
