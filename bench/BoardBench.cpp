@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "BenchPictures.h"
 #include "board/HraciPlocha.h"
 #include "picturesets/PictureSet.h"
 #include "platform/TPanel.h"
@@ -6,7 +7,6 @@
 #include "support/ManualTimerService.h"
 #include "support/Simulation.h"
 
-#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,11 +18,7 @@ namespace {
 struct DealtBoard {
     DealtBoard()
     {
-        for (int n = 0; n < TPictureSet::PictureCount; ++n) {
-            QImage image(256, 256, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv(n * 10, 200, 220));
-            image.save(folder.filePath(QString::number(n) + QStringLiteral(".bmp")), "BMP");
-        }
+        WriteLargePictureSet(folder.path());
         pictures.LoadFromFolder(folder.path());
         panel.resize(602, 610);
         panel.show();
