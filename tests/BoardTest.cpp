@@ -64,14 +64,7 @@ protected:
         Click(NonPartner(index));
         Finish();
     }
-    int FaceDownCard()
-    {
-        for (int i = 0; i < board->Cards().Count(); ++i) {
-            if (Card(i).Side() == CardSide::FaceDown && !Card(i).IsFlipping())
-                return i;
-        }
-        return -1;
-    }
+    int FaceDownCard() { return AvailableCard(board->Cards()); }
 
     std::string log;
 };

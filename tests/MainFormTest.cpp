@@ -5,6 +5,7 @@
 #include "platform/Cp1250.h"
 #include "platform/DateTime.h"
 #include "support/BoardFixture.h"
+#include "support/CardQueries.h"
 #include "support/QtPrinters.h"
 #include "support/UserInput.h"
 #include "ui/KonecHryU.h"
@@ -92,33 +93,12 @@ protected:
     }
     THraciPlocha& Board() { return form->Board(); }
     TKarta& Card(int index) { return *Board().Cards().Items(index); }
-    int Partner(int index)
-    {
-        for (int i = 0; i < Board().Cards().Count(); ++i) {
-            if (i != index && Card(i).PairId() == Card(index).PairId())
-                return i;
-        }
-        return -1;
-    }
-    int FaceDownCard()
-    {
-        for (int i = 0; i < Board().Cards().Count(); ++i) {
-            if (Card(i).Side() == CardSide::FaceDown && !Card(i).IsFlipping())
-                return i;
-        }
-        return -1;
-    }
-    void Click(int index)
-    {
-        ASSERT_TRUE(Card(index).Image()->isVisible());
-        QTest::mouseClick(Card(index).Image(), Qt::LeftButton);
-    }
     void PlayPair()
     {
-        const int card = FaceDownCard();
-        const int partner = Partner(card);
-        Click(card);
-        Click(partner);
+        const int card = AvailableCard(Board().Cards());
+        const int partner = PartnerOf(Board().Cards(), card);
+        ClickCard(Card(card));
+        ClickCard(Card(partner));
         env.timers.advance(13 * TKarta::AnimationInterval);
     }
     // Moves both clocks: the game clock's date-time and the timers.

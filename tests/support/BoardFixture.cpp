@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QTest>
 
 QString WriteTestPictureSet(const QString& folder)
 {
@@ -53,24 +52,15 @@ void BoardFixture::DealUsers(int playerCount, int boardSize)
 
 int BoardFixture::Partner(int index)
 {
-    for (int i = 0; i < board->Cards().Count(); ++i) {
-        if (i != index && Card(i).PairId() == Card(index).PairId())
-            return i;
-    }
-    return -1;
+    return PartnerOf(board->Cards(), index);
 }
 
 int BoardFixture::NonPartner(int index)
 {
-    for (int i = 0; i < board->Cards().Count(); ++i) {
-        if (Card(i).PairId() != Card(index).PairId() && Card(i).Side() == CardSide::FaceDown)
-            return i;
-    }
-    return -1;
+    return NonPartnerOf(board->Cards(), index);
 }
 
 void BoardFixture::Click(int index)
 {
-    ASSERT_TRUE(Card(index).Image()->isVisible());
-    QTest::mouseClick(Card(index).Image(), Qt::LeftButton);
+    ClickCard(Card(index));
 }

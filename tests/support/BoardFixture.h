@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CardQueries.h"
 #include "TestPlatform.h"
 #include "board/HraciPlocha.h"
 #include "picturesets/PictureSet.h"
