@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BenchPictures.h"
 #include "board/HraciPlocha.h"
+#include "board/TPanel.h"
 #include "picturesets/PictureSet.h"
-#include "platform/TPanel.h"
 #include "support/Fakes.h"
 #include "support/ManualTimerService.h"
 #include "support/Simulation.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "AboutU.h"
+#include "URLLabel.h"
 #include "support/QtPrinters.h"
 #include "support/TestPlatform.h"
-#include "ui/AboutU.h"
-#include "ui/URLLabel.h"
 
 #include <QApplication>
 #include <QEnterEvent>

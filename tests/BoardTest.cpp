@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cards/CardImage.h"
-#include "platform/KartixError.h"
+#include "core/KartixError.h"
 #include "support/BoardFixture.h"
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cards/CardImage.h"
 #include "cards/Karty.h"
-#include "platform/KartixError.h"
+#include "core/KartixError.h"
 #include "support/ManualTimerService.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "platform/ChmFile.h"
-#include "platform/Cp1250.h"
-#include "platform/Desktop.h"
-#include "platform/HelpWindow.h"
+#include "ChmFile.h"
+#include "HelpWindow.h"
+#include "QtDesktop.h"
+#include "core/Cp1250.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "players/Hraci.h"
-#include "platform/KartixError.h"
+#include "core/KartixError.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/IniFile.h"
-#include "platform/Cp1250.h"
+#include "core/IniFile.h"
+#include "core/Cp1250.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "players/IntList.h"
-#include "platform/KartixError.h"
+#include "core/KartixError.h"
 
 #include "support/QtPrinters.h"
 

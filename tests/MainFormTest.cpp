@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
+#include "KonecHryU.h"
+#include "MainFormU.h"
+#include "NastaveniU.h"
+#include "VysledkyU.h"
 #include "board/HraciPlocha.h"
+#include "core/Cp1250.h"
+#include "core/DateTime.h"
 #include "history/VysledkyHry.h"
-#include "history/VysledkyU.h"
-#include "platform/Cp1250.h"
-#include "platform/DateTime.h"
 #include "support/BoardFixture.h"
 #include "support/CardQueries.h"
 #include "support/QtPrinters.h"
 #include "support/UserInput.h"
-#include "ui/KonecHryU.h"
-#include "ui/MainFormU.h"
-#include "ui/NastaveniU.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "platform/Cp1250.h"
+#include "NastaveniU.h"
+#include "core/Cp1250.h"
 #include "support/BoardFixture.h"
 #include "support/QtPrinters.h"
 #include "support/UserInput.h"
-#include "ui/NastaveniU.h"
 
 #include <QApplication>
 #include <QComboBox>

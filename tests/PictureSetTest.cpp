@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "picturesets/PictureSet.h"
-#include "platform/Cp1250.h"
-#include "platform/KartixError.h"
+#include "core/Cp1250.h"
+#include "core/KartixError.h"
 #include "players/IntList.h"
 #include "support/QtPrinters.h"
 

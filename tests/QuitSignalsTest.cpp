@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/QuitSignals.h"
+#include "QuitSignals.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "platform/RegionalFormats.h"
-#include "platform/DateTime.h"
+#include "core/RegionalFormats.h"
+#include "core/DateTime.h"
 
 #include "support/QtPrinters.h"
 

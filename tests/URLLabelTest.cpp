@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/URLLabel.h"
+#include "URLLabel.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "history/VysledkyHry.h"
-#include "platform/DateTime.h"
-#include "platform/KartixError.h"
-#include "platform/RegionalFormats.h"
+#include "core/DateTime.h"
+#include "core/KartixError.h"
+#include "core/RegionalFormats.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorReporter.h"
 
-#include "Dialogs.h"
-#include "KartixError.h"
+#include "core/KartixError.h"
+#include "services/Dialogs.h"
 
 void ErrorReporter::Run(const std::function<void()>& handler) const
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Timer.h"
+#include "services/Timer.h"
 
 class ErrorReporter;
 

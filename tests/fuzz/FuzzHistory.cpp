@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the INI reader and to the loading of the game history, and checks
 // that what was read survives being written and read again.
+#include "core/Cp1250.h"
+#include "core/IniFile.h"
+#include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
-#include "platform/Cp1250.h"
-#include "platform/IniFile.h"
-#include "platform/RegionalFormats.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "CardQueries.h"
 #include "TestPlatform.h"
 #include "board/HraciPlocha.h"
+#include "board/TPanel.h"
 #include "picturesets/PictureSet.h"
-#include "platform/TPanel.h"
 
 #include <QTemporaryDir>
 

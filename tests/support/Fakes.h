@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/AppPaths.h"
-#include "platform/DateTime.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
-#include "platform/RandomSource.h"
+#include "core/DateTime.h"
+#include "services/AppPaths.h"
+#include "services/Desktop.h"
+#include "services/Dialogs.h"
+#include "services/RandomSource.h"
 
 #include <QStringList>
 

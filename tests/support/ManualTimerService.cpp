@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ManualTimerService.h"
 
-#include "platform/ErrorReporter.h"
+#include "ErrorReporter.h"
 
 #include <algorithm>
 

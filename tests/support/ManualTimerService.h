@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/Timer.h"
+#include "services/Timer.h"
 
 class ErrorReporter;
 

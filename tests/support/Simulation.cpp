@@ -4,7 +4,7 @@
 #include "Fakes.h"
 #include "ManualTimerService.h"
 #include "board/HraciPlocha.h"
-#include "platform/TPanel.h"
+#include "board/TPanel.h"
 
 namespace {
 

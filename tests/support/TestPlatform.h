@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ErrorReporter.h"
 #include "Fakes.h"
 #include "ManualTimerService.h"
-#include "platform/ErrorReporter.h"
-#include "platform/Platform.h"
-#include "platform/RegionalFormats.h"
+#include "Platform.h"
+#include "core/RegionalFormats.h"
 
 // A fresh world of test services for one test.
 struct TestPlatform {

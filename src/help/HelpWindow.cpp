@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "HelpWindow.h"
+
+#include "ChmFile.h"
+#include "services/Desktop.h"
+
+#include <QAction>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr QLatin1StringView TopicScheme("chm");
+constexpr int TopicRole = Qt::UserRole;
+
+} // namespace
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
+{
+    setObjectName(QStringLiteral("HelpBrowser"));
+    // Links are followed by the window, which knows which of them leave the help file.
+    setOpenLinks(false);
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl& name)
+{
+    const QUrl url = name.isRelative() ? source().resolved(name) : name;
+    if (!file_ || url.scheme() != TopicScheme)
+        return {};
+    const std::optional<QByteArray> data = file_->Read(url.path(QUrl::FullyDecoded));
+    return data ? QVariant(*data) : QVariant();
+}
+
+QUrl HelpBrowser::TopicUrl(const QString& chmPath)
+{
+    return QUrl(TopicScheme + QLatin1StringView(":/")).resolved(QUrl(chmPath));
+}
+
+HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), desktop_(desktop), browser_(new HelpBrowser), contents_(new QTreeWidget)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Nápověda"));
+    // The help belongs to no game window, and closing the game ends it too.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    contents_->setObjectName(QStringLiteral("HelpContents"));
+    contents_->setHeaderHidden(true);
+    auto* splitter = new QSplitter;
+    splitter->addWidget(contents_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 620});
+    setCentralWidget(splitter);
+
+    QToolBar* tools = addToolBar(QStringLiteral("Navigace"));
+    tools->setObjectName(QStringLiteral("HelpTools"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+                                     QStringLiteral("Zpět"), browser_, &QTextBrowser::backward);
+    back->setShortcut(QKeySequence::Back);
+    back->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                                        QStringLiteral("Vpřed"), browser_, &QTextBrowser::forward);
+    forward->setShortcut(QKeySequence::Forward);
+    forward->setEnabled(false);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Úvod"), this,
+                     [this] {
+                         if (home_.isValid())
+                             browser_->setSource(home_);
+                     });
+
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+    const auto showTopic = [this](QTreeWidgetItem* item) {
+        const QUrl url = item->data(0, TopicRole).toUrl();
+        if (url.isValid())
+            browser_->setSource(url);
+    };
+    connect(contents_, &QTreeWidget::itemClicked, this, showTopic);
+    connect(contents_, &QTreeWidget::itemActivated, this, showTopic);
+    resize(880, 620);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::Open(const QString& chmPath)
+{
+    auto file = std::make_unique<ChmFile>(chmPath);
+    if (!file->IsOpen())
+        return false;
+    browser_->SetFile(file.get());
+    file_ = std::move(file);
+
+    setWindowTitle(file_->Title().isEmpty() ? QStringLiteral("Nápověda") : file_->Title());
+    contents_->clear();
+    AddTopics(nullptr, file_->Contents());
+    contents_->expandAll();
+
+    home_ = file_->DefaultTopic().isEmpty() ? QUrl() : HelpBrowser::TopicUrl(file_->DefaultTopic());
+    // The page shown may have the same address in the new file: then it is loaded afresh.
+    if (!home_.isValid())
+        browser_->clear();
+    else if (browser_->source() == home_)
+        browser_->reload();
+    else
+        browser_->setSource(home_);
+    browser_->clearHistory();
+    return true;
+}
+
+void HelpWindow::FollowLink(const QUrl& url)
+{
+    if (url.scheme() == TopicScheme)
+        browser_->setSource(url);
+    else
+        desktop_.OpenUrl(url.toString());
+}
+
+void HelpWindow::AddTopics(QTreeWidgetItem* parent, const std::vector<ChmTopic>& topics)
+{
+    for (const ChmTopic& topic : topics) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
+        item->setText(0, topic.name);
+        if (!topic.local.isEmpty())
+            item->setData(0, TopicRole, HelpBrowser::TopicUrl(topic.local));
+        AddTopics(item, topic.children);
+    }
+}

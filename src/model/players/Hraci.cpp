@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "Hraci.h"
+
+#include "core/Cp1250.h"
+#include "core/KartixError.h"
+
+#include <algorithm>
+
+THrac::THrac()
+{
+    memory_.AllowDuplicates = false;
+}
+
+void THrac::SetLevel(int level)
+{
+    if (level < 0)
+        throw KartixError(QStringLiteral("Obtížnost nesmí být záporné číslo!"));
+    level_ = level;
+}
+
+THrac* THraci::Add()
+{
+    auto player = std::make_unique<THrac>();
+    player->index_ = Count();
+    players_.push_back(std::move(player));
+    return players_.back().get();
+}
+
+void THraci::Delete(int index)
+{
+    CheckListIndex(index, Count());
+    players_.erase(players_.begin() + index);
+}
+
+void THraci::Clear()
+{
+    while (Count() > 0)
+        Delete(0);
+}
+
+THrac* THraci::Items(int index) const
+{
+    CheckListIndex(index, Count());
+    return players_[index].get();
+}
+
+void THraci::SortByScore()
+{
+    std::sort(players_.begin(), players_.end(), [](const auto& a, const auto& b) {
+        if (a->Score() != b->Score())
+            return a->Score() > b->Score();
+        return EncodeCp1250(a->Name()) < EncodeCp1250(b->Name());
+    });
+}
+
+void THraci::SortByIndex()
+{
+    std::sort(players_.begin(), players_.end(),
+              [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+}
+
+QStringList THraci::RankingLines()
+{
+    QStringList lines;
+    SortByScore();
+    int previousScore = -1;
+    int rank = 1;
+    for (int i = 0; i < Count(); ++i) {
+        const THrac& player = *players_[i];
+        if (player.Score() != previousScore) {
+            rank = i + 1;
+            previousScore = player.Score();
+        }
+        lines.append(QString::number(rank) + u'.' + QChar(0) + player.Name() + QChar(0) +
+                     QString::number(player.Score()) + QChar(0));
+    }
+    SortByIndex();
+    return lines;
+}
+
+RankLine SplitRankLine(const QString& line)
+{
+    const qsizetype p1 = line.indexOf(QChar(0));
+    const qsizetype p2 = line.indexOf(QChar(0), p1 + 1);
+    const qsizetype p3 = line.indexOf(QChar(0), p2 + 1);
+    return RankLine{line.left(p1), line.mid(p1 + 1, p2 - p1 - 1), line.mid(p2 + 1, p3 - p2 - 1)};
+}

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "services/AppPaths.h"
+
+class SystemAppPaths : public AppPaths {
+public:
+    QString AppDataFolder() const override;
+    QString ExecutableFolder() const override;
+};

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+#include "HraciPlocha.h"
+
+#include "board/TPanel.h"
+#include "core/KartixError.h"
+#include "picturesets/PictureSet.h"
+#include "services/RandomSource.h"
+#include "services/Timer.h"
+
+namespace {
+
+TPanel* RequirePanel(QObject* owner)
+{
+    auto* panel = qobject_cast<TPanel*>(owner);
+    if (panel == nullptr)
+        throw KartixError(QStringLiteral("Vlastnik plochy musí být TPanel!"));
+    return panel;
+}
+
+// Runs an event slot from a copy, so a handler that rebinds or frees the board is safe.
+template <typename Slot, typename... Args> void Raise(const Slot& slot, Args&... args)
+{
+    const Slot handler = slot;
+    if (handler)
+        handler(args...);
+}
+
+} // namespace
+
+THraciPlocha::THraciPlocha(QObject* owner, TimerService& timers, RandomSource& random)
+    : owner_(RequirePanel(owner)), random_(random), cards_(timers),
+      flipBackTimer_(timers.createTimer()), firstMoveTimer_(timers.createTimer()),
+      secondMoveTimer_(timers.createTimer())
+{
+    owner_->OnResize = [this] { Relayout(); };
+    for (Timer* timer : {firstMoveTimer_.get(), secondMoveTimer_.get()}) {
+        timer->setEnabled(false);
+        timer->setHandler([this, timer] { MoveTimerTimer(*timer); });
+    }
+    flipBackTimer_->setEnabled(false);
+    flipBackTimer_->setInterval(FlipBackInterval);
+    flipBackTimer_->setHandler([this] { FlipBackTimerTimer(); });
+    cards_.OnCardClick = [this](TKarta& card) { CardClick(card); };
+}
+
+THraciPlocha::~THraciPlocha()
+{
+    if (owner_)
+        owner_->OnResize = nullptr;
+}
+
+void THraciPlocha::SetPlayerCount(int count)
+{
+    if (count < 1 || count > 4)
+        throw KartixError(QStringLiteral("Špatný počet hráčů"));
+    while (players_.Count() > count)
+        players_.Delete(players_.Count() - 1);
+    while (players_.Count() < count)
+        players_.Add();
+    playerCount_ = count;
+}
+
+void THraciPlocha::SetBoardSize(int code)
+{
+    if (code < 0 || code > 2)
+        throw KartixError(QStringLiteral("Chybná velikost hracího pole"));
+    static constexpr std::array<int, 3> dimensions{4, 6, 8};
+    static constexpr std::array<int, 3> gaps{10, 7, 4};
+    boardSize_ = code;
+    SetDimension(dimensions[code]);
+    SetGap(gaps[code]);
+}
+
+int THraciPlocha::Dimension() const
+{
+    return 4 + 2 * boardSize_;
+}
+
+THrac& THraciPlocha::CurrentPlayer() const
+{
+    return *players_.Items(currentPlayerIndex_);
+}
+
+bool THraciPlocha::CurrentIsComputer() const
+{
+    return CurrentPlayer().Role() == PlayerRole::Computer;
+}
+
+void THraciPlocha::NewGame()
+{
+    random_.Randomize();
+    if (pictureSet_ == nullptr)
+        throw KartixError(QStringLiteral("Není přiřazena obrázková sada!"));
+    if (playerCount_ < 1)
+        throw KartixError(QStringLiteral("Není určen ani jeden hráč do hry!"));
+
+    currentPlayerIndex_ = -1;
+    for (int i = 0; i < players_.Count(); ++i) {
+        THrac* player = players_.Items(i);
+        player->Memory().Clear();
+        player->SetScore(0);
+        player->SetHintUsed(false);
+    }
+    cards_.Clear();
+
+    const int count = Dimension() * Dimension();
+    TIntList bag;
+    for (int k = 0; k < count; ++k)
+        bag.Add(k / 2 + 1);
+    for (int i = 0; i < count; ++i) {
+        const int r = random_.Random(bag.Count());
+        TKarta* card = cards_.Add();
+        card->SetParent(panel_);
+        card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
+        const int pairId = bag.IntItem(r);
+        card->SetBackPicture(pictureSet_->Items(0));
+        card->SetFacePicture(pictureSet_->Items(pairId));
+        card->SetPairId(pairId);
+        card->SetSide(CardSide::FaceDown);
+        card->SetLeft(CardLeft(i));
+        card->SetTop(CardTop(i));
+        bag.Delete(r);
+    }
+    Relayout();
+
+    revealed_ = {-1, -1};
+    revealIndex_ = -1;
+    currentPlayerIndex_ = -1;
+    NextPlayer();
+    inputEnabled_ = true;
+    gameRunning_ = true;
+    ScheduleComputerMove();
+}
+
+void THraciPlocha::StopGame()
+{
+    firstMoveTimer_->setEnabled(false);
+    secondMoveTimer_->setEnabled(false);
+    flipBackTimer_->setEnabled(false);
+    gameRunning_ = false;
+    revealIndex_ = -1;
+    revealed_ = {-1, -1};
+    inputEnabled_ = false;
+    hintActive_ = false;
+}
+
+bool THraciPlocha::IsAvailable(int index) const
+{
+    const TKarta* card = cards_.Items(index);
+    return card->Side() == CardSide::FaceDown && !card->IsFlipping();
+}
+
+bool THraciPlocha::RevealCard(int index)
+{
+    if (!inputEnabled_ || !IsAvailable(index))
+        return false;
+    ++revealIndex_;
+    if (revealIndex_ == 1)
+        inputEnabled_ = false;
+    TKarta* card = cards_.Items(index);
+    card->Flip();
+    Raise(onCardRevealed_, *card);
+    RememberCard(index);
+    revealed_[revealIndex_] = index;
+    return true;
+}
+
+void THraciPlocha::CardClick(TKarta& card)
+{
+    // Cards of a finished game stay clickable; with input off there is nothing to look up.
+    if (!inputEnabled_ || CurrentIsComputer())
+        return;
+    RevealCard(cards_.IndexOf(&card));
+}
+
+void THraciPlocha::CardFlipDone(TKarta&)
+{
+    if (hintActive_) {
+        flipBackTimer_->setEnabled(true);
+        return;
+    }
+    if (revealIndex_ != 1)
+        return;
+    TKarta& first = *cards_.Items(revealed_[0]);
+    TKarta& second = *cards_.Items(revealed_[1]);
+    if (first.PairId() != second.PairId()) {
+        // When both flips end after the second reveal, the miss is reported once and shown
+        // from the end of the first flip.
+        if (!flipBackTimer_->isEnabled()) {
+            Raise(onPairMissed_, first, second);
+            flipBackTimer_->setEnabled(true);
+        }
+        return;
+    }
+    THrac& player = CurrentPlayer();
+    player.SetScore(player.Score() + 1);
+    Raise(onPairFound_, first, second);
+    if (cards_.FaceDownCount() > 1) {
+        ContinueTurn();
+        return;
+    }
+    StopGame();
+    // The handler may deal a new game, freeing the card whose flip got us here: nothing of
+    // the board or the card is touched after it.
+    Raise(onGameOver_, *this);
+}
+
+void THraciPlocha::ContinueTurn()
+{
+    revealed_ = {-1, -1};
+    revealIndex_ = -1;
+    inputEnabled_ = true;
+    if (CurrentIsComputer())
+        ScheduleComputerMove();
+}
+
+void THraciPlocha::FlipBackTimerTimer()
+{
+    flipBackTimer_->setEnabled(false);
+    cards_.Items(revealed_[0])->SetSide(CardSide::FaceDown);
+    cards_.Items(revealed_[1])->SetSide(CardSide::FaceDown);
+    revealed_ = {-1, -1};
+    revealIndex_ = -1;
+    inputEnabled_ = true;
+    if (hintActive_) {
+        CurrentPlayer().SetHintUsed(true);
+        hintActive_ = false;
+        return;
+    }
+    NextPlayer();
+    if (CurrentIsComputer())
+        ScheduleComputerMove();
+}
+
+void THraciPlocha::NextPlayer()
+{
+    if (currentPlayerIndex_ >= 0)
+        CurrentPlayer().SetHintUsed(false);
+    currentPlayerIndex_ = currentPlayerIndex_ < playerCount_ - 1 ? currentPlayerIndex_ + 1 : 0;
+    Raise(onPlayerChange_, CurrentPlayer());
+}
+
+int THraciPlocha::RandomFaceDownCard()
+{
+    const int count = Dimension() * Dimension();
+    int index = 0;
+    do {
+        index = random_.Random(count);
+    } while (!IsAvailable(index));
+    return index;
+}
+
+void THraciPlocha::RandomHint()
+{
+    if (CurrentIsComputer() || revealIndex_ != -1 || CurrentPlayer().HintUsed())
+        return;
+    hintActive_ = true;
+    const int a = RandomFaceDownCard();
+    int b = RandomFaceDownCard();
+    while (b == a)
+        b = RandomFaceDownCard();
+    RevealCard(a);
+    RevealCard(b);
+}
+
+void THraciPlocha::SetOnCardRevealed(std::function<void(TKarta&)> handler)
+{
+    onCardRevealed_ = std::move(handler);
+}
+
+void THraciPlocha::SetOnPairFound(std::function<void(TKarta&, TKarta&)> handler)
+{
+    onPairFound_ = std::move(handler);
+}
+
+void THraciPlocha::SetOnPairMissed(std::function<void(TKarta&, TKarta&)> handler)
+{
+    onPairMissed_ = std::move(handler);
+}
+
+void THraciPlocha::SetOnPlayerChange(std::function<void(THrac&)> handler)
+{
+    onPlayerChange_ = std::move(handler);
+}
+
+void THraciPlocha::SetOnGameOver(std::function<void(THraciPlocha&)> handler)
+{
+    onGameOver_ = std::move(handler);
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "cards/CardPicture.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// The control that shows a card: its picture stretched to the control with the aspect kept,
+// anchored at the top-left corner, under a pointing-hand cursor.
+class CardImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit CardImage(QWidget* parent = nullptr);
+
+    void SetPicture(const CardPicture& picture);
+    const CardPicture& Picture() const { return picture_; }
+    // The size the card has when it is not turning; the picture is scaled for that size once
+    // and only drawn smaller while the card narrows.
+    void SetRestSize(QSize size) { restSize_ = size; }
+    // The rectangle the picture covers at the control's present size.
+    QRect PictureRect() const;
+
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    CardPicture picture_;
+    QSize restSize_;
+    bool pressed_ = false;
+};

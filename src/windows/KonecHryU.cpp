@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "KonecHryU.h"
+
+#include "services/Dialogs.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("KonecHry"));
+    setWindowTitle(QStringLiteral("Konec hry"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    // The header box: a framed panel in the tooltip colour behind the title and the duration.
+    auto* shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setFrameShape(QFrame::Box);
+    shape->setAutoFillBackground(true);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    shape->setPalette(palette);
+
+    QLabel* title = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Konec hry"), shape, true);
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(21);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    lbCasHry_ = MakeLabel(QStringLiteral("lbCasHry"), QString(), shape);
+    auto* duration = new QHBoxLayout;
+    duration->addStretch();
+    duration->addWidget(
+        MakeLabel(QStringLiteral("Label3"), QStringLiteral("Čas trvání hry:"), shape, true));
+    duration->addWidget(lbCasHry_);
+    duration->addStretch();
+    auto* header = new QVBoxLayout(shape);
+    header->addWidget(title);
+    header->addLayout(duration);
+
+    lvVysledky_ = new QTreeWidget(this);
+    lvVysledky_->setObjectName(QStringLiteral("lvVysledky"));
+    lvVysledky_->setRootIsDecorated(false);
+    lvVysledky_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvVysledky_->setHeaderLabels(
+        {QStringLiteral("Pořadí"), QStringLiteral("Jméno hráče"), QStringLiteral("Skóre")});
+    lvVysledky_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    lvVysledky_->setColumnWidth(0, 50);
+    lvVysledky_->setColumnWidth(1, 180);
+    lvVysledky_->setColumnWidth(2, 50);
+    lvVysledky_->header()->setStretchLastSection(false);
+    lvVysledky_->setMinimumHeight(145);
+
+    auto* again = new QPushButton(QStringLiteral("Hrát znovu"), this);
+    again->setObjectName(QStringLiteral("Button1"));
+    again->setAutoDefault(false);
+    connect(again, &QPushButton::clicked, this,
+            [this] { done(static_cast<int>(ModalResult::Retry)); });
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::OK)); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(again);
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(shape);
+    layout->addWidget(
+        MakeLabel(QStringLiteral("Label2"), QStringLiteral("Výsledková listina:"), this));
+    layout->addWidget(lvVysledky_);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(333, 284)));
+}
+
+void TKonecHry::reject()
+{
+    done(static_cast<int>(ModalResult::Cancel));
+}
+
+void TKonecHry::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

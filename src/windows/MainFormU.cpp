@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: MIT
+#include "MainFormU.h"
+
+#include "AboutU.h"
+#include "ErrorReporter.h"
+#include "KonecHryU.h"
+#include "NastaveniU.h"
+#include "Platform.h"
+#include "VysledkyU.h"
+#include "board/HraciPlocha.h"
+#include "board/TPanel.h"
+#include "core/DateTime.h"
+#include "core/RegionalFormats.h"
+#include "history/VysledkyHry.h"
+#include "picturesets/PictureSet.h"
+#include "services/AppPaths.h"
+#include "services/Desktop.h"
+#include "services/Dialogs.h"
+#include "services/Timer.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int historyCapacity = 50;
+constexpr std::array<int, 4> statusPanelWidths{105, 100, 155, 200};
+
+} // namespace
+
+TMainForm::TMainForm(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), panel_(new TPanel(this)),
+      gameTimer_(platform.timers.createTimer())
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Kartix"));
+    setMinimumSize(300, 300);
+
+    panel_->setObjectName(QStringLiteral("Panel1"));
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel_->setLineWidth(2);
+    panel_->setAutoFillBackground(true);
+    QPalette palette = panel_->palette();
+    palette.setColor(QPalette::Window, QColor(64, 64, 64));
+    panel_->setPalette(palette);
+    setCentralWidget(panel_);
+    CreateMenu();
+    CreateStatusBar();
+
+    gameTimer_->setEnabled(false);
+    gameTimer_->setInterval(GameTimerInterval);
+    gameTimer_->setHandler([this] { trGameTimerTimer(); });
+
+    FormCreate();
+    nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, this);
+    konecHry_ = new TKonecHry(this);
+    about_ = new TAbout(platform_.desktop, this);
+    vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
+
+    resize(std::max(602, statusBar()->sizeHint().width()), menuBar()->sizeHint().height() + 629);
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+}
+
+void TMainForm::CreateMenu()
+{
+    QMenu* game = menuBar()->addMenu(QStringLiteral("Hra"));
+    game->setObjectName(QStringLiteral("Hra1"));
+    AddAction(game, "mmNovaHra", QStringLiteral("Nová hra..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+              &TMainForm::mmNovaHraClick);
+    AddAction(game, "mmPrerusitHru", QStringLiteral("Přerušit aktuální hru"), {},
+              &TMainForm::mmPrerusitHruClick);
+    game->addSeparator()->setObjectName(QStringLiteral("N4"));
+    AddAction(game, "mmNastaveni", QStringLiteral("Možnosti hry..."), {},
+              &TMainForm::mmNastaveniClick);
+    AddAction(game, "mmNahodnaNapoveda", QStringLiteral("Náhodná nápověda"),
+              QKeySequence(Qt::Key_F5), &TMainForm::mmNahodnaNapovedaClick);
+    game->addSeparator()->setObjectName(QStringLiteral("N2"));
+    AddAction(game, "mmVysledkyHry", QStringLiteral("Přehled odehraných her..."), {},
+              &TMainForm::mmVysledkyHryClick);
+    game->addSeparator()->setObjectName(QStringLiteral("N1"));
+    AddAction(game, "mmKonec", QStringLiteral("Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
+              &TMainForm::mmKonecClick);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    help->setObjectName(QStringLiteral("Npovda1"));
+    AddAction(help, "mmNapoveda", QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1),
+              &TMainForm::mmNapovedaClick);
+    AddAction(help, "mmCoJeNoveho", QStringLiteral("Co je nového?"), {},
+              &TMainForm::mmCoJeNovehoClick);
+    help->addSeparator()->setObjectName(QStringLiteral("N3"));
+    AddAction(help, "mmOAplikaci", QStringLiteral("O aplikaci..."), {},
+              &TMainForm::mmOAplikaciClick);
+}
+
+QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& caption,
+                              const QKeySequence& shortcut, void (TMainForm::*handler)())
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    // Shortcuts work while the window has the focus, also with the menu closed.
+    addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { platform_.errors.Run([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+QAction* TMainForm::Action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TMainForm::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    const std::array<QString, 4> texts{QStringLiteral("Čas hry:"), QStringLiteral("Zbývá karet:"),
+                                       QStringLiteral("Skóre hráčů:"),
+                                       QStringLiteral("Aktivní hráč:")};
+    // The longest texts of a usual game, so that the panels never cut them short whatever the
+    // desktop's font.
+    const std::array<QString, 4> widest{
+        QStringLiteral("Čas hry: ") + platform_.formats.TimeToText(0.5),
+        QStringLiteral("Zbývá karet: 64"), QStringLiteral("Skóre hráčů: [32 : 32 : 32 : 32]"),
+        QStringLiteral("Aktivní hráč: 4 - Hráč č.4 (Uživatel)")};
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
+        auto* label = new QLabel(texts[i], bar);
+        label->setObjectName(QStringLiteral("sbPanel%1").arg(i));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        const int needed = label->fontMetrics().horizontalAdvance(widest[i]) +
+                           2 * label->frameWidth() + 2 * label->margin() + 8;
+        label->setMinimumWidth(std::max(statusPanelWidths[i], needed));
+        bar->addWidget(label, i + 1 == statusPanels_.size() ? 1 : 0);
+        statusPanels_[i] = label;
+    }
+}
+
+QString TMainForm::StatusText(int panel) const
+{
+    return statusPanels_.at(panel)->text();
+}
+
+QString TMainForm::HistoryFolder() const
+{
+    return WithTrailingSlash(platform_.paths.AppDataFolder()) + QStringLiteral("Kartix/");
+}
+
+void TMainForm::FormCreate()
+{
+    const QString historyFolder = HistoryFolder();
+    board_ = std::make_unique<THraciPlocha>(panel_, platform_.timers, platform_.random);
+    board_->SetPanel(panel_);
+    board_->SetOnPlayerChange([this](THrac& player) { BoardPlayerChange(player); });
+    board_->SetOnPairFound([this](TKarta& a, TKarta& b) { BoardPairFound(a, b); });
+    board_->SetOnGameOver([this](THraciPlocha&) { BoardGameOver(); });
+    board_->SetPlayerCount(1);
+    board_->SetBoardSize(0);
+    pictures_ = std::make_unique<TPictureSet>();
+    EnableGameMenus(false);
+    history_ = std::make_unique<TVysledkyHry>(platform_.formats);
+    history_->SetMaxCount(historyCapacity);
+    history_->LoadFromFile(historyFolder + QStringLiteral("vysledky.ini"));
+    ScanSetFolders(WithTrailingSlash(platform_.paths.ExecutableFolder()) + QStringLiteral("sets/"),
+                   setFolders_);
+    UpdateStatus();
+}
+
+void TMainForm::FormDestroy()
+{
+    const QString historyFolder = HistoryFolder();
+    try {
+        QDir folder(historyFolder);
+        if (!folder.exists())
+            folder.mkdir(historyFolder);
+        history_->SaveToFile(historyFolder + QStringLiteral("vysledky.ini"));
+    } catch (const std::exception&) {
+        platform_.dialogs.Warning(this,
+                                  QStringLiteral("Nepodařilo se uložit výsledky odehranýh her."),
+                                  QStringLiteral("Chyba"));
+    }
+    board_.reset();
+    pictures_.reset();
+    history_.reset();
+    setFolders_.Clear();
+}
+
+void TMainForm::EnableGameMenus(bool enabled)
+{
+    Action("mmNastaveni")->setEnabled(enabled);
+    Action("mmNahodnaNapoveda")->setEnabled(enabled);
+    Action("mmPrerusitHru")->setEnabled(enabled);
+}
+
+void TMainForm::StartGame()
+{
+    const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
+    if (!chosen)
+        return;
+    pictures_->LoadFromFolder(chosen->folder);
+    board_->SetPictureSet(pictures_.get());
+    board_->SetPlayerCount(nastaveni_->PlayerCountIndex() + 1);
+    board_->SetBoardSize(nastaveni_->BoardSizeIndex());
+    gameStartTime_ = platform_.clock.Now();
+    board_->NewGame();
+    gameTimer_->setEnabled(true);
+    EnableGameMenus(true);
+    UpdateStatus();
+}
+
+void TMainForm::StopSession()
+{
+    board_->StopGame();
+    EnableGameMenus(false);
+    UpdateStatus();
+    gameTimer_->setEnabled(false);
+}
+
+void TMainForm::UpdateStatus()
+{
+    if (!board_->GameRunning()) {
+        statusPanels_[1]->setText(QStringLiteral("Zbývá karet: --"));
+        statusPanels_[3]->setText(QStringLiteral("Aktivní hráč: --"));
+        return;
+    }
+    statusPanels_[1]->setText(QStringLiteral("Zbývá karet: ") +
+                              QString::number(board_->Cards().FaceDownCount()));
+    QStringList scores;
+    for (int i = 0; i < board_->PlayerCount(); ++i)
+        scores << QString::number(board_->Players().Items(i)->Score());
+    statusPanels_[2]->setText(QStringLiteral("Skóre hráčů: [") +
+                              scores.join(QStringLiteral(" : ")) + u']');
+    const THrac& player = board_->CurrentPlayer();
+    statusPanels_[3]->setText(QStringLiteral("Aktivní hráč: ") +
+                              QString::number(board_->CurrentPlayerIndex() + 1) +
+                              QStringLiteral(" - ") + player.Name() + QStringLiteral(" (") +
+                              (player.Role() == PlayerRole::Computer ? QStringLiteral("Počítač")
+                                                                     : QStringLiteral("Uživatel")) +
+                              u')');
+}
+
+QString TMainForm::ElapsedTime() const
+{
+    return platform_.formats.TimeToText(platform_.clock.Now() - gameStartTime_);
+}
+
+void TMainForm::trGameTimerTimer()
+{
+    statusPanels_[0]->setText(QStringLiteral("Čas hry: ") + ElapsedTime());
+}
+
+void TMainForm::BoardPairFound(TKarta&, TKarta&)
+{
+    UpdateStatus();
+}
+
+void TMainForm::BoardPlayerChange(THrac&)
+{
+    UpdateStatus();
+}
+
+void TMainForm::BoardGameOver()
+{
+    StopSession();
+    konecHry_->lbCasHry()->setText(ElapsedTime());
+    QTreeWidget* results = konecHry_->lvVysledky();
+    results->clear();
+    for (const QString& line : board_->Players().RankingLines()) {
+        const RankLine fields = SplitRankLine(line);
+        auto* row = new QTreeWidgetItem(results, {fields.rank, fields.name, fields.score});
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
+    history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
+                      chosen ? chosen->name : QString());
+    if (platform_.dialogs.ShowModal(*konecHry_) == ModalResult::Retry)
+        StartGame();
+}
+
+void TMainForm::mmNovaHraClick()
+{
+    if (board_->GameRunning()) {
+        if (!platform_.dialogs.Question(
+                this,
+                QStringLiteral("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
+                               "přerušit.\n\nOpravdu zahájit novou hru?"),
+                QStringLiteral("Kartix")))
+            return;
+        gameTimer_->setEnabled(false);
+        board_->StopGame();
+        EnableGameMenus(false);
+    }
+    nastaveni_->SetBoard(board_.get());
+    nastaveni_->SetGameInProgress(false);
+    nastaveni_->SetPlayerCountIndex(board_->PlayerCount() - 1);
+    nastaveni_->SetBoardSizeIndex(board_->BoardSize());
+    const int previousCount = board_->PlayerCount();
+    board_->SetPlayerCount(4);
+    if (platform_.dialogs.ShowModal(*nastaveni_) == ModalResult::OK)
+        StartGame();
+    else
+        board_->SetPlayerCount(previousCount);
+}
+
+void TMainForm::mmPrerusitHruClick()
+{
+    if (platform_.dialogs.Question(this, QStringLiteral("Opravdu přerušit aktuální hru?"),
+                                   QStringLiteral("Kartix")))
+        StopSession();
+}
+
+void TMainForm::mmNastaveniClick()
+{
+    nastaveni_->SetGameInProgress(true);
+    if (platform_.dialogs.ShowModal(*nastaveni_) == ModalResult::OK &&
+        board_->CurrentPlayer().Role() == PlayerRole::Computer)
+        board_->ScheduleComputerMove();
+}
+
+void TMainForm::mmNahodnaNapovedaClick()
+{
+    board_->RandomHint();
+}
+
+void TMainForm::mmVysledkyHryClick()
+{
+    vysledky_->SetHistory(history_.get());
+    platform_.dialogs.ShowModal(*vysledky_);
+}
+
+void TMainForm::mmKonecClick()
+{
+    close();
+}
+
+void TMainForm::mmNapovedaClick()
+{
+    platform_.desktop.ShowHelp(WithTrailingSlash(platform_.paths.ExecutableFolder()) +
+                               QStringLiteral("kartix.chm"));
+}
+
+void TMainForm::mmCoJeNovehoClick()
+{
+    platform_.desktop.OpenFile(WithTrailingSlash(platform_.paths.ExecutableFolder()) +
+                               QStringLiteral("whatsnew.txt"));
+}
+
+void TMainForm::mmOAplikaciClick()
+{
+    platform_.dialogs.ShowModal(*about_);
+}

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "VysledkyU.h"
+
+#include "core/RegionalFormats.h"
+#include "history/VysledkyHry.h"
+#include "services/Dialogs.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString BoardSizeText(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("4 x 4");
+    case 1: return QStringLiteral("6 x 6");
+    case 2: return QStringLiteral("8 x 8");
+    default: return {};
+    }
+}
+
+} // namespace
+
+TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), formats_(formats), dialogs_(dialogs), memo_(new QPlainTextEdit(this))
+{
+    setObjectName(QStringLiteral("Vysledky"));
+    setWindowTitle(QStringLiteral("Výsledky her"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    memo_->setObjectName(QStringLiteral("memoVysledky"));
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setMinimumSize(333, 257);
+
+    auto* clear = new QPushButton(QStringLiteral("Vymazat historii"), this);
+    clear->setObjectName(QStringLiteral("btnVymazat"));
+    clear->setAutoDefault(false);
+    connect(clear, &QPushButton::clicked, this, [this] { btnVymazatClick(); });
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::OK)); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(clear);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(memo_);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(352, 308)));
+    setTabOrder(memo_, ok);
+    setTabOrder(ok, clear);
+}
+
+void TVysledky::reject()
+{
+    done(static_cast<int>(ModalResult::OK));
+}
+
+void TVysledky::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FillMemo();
+}
+
+void TVysledky::FillMemo()
+{
+    QStringList lines;
+    for (int i = 0; history_ && i < history_->Count(); ++i) {
+        TVysledekHry& record = *history_->Items(i);
+        lines << QStringLiteral("Hra ze dne ") + formats_.DateTimeToText(record.GameStart)
+              << QStringLiteral("Doba trvání hry: ") +
+                     formats_.TimeToText(record.GameEnd - record.GameStart)
+              << QStringLiteral("Velikost hrací plochy: ") + BoardSizeText(record.BoardSize)
+              << QString();
+        for (const QString& line : record.Players.RankingLines()) {
+            const RankLine fields = SplitRankLine(line);
+            lines << fields.rank + u' ' + fields.name + QStringLiteral(" ... (") + fields.score +
+                         u')';
+        }
+        lines << QString() << QStringLiteral("=========================") << QString();
+    }
+    memo_->setPlainText(lines.join(u'\n'));
+}
+
+void TVysledky::btnVymazatClick()
+{
+    if (!dialogs_.Question(this, QStringLiteral("Opravdu vymazat historii odehraných her?"),
+                           QStringLiteral("Kartix")))
+        return;
+    history_->Clear();
+    FillMemo();
+}
