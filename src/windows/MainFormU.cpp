@@ -149,14 +149,8 @@ QString TMainForm::StatusText(int panel) const
     return statusPanels_.at(panel)->text();
 }
 
-QString TMainForm::HistoryFolder() const
-{
-    return WithTrailingSlash(platform_.paths.AppDataFolder()) + QStringLiteral("Kartix/");
-}
-
 void TMainForm::FormCreate()
 {
-    const QString historyFolder = HistoryFolder();
     board_ = std::make_unique<THraciPlocha>(panel_, platform_.timers, platform_.random);
     board_->SetPanel(panel_);
     board_->SetOnPlayerChange([this](THrac& player) { BoardPlayerChange(player); });
@@ -168,20 +162,19 @@ void TMainForm::FormCreate()
     EnableGameMenus(false);
     history_ = std::make_unique<TVysledkyHry>(platform_.formats);
     history_->SetMaxCount(historyCapacity);
-    history_->LoadFromFile(historyFolder + QStringLiteral("vysledky.ini"));
-    ScanSetFolders(WithTrailingSlash(platform_.paths.ExecutableFolder()) + QStringLiteral("sets/"),
-                   setFolders_);
+    history_->LoadFromFile(platform_.paths.HistoryFile());
+    ScanSetFolders(platform_.paths.BesideExecutable(QStringLiteral("sets/")), setFolders_);
     UpdateStatus();
 }
 
 void TMainForm::FormDestroy()
 {
-    const QString historyFolder = HistoryFolder();
+    const QString historyFolder = platform_.paths.KartixDataFolder();
     try {
         QDir folder(historyFolder);
         if (!folder.exists())
             folder.mkdir(historyFolder);
-        history_->SaveToFile(historyFolder + QStringLiteral("vysledky.ini"));
+        history_->SaveToFile(platform_.paths.HistoryFile());
     } catch (const std::exception&) {
         platform_.dialogs.Warning(this,
                                   QStringLiteral("Nepodařilo se uložit výsledky odehranýh her."),
@@ -343,14 +336,12 @@ void TMainForm::mmKonecClick()
 
 void TMainForm::mmNapovedaClick()
 {
-    platform_.desktop.ShowHelp(WithTrailingSlash(platform_.paths.ExecutableFolder()) +
-                               QStringLiteral("kartix.chm"));
+    platform_.desktop.ShowHelp(platform_.paths.BesideExecutable(QStringLiteral("kartix.chm")));
 }
 
 void TMainForm::mmCoJeNovehoClick()
 {
-    platform_.desktop.OpenFile(WithTrailingSlash(platform_.paths.ExecutableFolder()) +
-                               QStringLiteral("whatsnew.txt"));
+    platform_.desktop.OpenFile(platform_.paths.BesideExecutable(QStringLiteral("whatsnew.txt")));
 }
 
 void TMainForm::mmOAplikaciClick()

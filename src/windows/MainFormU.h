@@ -37,7 +37,6 @@ public:
     void StopSession();
     void UpdateStatus();
     void EnableGameMenus(bool enabled);
-    QString HistoryFolder() const;
 
     THraciPlocha& Board() const { return *board_; }
     TVysledkyHry& History() const { return *history_; }

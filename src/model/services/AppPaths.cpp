@@ -5,3 +5,23 @@ QString WithTrailingSlash(const QString& path)
 {
     return path.endsWith(u'/') ? path : path + u'/';
 }
+
+QString AppPaths::BesideExecutable(const QString& name) const
+{
+    return WithTrailingSlash(ExecutableFolder()) + name;
+}
+
+QString AppPaths::KartixDataFolder() const
+{
+    return WithTrailingSlash(AppDataFolder()) + QStringLiteral("Kartix/");
+}
+
+QString AppPaths::HistoryFile() const
+{
+    return KartixDataFolder() + QStringLiteral("vysledky.ini");
+}
+
+QString AppPaths::UserSetsFolder() const
+{
+    return KartixDataFolder() + QStringLiteral("sets/");
+}

@@ -10,6 +10,14 @@ public:
     virtual QString AppDataFolder() const = 0;
     // The real folder of the running executable, where its picture sets and help lie.
     virtual QString ExecutableFolder() const = 0;
+
+    // A file or folder that lies beside the executable: picture sets, help, list of changes.
+    QString BesideExecutable(const QString& name) const;
+    // The game's own folder in the user's data folder, with a trailing "/": the history and
+    // the user's picture sets live there.
+    QString KartixDataFolder() const;
+    QString HistoryFile() const;
+    QString UserSetsFolder() const;
 };
 
 // The path with a trailing "/" added when it has none.
