@@ -9,9 +9,9 @@
 
 bool WriteLargePictureSet(const QString& folder)
 {
-    constexpr int pictureSize = 256;
+    constexpr int PictureSize = 256;
     for (int number = 0; number < TPictureSet::PictureCount; ++number) {
-        QImage picture(pictureSize, pictureSize, QImage::Format_RGB888);
+        QImage picture(PictureSize, PictureSize, QImage::Format_RGB888);
         picture.fill(QColor::fromHsv(number * 10, 200, 220));
         if (!picture.save(QDir(folder).filePath(QString::number(number) + ".bmp"), "BMP"))
             return false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorReporter.h"
+#include "KartixVersion.h"
 #include "MainFormU.h"
 #include "Platform.h"
 #include "QtDesktop.h"
@@ -12,15 +13,25 @@
 #include "services/RandomSource.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QScreen>
 #include <QStyle>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kartix"));
-    QApplication::setApplicationVersion(QStringLiteral(KARTIX_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("kartix"));
+    QApplication::setApplicationName(KartixName);
+    QApplication::setApplicationVersion(KartixVersion);
+    QApplication::setDesktopFileName(KartixAppId);
+
+    // --help and --version print and end the program; an unknown option ends it with an error.
+    // Qt's own options (-platform, -style, ...) are taken out by QApplication before this.
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(
+        QStringLiteral("Pexeso: hledání dvojic stejných obrázků pro jednoho až čtyři hráče."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.process(app);
 
     // The formats come from the locale that QApplication's constructor has just set.
     const RegionalFormats formats = RegionalFormats::FromLocale();

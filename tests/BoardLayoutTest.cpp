@@ -13,11 +13,12 @@ struct LayoutCase {
     int probeTop;
 };
 
+// The same fixture serves the plain tests and, with a size and its expected layout, the table.
 class BoardLayout : public BoardFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 } // namespace
 
-TEST_P(BoardLayout, CardsOfA602By610PanelLieWhereTheWorkedExampleSays)
+TEST_P(BoardLayout, EveryBoardSizeFillsA602By610PanelWithSquareCardsInACentredGrid)
 {
     const LayoutCase& c = GetParam();
     DealUsers(1, c.boardSize);
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Board, BoardLayout,
                                            LayoutCase{1, 91, 7, 11, 7, 105, 109},
                                            LayoutCase{2, 71, 1, 5, 9, 76, 80}));
 
-TEST_F(BoardFixture, WiderPanelTakesTheCardSizeFromItsHeightAndCentresTheGrid)
+TEST_F(BoardLayout, WiderPanelTakesTheCardSizeFromItsHeightAndCentresTheGrid)
 {
     DealUsers(1, 0);
     panel.resize(900, 400);
@@ -52,7 +53,7 @@ TEST_F(BoardFixture, WiderPanelTakesTheCardSizeFromItsHeightAndCentresTheGrid)
     EXPECT_EQ(Card(15).Top(), 3 * 98 + (900 - 98 * 4) / 2);
 }
 
-TEST_F(BoardFixture, ResizeWithoutCardsStillStoresTheCardSize)
+TEST_F(BoardLayout, ResizeWithoutCardsStillStoresTheCardSize)
 {
     board->SetBoardSize(2);
     panel.resize(400, 300);
@@ -60,7 +61,7 @@ TEST_F(BoardFixture, ResizeWithoutCardsStillStoresTheCardSize)
     EXPECT_EQ(board->CardHeight(), 300 / 8 - 4);
 }
 
-TEST_F(BoardFixture, DimensionAndGapAloneMoveNoCard)
+TEST_F(BoardLayout, DimensionAndGapAloneMoveNoCard)
 {
     DealUsers(1, 0);
     const QRect before = Card(5).Image()->geometry();
@@ -70,7 +71,7 @@ TEST_F(BoardFixture, DimensionAndGapAloneMoveNoCard)
     EXPECT_EQ(Card(5).Image()->geometry(), before);
 }
 
-TEST_F(BoardFixture, ResizeDuringAFlipGivesTheFlippingCardItsNewFullWidth)
+TEST_F(BoardLayout, ResizeDuringAFlipGivesTheFlippingCardItsNewFullWidth)
 {
     DealUsers(1, 0);
     ASSERT_TRUE(board->RevealCard(0));
@@ -82,14 +83,10 @@ TEST_F(BoardFixture, ResizeDuringAFlipGivesTheFlippingCardItsNewFullWidth)
     EXPECT_EQ(Card(0).Side(), CardSide::FaceUp);
 }
 
-TEST(BoardOwner, FreedBoardNoLongerHandlesThePanelsResizing)
+TEST_F(BoardLayout, FreedBoardNoLongerHandlesThePanelsResizing)
 {
-    TestPlatform env;
-    TPanel panel;
-    {
-        THraciPlocha board(&panel, env.timers, env.random);
-        EXPECT_TRUE(static_cast<bool>(panel.OnResize));
-    }
+    EXPECT_TRUE(static_cast<bool>(panel.OnResize));
+    board.reset();
     EXPECT_FALSE(static_cast<bool>(panel.OnResize));
     panel.resize(100, 100);
 }

@@ -71,9 +71,8 @@ protected:
 
 } // namespace
 
-TEST(BoardCreation, OwnerMustBeAPanel)
+TEST_F(Board, OwnerMustBeAPanel)
 {
-    TestPlatform env;
     QWidget plain;
     EXPECT_EQ(ErrorOf([&] { THraciPlocha board(&plain, env.timers, env.random); }),
               QStringLiteral("Vlastnik plochy musí být TPanel!"));

@@ -227,7 +227,7 @@ TEST_F(Cards, FlipDoneHandlerMayFreeEveryCardIncludingItsOwn)
     EXPECT_FALSE(cards.Items(0)->IsFlipping());
 }
 
-TEST(CardPicture, FlipTicksNeverRescaleTheSourceBitmap)
+TEST_F(Cards, FlipTicksNeverRescaleTheSourceBitmap)
 {
     ManualTimerService timers;
     QWidget panel;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ChmFile.h"
 #include "HelpWindow.h"
-#include "QtDesktop.h"
 #include "core/Cp1250.h"
+#include "support/Child.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -93,10 +92,7 @@ protected:
     }
     HelpBrowser& Browser() { return *window.Browser(); }
     QString Page() { return Browser().toPlainText(); }
-    QTreeWidget& Contents()
-    {
-        return *window.findChild<QTreeWidget*>(QStringLiteral("HelpContents"));
-    }
+    QTreeWidget& Contents() { return *Child<QTreeWidget>(window, "HelpContents"); }
     QAction* Action(const QString& text)
     {
         for (QAction* action : window.findChildren<QAction*>())
@@ -111,7 +107,7 @@ protected:
 
 } // namespace
 
-TEST(ChmFile, ReadsTheTopicsPicturesAndDefaultTopicOfTheBuiltHelp)
+TEST_F(Help, ReadsTheTopicsPicturesAndDefaultTopicOfTheBuiltHelp)
 {
     const ChmFile help(QString::fromUtf8(HelpFile));
     ASSERT_TRUE(help.IsOpen());
@@ -128,7 +124,7 @@ TEST(ChmFile, ReadsTheTopicsPicturesAndDefaultTopicOfTheBuiltHelp)
     EXPECT_FALSE(help.Read(QStringLiteral("/chybi.html")).has_value());
 }
 
-TEST(ChmFile, TheTableOfContentsOfTheBuiltHelpNestsItsTopics)
+TEST_F(Help, TheTableOfContentsOfTheBuiltHelpNestsItsTopics)
 {
     const ChmFile help(QString::fromUtf8(HelpFile));
     EXPECT_EQ(TopicNames(help.Contents()),
@@ -140,7 +136,7 @@ TEST(ChmFile, TheTableOfContentsOfTheBuiltHelpNestsItsTopics)
                              "Obrázkové sady=sady.html]"));
 }
 
-TEST(ChmFile, AFileThatIsNoHelpFileStaysClosedOrYieldsNothing)
+TEST_F(Help, AFileThatIsNoHelpFileStaysClosedOrYieldsNothing)
 {
     const BrokenFiles broken;
     for (const QString& path : broken.paths) {
@@ -153,7 +149,7 @@ TEST(ChmFile, AFileThatIsNoHelpFileStaysClosedOrYieldsNothing)
     }
 }
 
-TEST(ChmFile, SitemapParsingFollowsNestingAndSkipsWhatIsNoTopic)
+TEST_F(Help, SitemapParsingFollowsNestingAndSkipsWhatIsNoTopic)
 {
     const QString sitemap = QStringLiteral(
         "<ul>\n"
@@ -174,7 +170,7 @@ TEST(ChmFile, SitemapParsingFollowsNestingAndSkipsWhatIsNoTopic)
               QStringLiteral("A & B=a.html [Vnořené=sub/c.html#x] Nadpis= Konec=z.html"));
 }
 
-TEST(ChmFile, HelpTextIsUtf8WhenValidAndCodePage1250Otherwise)
+TEST_F(Help, HelpTextIsUtf8WhenValidAndCodePage1250Otherwise)
 {
     EXPECT_EQ(DecodeHelpText(QStringLiteral("Nápověda").toUtf8()), QStringLiteral("Nápověda"));
     EXPECT_EQ(DecodeHelpText(EncodeCp1250(QStringLiteral("Nápověda"))), QStringLiteral("Nápověda"));
@@ -255,25 +251,4 @@ TEST_F(Help, ABrokenFileIsRefusedOrShowsAnEmptyPageAndSpoilsNoLaterFile)
     }
     ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
     EXPECT_TRUE(Page().contains(u"Kartix je pexeso")) << Page().toStdString();
-}
-
-TEST(QtDesktop, ShowsTheHelpInOneReusedWindowAndNothingForAFileThatIsNoHelp)
-{
-    const auto helpWindows = [] {
-        QList<QWidget*> found;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == u"HelpWindow" && widget->isVisible())
-                found.append(widget);
-        return found;
-    };
-    const BrokenFiles broken;
-    QtDesktop desktop;
-    desktop.ShowHelp(broken.paths.back());
-    EXPECT_TRUE(helpWindows().isEmpty());
-
-    desktop.ShowHelp(QString::fromUtf8(HelpFile));
-    desktop.ShowHelp(QString::fromUtf8(HelpFile));
-    ASSERT_EQ(helpWindows().size(), 1);
-    EXPECT_EQ(helpWindows().front()->parentWidget(), nullptr);
-    EXPECT_FALSE(helpWindows().front()->isModal());
 }

@@ -77,9 +77,9 @@ struct RankingCase {
     std::vector<std::string> lines;
 };
 
-class Ranking : public ::testing::TestWithParam<RankingCase> {};
+class Hraci : public ::testing::TestWithParam<RankingCase> {};
 
-TEST_P(Ranking, RanksByScoreThenNameWithSharedRanks)
+TEST_P(Hraci, RanksByScoreThenNameWithSharedRanks)
 {
     THraci players;
     for (const auto& [name, score] : GetParam().players) {
@@ -91,7 +91,7 @@ TEST_P(Ranking, RanksByScoreThenNameWithSharedRanks)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hraci, Ranking,
+    Hraci, Hraci,
     ::testing::Values(RankingCase{{}, {}}, RankingCase{{{"Eva", 0}}, {"1.|Eva|0"}},
                       RankingCase{{{"C", 3}, {"B", 5}, {"A", 5}}, {"1.|A|5", "1.|B|5", "3.|C|3"}},
                       RankingCase{{{"a", 0}, {"b", 2}, {"c", 4}, {"d", 2}},

@@ -45,24 +45,19 @@ TEST(IniFile, ValuesAreReadUpTo2047Characters)
     EXPECT_EQ(ini.ReadString("A", "Long", "").size(), IniFile::MaxValueLength);
 }
 
-struct IntegerCase {
-    const char* text;
-    int expected;
-};
-
-class IniInteger : public ::testing::TestWithParam<IntegerCase> {};
-
-TEST_P(IniInteger, ReadsADecimalIntegerOrGivesTheDefault)
+TEST(IniFile, ReadsADecimalIntegerOrGivesTheDefault)
 {
-    const IniFile ini = IniFile::Parse(QByteArray("[A]\nN=") + GetParam().text + "\n");
-    EXPECT_EQ(ini.ReadInteger("A", "N", -1), GetParam().expected);
+    const struct {
+        const char* text;
+        int expected;
+    } cases[] = {{"42", 42},    {" -7 ", -7}, {"\"3\"", 3},       {"", -1},
+                 {"12abc", -1}, {"0x10", -1}, {"99999999999", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const IniFile ini = IniFile::Parse(QByteArray("[A]\nN=") + c.text + "\n");
+        EXPECT_EQ(ini.ReadInteger("A", "N", -1), c.expected);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(IniFile, IniInteger,
-                         ::testing::Values(IntegerCase{"42", 42}, IntegerCase{" -7 ", -7},
-                                           IntegerCase{"\"3\"", 3}, IntegerCase{"", -1},
-                                           IntegerCase{"12abc", -1}, IntegerCase{"0x10", -1},
-                                           IntegerCase{"99999999999", -1}));
 
 TEST(IniFile, WritesSectionsAndKeysInOrderWithCrlfInCodePage1250)
 {
@@ -81,10 +76,10 @@ TEST(IniFile, WritesSectionsAndKeysInOrderWithCrlfInCodePage1250)
 TEST(IniFile, MissingFileReadsAsEmpty)
 {
     QTemporaryDir dir;
-    EXPECT_TRUE(IniFile::Read(dir.filePath("none.ini")).IsEmpty());
+    EXPECT_TRUE(IniFile::Read(dir.filePath("none.ini")).ToBytes().isEmpty());
 }
 
-TEST(Cp1250, UnencodableCharactersBecomeQuestionMarks)
+TEST(IniFile, Cp1250TurnsUnencodableCharactersIntoQuestionMarks)
 {
     EXPECT_EQ(EncodeCp1250(QString::fromUtf8("Žluťoučký kůň 😀 ☺")),
               QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 ? ?"));

@@ -4,12 +4,13 @@
 #include "NastaveniU.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
-#include "core/Cp1250.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
 #include "support/BoardFixture.h"
 #include "support/CardQueries.h"
+#include "support/Child.h"
 #include "support/QtPrinters.h"
+#include "support/SetIni.h"
 #include "support/UserInput.h"
 
 #include <QAction>
@@ -27,21 +28,7 @@
 
 namespace {
 
-constexpr qint64 second = 1000;
-
-void WriteSetIni(const QString& folder, const QString& name)
-{
-    QFile ini(folder + QStringLiteral("/set.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[SET]\r\nName=" + EncodeCp1250(name) + "\r\n");
-}
-
-template <typename T> T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
+constexpr qint64 Second = 1000;
 
 void Press(QWidget& dialog, const char* button)
 {
@@ -50,7 +37,7 @@ void Press(QWidget& dialog, const char* button)
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-class MainWindow : public ::testing::Test {
+class MainForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -59,7 +46,7 @@ protected:
         const QString set = exe.path() + QStringLiteral("/sets/zvirata");
         QDir().mkpath(set);
         WriteTestPictureSet(set);
-        WriteSetIni(set, QString::fromUtf8("Zvířátka"));
+        WriteSetIni(set, SetIni(QString::fromUtf8("Zvířátka")));
         env.clock.now = EncodeDateTime(QDate(2026, 12, 15), QTime(10, 0));
         Open();
     }
@@ -125,7 +112,7 @@ protected:
 
 } // namespace
 
-TEST_F(MainWindow, StartsWithNoGameAndTheGameMenusDisabled)
+TEST_F(MainForm, StartsWithNoGameAndTheGameMenusDisabled)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Kartix"));
     EXPECT_EQ(form->StatusText(0), QStringLiteral("Čas hry:"));
@@ -142,7 +129,7 @@ TEST_F(MainWindow, StartsWithNoGameAndTheGameMenusDisabled)
     EXPECT_EQ(form->SetFolders().Count(), 1);
 }
 
-TEST_F(MainWindow, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLastFlip)
+TEST_F(MainForm, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLastFlip)
 {
     StartUserGame();
     EXPECT_EQ(form->StatusText(1), QStringLiteral("Zbývá karet: 16"));
@@ -158,7 +145,7 @@ TEST_F(MainWindow, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLa
     EXPECT_EQ(form->StatusText(2), QStringLiteral("Skóre hráčů: [1]"));
     for (int pair = 1; pair < 7; ++pair)
         PlayPair();
-    Wait(2 * 60 * second + 4 * second);
+    Wait(2 * 60 * Second + 4 * Second);
 
     bool playedAgain = false;
     env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
@@ -188,7 +175,7 @@ TEST_F(MainWindow, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLa
     EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Error).empty());
 }
 
-TEST_F(MainWindow, ComputerOnlyGameEndsByItselfAndIsRecorded)
+TEST_F(MainForm, ComputerOnlyGameEndsByItselfAndIsRecorded)
 {
     ChooseOptions(2, 0, [](QDialog& dialog) {
         ClickRadio(Child<QRadioButton>(dialog, "rbPocitac"));
@@ -204,14 +191,14 @@ TEST_F(MainWindow, ComputerOnlyGameEndsByItselfAndIsRecorded)
         Press(dialog, "BitBtn1");
     });
     for (int step = 0; step < 1000 && Board().GameRunning(); ++step)
-        Wait(second);
+        Wait(Second);
     EXPECT_FALSE(Board().GameRunning());
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(form->History().Count(), 1);
     EXPECT_EQ(Board().Cards().FaceUpCount(), 16) << "the finished board stays on the panel";
 }
 
-TEST_F(MainWindow, NewGameDuringAGameAsksAndCancelledOptionsRestoreThePlayers)
+TEST_F(MainForm, NewGameDuringAGameAsksAndCancelledOptionsRestoreThePlayers)
 {
     StartUserGame(2);
     PlayPair();
@@ -241,7 +228,7 @@ TEST_F(MainWindow, NewGameDuringAGameAsksAndCancelledOptionsRestoreThePlayers)
     EXPECT_FALSE(form->Action("mmPrerusitHru")->isEnabled());
 }
 
-TEST_F(MainWindow, InterruptingAGameRecordsNothing)
+TEST_F(MainForm, InterruptingAGameRecordsNothing)
 {
     StartUserGame();
     env.dialogs.answers = {true};
@@ -250,11 +237,11 @@ TEST_F(MainWindow, InterruptingAGameRecordsNothing)
     EXPECT_EQ(env.dialogs.messages.back().text, QStringLiteral("Opravdu přerušit aktuální hru?"));
     EXPECT_EQ(form->StatusText(3), QStringLiteral("Aktivní hráč: --"));
     EXPECT_EQ(form->History().Count(), 0);
-    Wait(5 * second);
+    Wait(5 * Second);
     EXPECT_EQ(form->StatusText(0), QStringLiteral("Čas hry:"));
 }
 
-TEST_F(MainWindow, OptionsDuringAGameTurnThePlayerOnTurnIntoAComputerThatPlays)
+TEST_F(MainForm, OptionsDuringAGameTurnThePlayerOnTurnIntoAComputerThatPlays)
 {
     StartUserGame();
     env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
@@ -264,11 +251,11 @@ TEST_F(MainWindow, OptionsDuringAGameTurnThePlayerOnTurnIntoAComputerThatPlays)
     });
     Trigger("mmNastaveni");
     EXPECT_EQ(Board().CurrentPlayer().Role(), PlayerRole::Computer);
-    Wait(2 * second);
+    Wait(2 * Second);
     EXPECT_LT(Board().Cards().FaceDownCount(), 16);
 }
 
-TEST_F(MainWindow, HistoryWindowShowsTheRecordedGamesAndClearsThem)
+TEST_F(MainForm, HistoryWindowShowsTheRecordedGamesAndClearsThem)
 {
     THraci players;
     for (const auto& [name, score] : {std::pair{"Eva", 3}, std::pair{"Adam", 5}}) {
@@ -301,7 +288,7 @@ TEST_F(MainWindow, HistoryWindowShowsTheRecordedGamesAndClearsThem)
     EXPECT_EQ(form->History().Count(), 0);
 }
 
-TEST_F(MainWindow, HistoryIsWrittenAtCloseAndReadAtTheNextStart)
+TEST_F(MainForm, HistoryIsWrittenAtCloseAndReadAtTheNextStart)
 {
     StartUserGame();
     env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "BitBtn1"); });
@@ -317,7 +304,7 @@ TEST_F(MainWindow, HistoryIsWrittenAtCloseAndReadAtTheNextStart)
     EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Warning).empty());
 }
 
-TEST_F(MainWindow, MissingPictureIsShownInTheErrorBoxAndNoGameRuns)
+TEST_F(MainForm, MissingPictureIsShownInTheErrorBoxAndNoGameRuns)
 {
     QFile::remove(exe.path() + QStringLiteral("/sets/zvirata/32.bmp"));
     ChooseOptions(1, 0);
@@ -329,11 +316,11 @@ TEST_F(MainWindow, MissingPictureIsShownInTheErrorBoxAndNoGameRuns)
     EXPECT_FALSE(Board().GameRunning());
     EXPECT_FALSE(form->Action("mmPrerusitHru")->isEnabled());
     EXPECT_EQ(Board().PlayerCount(), 4) << "the players given to the dialog stay";
-    Wait(5 * second);
+    Wait(5 * Second);
     EXPECT_EQ(form->StatusText(0), QStringLiteral("Čas hry:"));
 }
 
-TEST_F(MainWindow, UnwritableHistoryFolderGivesTheWarningAtClose)
+TEST_F(MainForm, UnwritableHistoryFolderGivesTheWarningAtClose)
 {
     QFile blocker(data.path() + QStringLiteral("/Kartix"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -353,7 +340,7 @@ TEST_F(MainWindow, UnwritableHistoryFolderGivesTheWarningAtClose)
     EXPECT_EQ(kept.readAll(), QByteArray("not a folder"));
 }
 
-TEST_F(MainWindow, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
+TEST_F(MainForm, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
 {
     env.paths.executableFolder = exe.path() + QStringLiteral("/with blanks");
     StartUserGame();

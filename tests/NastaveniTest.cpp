@@ -2,13 +2,14 @@
 #include "NastaveniU.h"
 #include "core/Cp1250.h"
 #include "support/BoardFixture.h"
+#include "support/Child.h"
 #include "support/QtPrinters.h"
+#include "support/SetIni.h"
 #include "support/UserInput.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +34,7 @@ const QString NoSetText = QStringLiteral("Není k dispozici žádná obrázková
                                          "\n\nChybu lze zřejmě napravit přeinstalací hry Kartix.");
 
 // The options dialog over a board of the test world, opened the way the main window opens it.
-class OptionsDialog : public BoardFixture {
+class Nastaveni : public BoardFixture {
 protected:
     void SetUp() override
     {
@@ -50,9 +51,7 @@ protected:
     {
         const QString path = sets.filePath(name);
         QDir().mkpath(path);
-        QFile file(path + QStringLiteral("/set.ini"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(EncodeCp1250(setIni));
+        WriteSetIni(path, EncodeCp1250(setIni));
         return path;
     }
 
@@ -88,19 +87,13 @@ protected:
         ASSERT_TRUE(dialog->isVisible());
     }
 
-    template <typename Widget> Widget* Find(const char* name) const
-    {
-        auto* widget = dialog->findChild<Widget*>(QLatin1StringView(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
-    QTabBar* Tabs() const { return Find<QTabBar>("tcHraci"); }
-    QLineEdit* NameEdit() const { return Find<QLineEdit>("leJmenoHrace"); }
-    QSlider* Level() const { return Find<QSlider>("tbUrovenPocitace"); }
-    QLabel* LevelCaption() const { return Find<QLabel>("lbUrovenPocitaceCaption"); }
-    QRadioButton* User() const { return Find<QRadioButton>("rbUzivatel"); }
-    QRadioButton* Computer() const { return Find<QRadioButton>("rbPocitac"); }
+    QComboBox* Combo(const char* name) const { return Child<QComboBox>(*dialog, name); }
+    QTabBar* Tabs() const { return Child<QTabBar>(*dialog, "tcHraci"); }
+    QLineEdit* NameEdit() const { return Child<QLineEdit>(*dialog, "leJmenoHrace"); }
+    QSlider* Level() const { return Child<QSlider>(*dialog, "tbUrovenPocitace"); }
+    QLabel* LevelCaption() const { return Child<QLabel>(*dialog, "lbUrovenPocitaceCaption"); }
+    QRadioButton* User() const { return Child<QRadioButton>(*dialog, "rbUzivatel"); }
+    QRadioButton* Computer() const { return Child<QRadioButton>(*dialog, "rbPocitac"); }
     THrac& Player(int index) const { return *board->Players().Items(index); }
 
     void Click(QAbstractButton* button)
@@ -110,8 +103,8 @@ protected:
     }
     void Click(QRadioButton* button) { ClickRadio(button); }
     void ClickTab(int index) { ::ClickTab(Tabs(), index); }
-    void ClickOk() { Click(Find<QPushButton>("BitBtn1")); }
-    void ClickStorno() { Click(Find<QPushButton>("BitBtn2")); }
+    void ClickOk() { Click(Child<QPushButton>(*dialog, "BitBtn1")); }
+    void ClickStorno() { Click(Child<QPushButton>(*dialog, "BitBtn2")); }
     // The user picks the number of players in the list by typing its first character.
     void ChoosePlayerCount(int count)
     {
@@ -152,7 +145,7 @@ protected:
 
 } // namespace
 
-TEST_F(OptionsDialog, FirstOpeningShowsOneEmptyUserTabAndOkNamesAllFourPlayers)
+TEST_F(Nastaveni, FirstOpeningShowsOneEmptyUserTabAndOkNamesAllFourPlayers)
 {
     OpenForNewGame();
 
@@ -165,7 +158,7 @@ TEST_F(OptionsDialog, FirstOpeningShowsOneEmptyUserTabAndOkNamesAllFourPlayers)
     EXPECT_EQ(LevelCaption()->text(), QStringLiteral("Amatér"));
     EXPECT_FALSE(Level()->isEnabled());
     EXPECT_FALSE(LevelCaption()->isEnabled());
-    EXPECT_FALSE(Find<QLabel>("Label1")->isEnabled());
+    EXPECT_FALSE(Child<QLabel>(*dialog, "Label1")->isEnabled());
 
     ClickOk();
 
@@ -177,7 +170,7 @@ TEST_F(OptionsDialog, FirstOpeningShowsOneEmptyUserTabAndOkNamesAllFourPlayers)
     EXPECT_TRUE(env.dialogs.messages.empty());
 }
 
-TEST_F(OptionsDialog, FewerPlayersStoreTheLeftTabAndSelectAndShowTabOne)
+TEST_F(Nastaveni, FewerPlayersStoreTheLeftTabAndSelectAndShowTabOne)
 {
     SetPlayers({QStringLiteral("Adam"), QStringLiteral("Bára"), QStringLiteral("Cyril"),
                 QStringLiteral("Dana")});
@@ -199,7 +192,7 @@ TEST_F(OptionsDialog, FewerPlayersStoreTheLeftTabAndSelectAndShowTabOne)
     EXPECT_FALSE(Level()->isEnabled());
 }
 
-TEST_F(OptionsDialog, MorePlayersAppendTabsAndTheSelectedTabKeepsWhatIsTyped)
+TEST_F(Nastaveni, MorePlayersAppendTabsAndTheSelectedTabKeepsWhatIsTyped)
 {
     SetPlayers({QStringLiteral("Adam"), QStringLiteral("Bára")});
     OpenForNewGame();
@@ -217,21 +210,21 @@ TEST_F(OptionsDialog, MorePlayersAppendTabsAndTheSelectedTabKeepsWhatIsTyped)
     EXPECT_EQ(Player(0).Name(), QStringLiteral("Adam"));
 }
 
-TEST_F(OptionsDialog, ComputerRoleEnablesTheLevelAndUserRoleGreysItButKeepsIt)
+TEST_F(Nastaveni, ComputerRoleEnablesTheLevelAndUserRoleGreysItButKeepsIt)
 {
     OpenForNewGame();
 
     Click(Computer());
     EXPECT_TRUE(Level()->isEnabled());
     EXPECT_TRUE(LevelCaption()->isEnabled());
-    EXPECT_TRUE(Find<QLabel>("Label1")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(*dialog, "Label1")->isEnabled());
     MoveLevel(Qt::Key_Right, 2);
     EXPECT_EQ(LevelCaption()->text(), QStringLiteral("Profesionál"));
 
     Click(User());
     EXPECT_FALSE(Level()->isEnabled());
     EXPECT_FALSE(LevelCaption()->isEnabled());
-    EXPECT_FALSE(Find<QLabel>("Label1")->isEnabled());
+    EXPECT_FALSE(Child<QLabel>(*dialog, "Label1")->isEnabled());
     EXPECT_EQ(LevelCaption()->text(), QStringLiteral("Profesionál"));
 
     ClickOk();
@@ -239,7 +232,7 @@ TEST_F(OptionsDialog, ComputerRoleEnablesTheLevelAndUserRoleGreysItButKeepsIt)
     EXPECT_EQ(Player(0).Level(), 3);
 }
 
-TEST_F(OptionsDialog, EachLevelShowsItsNameAndLevelZeroShowsAmaterAndIsStoredAsOne)
+TEST_F(Nastaveni, EachLevelShowsItsNameAndLevelZeroShowsAmaterAndIsStoredAsOne)
 {
     const std::vector<std::pair<int, QString>> levels{{0, QStringLiteral("Amatér")},
                                                       {1, QStringLiteral("Amatér")},
@@ -263,7 +256,7 @@ TEST_F(OptionsDialog, EachLevelShowsItsNameAndLevelZeroShowsAmaterAndIsStoredAsO
     }
 }
 
-TEST_F(OptionsDialog, OkRenamesOnlyEmptyNamesAndKeepsBlanksAsTyped)
+TEST_F(Nastaveni, OkRenamesOnlyEmptyNamesAndKeepsBlanksAsTyped)
 {
     SetPlayers({QStringLiteral("Adam"), QString(), QStringLiteral("Cyril")});
     OpenForNewGame();
@@ -275,7 +268,7 @@ TEST_F(OptionsDialog, OkRenamesOnlyEmptyNamesAndKeepsBlanksAsTyped)
                                              QStringLiteral("Cyril"), QStringLiteral("Hráč č.4")}));
 }
 
-TEST_F(OptionsDialog, EveryWayOfCancellingGivesCancelAndDropsOnlyTheShownTabsEdits)
+TEST_F(Nastaveni, EveryWayOfCancellingGivesCancelAndDropsOnlyTheShownTabsEdits)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
         {"Storno", [this] { ClickStorno(); }},
@@ -307,7 +300,7 @@ TEST_F(OptionsDialog, EveryWayOfCancellingGivesCancelAndDropsOnlyTheShownTabsEdi
     }
 }
 
-TEST_F(OptionsDialog, DuringAGameTheGameParametersAreLockedAndShowTheRunningGame)
+TEST_F(Nastaveni, DuringAGameTheGameParametersAreLockedAndShowTheRunningGame)
 {
     OpenForNewGame();
     Combo("cbPictureSets")->setFocus();
@@ -341,7 +334,7 @@ TEST_F(OptionsDialog, DuringAGameTheGameParametersAreLockedAndShowTheRunningGame
     }
 }
 
-TEST_F(OptionsDialog, EditsStoredByATabChangeDuringAGameStayAfterStorno)
+TEST_F(Nastaveni, EditsStoredByATabChangeDuringAGameStayAfterStorno)
 {
     DealUsers(2);
     dialog->SetBoard(board.get());
@@ -359,13 +352,13 @@ TEST_F(OptionsDialog, EditsStoredByATabChangeDuringAGameStayAfterStorno)
     EXPECT_EQ(Player(1).Name(), QString());
 }
 
-TEST_F(OptionsDialog, PictureSetListOffersNamedFoldersAndTellsTheChosenFolder)
+TEST_F(Nastaveni, PictureSetListOffersNamedFoldersAndTellsTheChosenFolder)
 {
     const QComboBox* list = Combo("cbPictureSets");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Zvířátka"));
     EXPECT_EQ(list->itemText(1), QStringLiteral("Ovoce"));
-    EXPECT_EQ(dialog->PictureSetIndex(), 0);
+    EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_FALSE(list->isEditable());
 
     OpenForNewGame();
@@ -378,7 +371,7 @@ TEST_F(OptionsDialog, PictureSetListOffersNamedFoldersAndTellsTheChosenFolder)
     EXPECT_EQ(chosen->folder, setFolders.TextItem(2));
 }
 
-TEST_F(OptionsDialog, WithoutPictureSetOkShowsTheErrorEveryTimeAndOnlyStornoCloses)
+TEST_F(Nastaveni, WithoutPictureSetOkShowsTheErrorEveryTimeAndOnlyStornoCloses)
 {
     setFolders.Clear();
     setFolders.Add(AddSetFolder(QStringLiteral("bezjmena"), "[SET]\r\nName={---}\r\n"));
@@ -403,7 +396,7 @@ TEST_F(OptionsDialog, WithoutPictureSetOkShowsTheErrorEveryTimeAndOnlyStornoClos
     env.dialogs.messages.clear();
 }
 
-TEST_F(OptionsDialog, TypedCharactersOutsideCodePage1250TurnIntoQuestionMarks)
+TEST_F(Nastaveni, TypedCharactersOutsideCodePage1250TurnIntoQuestionMarks)
 {
     OpenForNewGame();
     NameEdit()->setFocus();
@@ -420,7 +413,7 @@ TEST_F(OptionsDialog, TypedCharactersOutsideCodePage1250TurnIntoQuestionMarks)
     EXPECT_EQ(Player(0).Name(), QStringLiteral("?Jiří?"));
 }
 
-TEST_F(OptionsDialog, AcceleratorsOfTheCaptionsFocusTheirControls)
+TEST_F(Nastaveni, AcceleratorsOfTheCaptionsFocusTheirControls)
 {
     OpenForNewGame();
     Click(Computer());

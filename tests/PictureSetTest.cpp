@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "picturesets/PictureSet.h"
-#include "core/Cp1250.h"
 #include "core/KartixError.h"
 #include "players/IntList.h"
 #include "support/QtPrinters.h"
+#include "support/SetIni.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,17 +33,6 @@ void WriteBitmap(const QString& path, int width)
     QImage image(width, 3, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(path, "BMP")) << path.toStdString();
-}
-
-void WriteSetIni(const QString& folder, const QByteArray& content,
-                 const QString& fileName = "set.ini")
-{
-    WriteFile(QDir(folder).filePath(fileName), content);
-}
-
-QByteArray SetIni(const QString& name)
-{
-    return EncodeCp1250("[SET]\r\nName=" + name + "\r\n");
 }
 
 class PictureSet : public ::testing::Test {
@@ -234,7 +223,7 @@ TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
     EXPECT_TRUE(ReadSetNames(folders).isEmpty());
 }
 
-TEST(BundledPictureSets, AreOfferedByTheirCzechNamesAndLoadWhole)
+TEST_F(PictureSet, BundledSetsAreOfferedByTheirCzechNamesAndLoadWhole)
 {
     TIntList folders;
     ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);

@@ -19,7 +19,7 @@ double At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0)
 
 } // namespace
 
-TEST(DateTime, CountsDaysFromTheEndOf1899)
+TEST(RegionalFormats, DateTimeCountsDaysFromTheEndOf1899)
 {
     EXPECT_DOUBLE_EQ(At(1899, 12, 30), 0.0);
     EXPECT_DOUBLE_EQ(At(1900, 1, 1, 12), 2.5);
@@ -29,33 +29,30 @@ TEST(DateTime, CountsDaysFromTheEndOf1899)
     EXPECT_EQ(MSecsOfDay(-1.25), MSecsPerDay / 4);
 }
 
-struct TextCase {
-    const RegionalFormats* formats;
-    double value;
-    const char* text;
-};
-
-class DateTimeText : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(DateTimeText, WritesDateAndTimeAndReadsThemBack)
+TEST(RegionalFormats, WritesDateAndTimeAndReadsThemBack)
 {
-    const TextCase& c = GetParam();
-    EXPECT_EQ(c.formats->DateTimeToText(c.value), QString::fromUtf8(c.text));
-    const std::optional<double> read = c.formats->TextToDateTime(QString::fromUtf8(c.text));
-    ASSERT_TRUE(read.has_value());
-    EXPECT_NEAR(*read, c.value, 1e-9);
+    const struct {
+        const RegionalFormats* formats;
+        double value;
+        const char* text;
+    } cases[] = {
+        {&czech, At(2026, 3, 7, 9, 5, 3), "7.3.2026 09:05:03"},
+        {&czech, At(2026, 12, 15), "15.12.2026"},
+        {&czech, At(1899, 12, 30), "30.12.1899"},
+        // Two-digit year patterns are written with the whole year.
+        {&posix, At(1949, 1, 2, 23, 59, 59), "01/02/1949 23:59:59"},
+        {&posix, At(2051, 7, 4), "07/04/2051"},
+        {&english, At(2026, 5, 1, 0, 0, 1), "05/01/2026 12:00:01 AM"},
+        {&english, At(2026, 5, 1, 13, 30, 0), "05/01/2026 01:30:00 PM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.formats->DateTimeToText(c.value), QString::fromUtf8(c.text));
+        const std::optional<double> read = c.formats->TextToDateTime(QString::fromUtf8(c.text));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_NEAR(*read, c.value, 1e-9);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    RegionalFormats, DateTimeText,
-    ::testing::Values(TextCase{&czech, At(2026, 3, 7, 9, 5, 3), "7.3.2026 09:05:03"},
-                      TextCase{&czech, At(2026, 12, 15), "15.12.2026"},
-                      TextCase{&czech, At(1899, 12, 30), "30.12.1899"},
-                      // Two-digit year patterns are written with the whole year.
-                      TextCase{&posix, At(1949, 1, 2, 23, 59, 59), "01/02/1949 23:59:59"},
-                      TextCase{&posix, At(2051, 7, 4), "07/04/2051"},
-                      TextCase{&english, At(2026, 5, 1, 0, 0, 1), "05/01/2026 12:00:01 AM"},
-                      TextCase{&english, At(2026, 5, 1, 13, 30, 0), "05/01/2026 01:30:00 PM"}));
 
 TEST(RegionalFormats, MillisecondsAreDroppedAndDatesOnlyAtMidnightToTheSecond)
 {

@@ -56,7 +56,14 @@ struct PlayerData {
     int level = 0;
 };
 
-class VysledkyHryTest : public ::testing::Test {
+struct FileCase {
+    const char* what;
+    const char* file;
+    std::vector<std::string> expected;
+};
+
+// The parameter is used only by the table of files.
+class VysledkyHry : public ::testing::TestWithParam<FileCase> {
 protected:
     TVysledekHry* AddGame(int boardSize, std::initializer_list<PlayerData> data, double start = 0,
                           double end = 0, const char* set = "")
@@ -123,7 +130,7 @@ protected:
 
 } // namespace
 
-TEST_F(VysledkyHryTest, NewHistoryIsEmptyWithoutLimit)
+TEST_F(VysledkyHry, NewHistoryIsEmptyWithoutLimit)
 {
     EXPECT_EQ(history.Count(), 0);
     EXPECT_EQ(history.MaxCount(), -1);
@@ -132,7 +139,7 @@ TEST_F(VysledkyHryTest, NewHistoryIsEmptyWithoutLimit)
     EXPECT_EQ(history.Count(), 60);
 }
 
-TEST_F(VysledkyHryTest, AddGameAtCapacityPutsTheNewGameFirstAndDropsTheOldest)
+TEST_F(VysledkyHry, AddGameAtCapacityPutsTheNewGameFirstAndDropsTheOldest)
 {
     history.SetMaxCount(50);
     for (int i = 0; i < 50; ++i)
@@ -144,7 +151,7 @@ TEST_F(VysledkyHryTest, AddGameAtCapacityPutsTheNewGameFirstAndDropsTheOldest)
     EXPECT_EQ(history.Items(49)->Players.Items(0)->Score(), 1);
 }
 
-TEST_F(VysledkyHryTest, AddLastAtCapacityDropsTheRecordAtPositionZero)
+TEST_F(VysledkyHry, AddLastAtCapacityDropsTheRecordAtPositionZero)
 {
     history.SetMaxCount(2);
     history.AddLast()->BoardSize = 10;
@@ -155,7 +162,7 @@ TEST_F(VysledkyHryTest, AddLastAtCapacityDropsTheRecordAtPositionZero)
     EXPECT_EQ(history.Items(1), last);
 }
 
-TEST_F(VysledkyHryTest, LoweringTheCapacityRemovesOneRecordPerAdditionOnly)
+TEST_F(VysledkyHry, LoweringTheCapacityRemovesOneRecordPerAdditionOnly)
 {
     for (int i = 0; i < 5; ++i)
         history.AddFirst();
@@ -165,7 +172,7 @@ TEST_F(VysledkyHryTest, LoweringTheCapacityRemovesOneRecordPerAdditionOnly)
     EXPECT_EQ(history.Count(), 5);
 }
 
-TEST_F(VysledkyHryTest, CapacityZeroStillHandsBackTheNewRecordAndKeepsIt)
+TEST_F(VysledkyHry, CapacityZeroStillHandsBackTheNewRecordAndKeepsIt)
 {
     history.SetMaxCount(0);
     history.AddFirst()->BoardSize = 1;
@@ -177,7 +184,7 @@ TEST_F(VysledkyHryTest, CapacityZeroStillHandsBackTheNewRecordAndKeepsIt)
     EXPECT_EQ(history.Items(0), last);
 }
 
-TEST_F(VysledkyHryTest, AddGameCopiesNameRoleLevelAndScoreOfEveryPlayer)
+TEST_F(VysledkyHry, AddGameCopiesNameRoleLevelAndScoreOfEveryPlayer)
 {
     THraci players;
     THrac* human = players.Add();
@@ -204,7 +211,7 @@ TEST_F(VysledkyHryTest, AddGameCopiesNameRoleLevelAndScoreOfEveryPlayer)
     EXPECT_EQ(r->Players.Items(1)->Memory().Count(), 0);
 }
 
-TEST_F(VysledkyHryTest, IndexOutsideTheListRaisesAndChangesNothing)
+TEST_F(VysledkyHry, IndexOutsideTheListRaisesAndChangesNothing)
 {
     history.AddFirst();
     EXPECT_THROW(history.Items(1), ListIndexError);
@@ -215,7 +222,7 @@ TEST_F(VysledkyHryTest, IndexOutsideTheListRaisesAndChangesNothing)
     EXPECT_EQ(history.Count(), 0);
 }
 
-TEST_F(VysledkyHryTest, SaveWritesEveryGameInCodePage1250AndLoadGivesItBack)
+TEST_F(VysledkyHry, SaveWritesEveryGameInCodePage1250AndLoadGivesItBack)
 {
     WriteFile("[Game0]\r\nBoardSize=0\r\n[Game1]\r\nBoardSize=0\r\n[Game2]\r\nBoardSize=0\r\n");
     AddGame(0, {{"Pavel", 2}}, At(2026, 2, 28, 23, 59, 59), At(2026, 3, 1, 0, 4, 1), "Auta");
@@ -260,7 +267,7 @@ TEST_F(VysledkyHryTest, SaveWritesEveryGameInCodePage1250AndLoadGivesItBack)
                                         "00:04:01.000|Pavel:2:0:0"}));
 }
 
-TEST_F(VysledkyHryTest, MidnightIsWrittenAsTheDateAloneAndReadsBackAsMidnight)
+TEST_F(VysledkyHry, MidnightIsWrittenAsTheDateAloneAndReadsBackAsMidnight)
 {
     AddGame(0, {{"A", 1}}, At(2026, 12, 15), At(2026, 12, 15, 0, 0, 0, 600));
     history.SaveToFile(path);
@@ -272,21 +279,13 @@ TEST_F(VysledkyHryTest, MidnightIsWrittenAsTheDateAloneAndReadsBackAsMidnight)
     EXPECT_EQ(loaded.Items(0)->GameEnd, At(2026, 12, 15));
 }
 
-struct FileCase {
-    const char* what;
-    const char* file;
-    std::vector<std::string> expected;
-};
-
-class VysledkyHryFile : public VysledkyHryTest, public ::testing::WithParamInterface<FileCase> {};
-
-TEST_P(VysledkyHryFile, LoadsWhatTheFileHolds)
+TEST_P(VysledkyHry, LoadsWhatTheFileHolds)
 {
     EXPECT_EQ(Summary(Loaded(GetParam().file)), GetParam().expected) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    VysledkyHry, VysledkyHryFile,
+    VysledkyHry, VysledkyHry,
     ::testing::Values(
         FileCase{"Game0 without BoardSize hides a complete Game1",
                  "[Game0]\nPictureSet=x\nPlayer0Skore=1\n[Game1]\nBoardSize=1\nPlayer0Skore=4\n",
@@ -328,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|aťš:2:0:0",
                   "0||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|"}}));
 
-TEST_F(VysledkyHryTest, ANulByteInAValueIsKept)
+TEST_F(VysledkyHry, ANulByteInAValueIsKept)
 {
     const TVysledkyHry loaded =
         Loaded(QByteArray("[Game0]\nBoardSize=0\nPlayer0Name=a") + '\0' + "b\nPlayer0Skore=1\n");
@@ -336,7 +335,7 @@ TEST_F(VysledkyHryTest, ANulByteInAValueIsKept)
     EXPECT_EQ(loaded.Items(0)->Players.Items(0)->Name(), QStringLiteral("a") + QChar(0) + u'b');
 }
 
-TEST_F(VysledkyHryTest, MoreSectionsThanTheCapacityLeaveTheHighestNumbers)
+TEST_F(VysledkyHry, MoreSectionsThanTheCapacityLeaveTheHighestNumbers)
 {
     for (const int sections : {51, 100000}) {
         QByteArray file;
@@ -353,7 +352,7 @@ TEST_F(VysledkyHryTest, MoreSectionsThanTheCapacityLeaveTheHighestNumbers)
     }
 }
 
-TEST_F(VysledkyHryTest, LoadingAMissingFileOrAFolderGivesAnEmptyHistory)
+TEST_F(VysledkyHry, LoadingAMissingFileOrAFolderGivesAnEmptyHistory)
 {
     for (const QString& name : {dir.filePath("none.ini"), dir.path()}) {
         history.AddFirst();
@@ -362,7 +361,7 @@ TEST_F(VysledkyHryTest, LoadingAMissingFileOrAFolderGivesAnEmptyHistory)
     }
 }
 
-TEST_F(VysledkyHryTest, SavingAnEmptyHistoryDeletesTheFile)
+TEST_F(VysledkyHry, SavingAnEmptyHistoryDeletesTheFile)
 {
     WriteFile("[Game0]\r\nBoardSize=0\r\n");
     history.SaveToFile(path);
@@ -371,14 +370,14 @@ TEST_F(VysledkyHryTest, SavingAnEmptyHistoryDeletesTheFile)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(VysledkyHryTest, AnOldFileThatCannotBeDeletedMakesTheEmptySaveFail)
+TEST_F(VysledkyHry, AnOldFileThatCannotBeDeletedMakesTheEmptySaveFail)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath("vysledky.ini/kept"));
     EXPECT_THROW(history.SaveToFile(path), KartixError);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("vysledky.ini/kept")));
 }
 
-TEST_F(VysledkyHryTest, SaveWhereNoFileCanBeWrittenRaisesAndTouchesNothing)
+TEST_F(VysledkyHry, SaveWhereNoFileCanBeWrittenRaisesAndTouchesNothing)
 {
     AddGame(0, {{"A", 1}});
     // The target name is a folder with content, and a folder that is a regular file.
@@ -401,7 +400,7 @@ TEST_F(VysledkyHryTest, SaveWhereNoFileCanBeWrittenRaisesAndTouchesNothing)
     EXPECT_EQ(plain.readAll(), QByteArray("old"));
 }
 
-TEST_F(VysledkyHryTest, SaveInterruptedAfterTheNewContentWasWrittenKeepsTheOldFile)
+TEST_F(VysledkyHry, SaveInterruptedAfterTheNewContentWasWrittenKeepsTheOldFile)
 {
     const QString message = FailedSaveMessage([](QIODevice& file, const QByteArray& bytes) -> bool {
         EXPECT_EQ(file.write(bytes), bytes.size());
@@ -410,7 +409,7 @@ TEST_F(VysledkyHryTest, SaveInterruptedAfterTheNewContentWasWrittenKeepsTheOldFi
     EXPECT_EQ(message, QStringLiteral("přerušeno"));
 }
 
-TEST_F(VysledkyHryTest, SaveThatCannotWriteEverythingRaisesNamingTheFileAndKeepsTheOldFile)
+TEST_F(VysledkyHry, SaveThatCannotWriteEverythingRaisesNamingTheFileAndKeepsTheOldFile)
 {
     const QString message = FailedSaveMessage([](QIODevice& file, const QByteArray& bytes) {
         file.write(bytes.left(bytes.size() / 2));

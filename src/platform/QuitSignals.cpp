@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<int, 3> quitSignals{SIGTERM, SIGINT, SIGHUP};
+constexpr std::array<int, 3> HandledSignals{SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler may only write to a descriptor, so the pipe to the event loop has to be
 // reachable without an object.
@@ -39,13 +39,13 @@ QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
     action.sa_handler = WriteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : quitSignals)
+    for (int signal : HandledSignals)
         sigaction(signal, &action, nullptr);
 }
 
 QuitSignals::~QuitSignals()
 {
-    for (int signal : quitSignals)
+    for (int signal : HandledSignals)
         std::signal(signal, SIG_DFL);
     delete notifier_;
     for (int& fd : signalPipe) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AboutU.h"
 
+#include "KartixVersion.h"
 #include "URLLabel.h"
 #include "services/Dialogs.h"
 
@@ -45,7 +46,8 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
     name->setFont(bold);
     name->adjustSize();
 
-    PlaceLabel(new QLabel(this), QStringLiteral("Label2"), QStringLiteral("verze 1.1"), {20, 37});
+    PlaceLabel(new QLabel(this), QStringLiteral("Label2"), QStringLiteral("verze ") + KartixVersion,
+               {20, 37});
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int historyCapacity = 50;
-constexpr std::array<int, 4> statusPanelWidths{105, 100, 155, 200};
+constexpr int HistoryCapacity = 50;
+constexpr std::array<int, 4> StatusPanelWidths{105, 100, 155, 200};
 
 } // namespace
 
@@ -138,7 +138,7 @@ void TMainForm::CreateStatusBar()
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         const int needed = label->fontMetrics().horizontalAdvance(widest[i]) +
                            2 * label->frameWidth() + 2 * label->margin() + 8;
-        label->setMinimumWidth(std::max(statusPanelWidths[i], needed));
+        label->setMinimumWidth(std::max(StatusPanelWidths[i], needed));
         bar->addWidget(label, i + 1 == statusPanels_.size() ? 1 : 0);
         statusPanels_[i] = label;
     }
@@ -161,7 +161,7 @@ void TMainForm::FormCreate()
     pictures_ = std::make_unique<TPictureSet>();
     EnableGameMenus(false);
     history_ = std::make_unique<TVysledkyHry>(platform_.formats);
-    history_->SetMaxCount(historyCapacity);
+    history_->SetMaxCount(HistoryCapacity);
     history_->LoadFromFile(platform_.paths.HistoryFile());
     ScanSetFolders(platform_.paths.BesideExecutable(QStringLiteral("sets/")), setFolders_);
     UpdateStatus();

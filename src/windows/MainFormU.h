@@ -33,23 +33,18 @@ public:
     explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    THraciPlocha& Board() const { return *board_; }
+    TVysledkyHry& History() const { return *history_; }
+    const TIntList& SetFolders() const { return setFolders_; }
+    QString StatusText(int panel) const;
+    QAction* Action(const char* name) const;
+
+private:
     void StartGame();
     void StopSession();
     void UpdateStatus();
     void EnableGameMenus(bool enabled);
 
-    THraciPlocha& Board() const { return *board_; }
-    TVysledkyHry& History() const { return *history_; }
-    const TIntList& SetFolders() const { return setFolders_; }
-    TPanel* Panel1() const { return panel_; }
-    QString StatusText(int panel) const;
-    QAction* Action(const char* name) const;
-    TNastaveni& Nastaveni() const { return *nastaveni_; }
-    TKonecHry& KonecHry() const { return *konecHry_; }
-    TVysledky& Vysledky() const { return *vysledky_; }
-    TAbout& About() const { return *about_; }
-
-private:
     void FormCreate();
     void FormDestroy();
     void CreateMenu();

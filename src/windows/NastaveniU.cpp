@@ -88,133 +88,131 @@ TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, QWidget* pa
 
 void TNastaveni::BuildControls()
 {
-    auto* GroupBox1 = Named(new QGroupBox(QStringLiteral("Parametry hry"), this), "GroupBox1");
-    cbPocetHracu = Named(new QComboBox(GroupBox1), "cbPocetHracu");
-    cbPocetHracu->addItems({QStringLiteral("1 hráč"), QStringLiteral("2 hráči"),
-                            QStringLiteral("3 hráči"), QStringLiteral("4 hráči")});
-    cbVelikostHracihoPole = Named(new QComboBox(GroupBox1), "cbVelikostHracihoPole");
-    cbVelikostHracihoPole->addItems({QStringLiteral("malé - 4 x 4"),
-                                     QStringLiteral("střední - 6 x 6"),
-                                     QStringLiteral("velké - 8 x 8")});
-    cbPictureSets = Named(new QComboBox(GroupBox1), "cbPictureSets");
-    auto* parameters = new QGridLayout(GroupBox1);
-    parameters->addWidget(
-        CaptionFor(cbPocetHracu, QStringLiteral("Počet &hráčů:"), "lbPocetHracuCaption", GroupBox1),
-        0, 0);
-    parameters->addWidget(CaptionFor(cbVelikostHracihoPole,
+    auto* gameParameters = Named(new QGroupBox(QStringLiteral("Parametry hry"), this), "GroupBox1");
+    cbPocetHracu_ = Named(new QComboBox(gameParameters), "cbPocetHracu");
+    cbPocetHracu_->addItems({QStringLiteral("1 hráč"), QStringLiteral("2 hráči"),
+                             QStringLiteral("3 hráči"), QStringLiteral("4 hráči")});
+    cbVelikostHracihoPole_ = Named(new QComboBox(gameParameters), "cbVelikostHracihoPole");
+    cbVelikostHracihoPole_->addItems({QStringLiteral("malé - 4 x 4"),
+                                      QStringLiteral("střední - 6 x 6"),
+                                      QStringLiteral("velké - 8 x 8")});
+    cbPictureSets_ = Named(new QComboBox(gameParameters), "cbPictureSets");
+    auto* parameters = new QGridLayout(gameParameters);
+    parameters->addWidget(CaptionFor(cbPocetHracu_, QStringLiteral("Počet &hráčů:"),
+                                     "lbPocetHracuCaption", gameParameters),
+                          0, 0);
+    parameters->addWidget(CaptionFor(cbVelikostHracihoPole_,
                                      QStringLiteral("&Velikost hracího pole:"),
-                                     "lbVelikostHracihoPoleCaption", GroupBox1),
+                                     "lbVelikostHracihoPoleCaption", gameParameters),
                           0, 1);
-    parameters->addWidget(cbPocetHracu, 1, 0);
-    parameters->addWidget(cbVelikostHracihoPole, 1, 1);
+    parameters->addWidget(cbPocetHracu_, 1, 0);
+    parameters->addWidget(cbVelikostHracihoPole_, 1, 1);
     parameters->addWidget(
-        CaptionFor(cbPictureSets, QStringLiteral("Obrázková &sada:"), "Label2", GroupBox1), 2, 0, 1,
-        2);
-    parameters->addWidget(cbPictureSets, 3, 0, 1, 2);
+        CaptionFor(cbPictureSets_, QStringLiteral("Obrázková &sada:"), "Label2", gameParameters), 2,
+        0, 1, 2);
+    parameters->addWidget(cbPictureSets_, 3, 0, 1, 2);
     parameters->setColumnStretch(0, 1);
     parameters->setColumnStretch(1, 1);
 
-    auto* GroupBox2 = Named(new QGroupBox(QStringLiteral("Vlastnosti hráčů"), this), "GroupBox2");
-    tcHraci = Named(new QTabBar(GroupBox2), "tcHraci");
+    auto* playerProperties =
+        Named(new QGroupBox(QStringLiteral("Vlastnosti hráčů"), this), "GroupBox2");
+    tcHraci_ = Named(new QTabBar(playerProperties), "tcHraci");
     for (int number = 1; number <= 4; ++number)
-        tcHraci->addTab(NumberedPlayer(number));
+        tcHraci_->addTab(NumberedPlayer(number));
     // One set of player controls under the row of tabs, whichever tab is selected.
-    auto* page = new QFrame(GroupBox2);
+    auto* page = new QFrame(playerProperties);
     page->setFrameShape(QFrame::StyledPanel);
-    leJmenoHrace = Named(new QLineEdit(page), "leJmenoHrace");
-    leJmenoHrace->setValidator(new Cp1250Validator(leJmenoHrace));
-    auto* GroupBox3 = Named(new QGroupBox(QStringLiteral("Role hráče"), page), "GroupBox3");
-    rbUzivatel = Named(new QRadioButton(QStringLiteral("&Uživatel"), GroupBox3), "rbUzivatel");
-    rbPocitac = Named(new QRadioButton(QStringLiteral("&Počítač"), GroupBox3), "rbPocitac");
-    rbUzivatel->setChecked(true);
-    auto* roles = new QVBoxLayout(GroupBox3);
-    roles->addWidget(rbUzivatel);
-    roles->addWidget(rbPocitac);
-    tbUrovenPocitace = Named(new QSlider(Qt::Horizontal, page), "tbUrovenPocitace");
-    tbUrovenPocitace->setRange(1, 4);
-    tbUrovenPocitace->setPageStep(1);
-    tbUrovenPocitace->setTickInterval(1);
-    tbUrovenPocitace->setTickPosition(QSlider::TicksBelow);
-    Label1 = CaptionFor(tbUrovenPocitace, QStringLiteral("Ú&roveň hry počítače:"), "Label1", page);
-    lbUrovenPocitaceCaption = Named(new QLabel(page), "lbUrovenPocitaceCaption");
-    lbUrovenPocitaceCaption->setAlignment(Qt::AlignHCenter);
+    leJmenoHrace_ = Named(new QLineEdit(page), "leJmenoHrace");
+    leJmenoHrace_->setValidator(new Cp1250Validator(leJmenoHrace_));
+    auto* playerRole = Named(new QGroupBox(QStringLiteral("Role hráče"), page), "GroupBox3");
+    rbUzivatel_ = Named(new QRadioButton(QStringLiteral("&Uživatel"), playerRole), "rbUzivatel");
+    rbPocitac_ = Named(new QRadioButton(QStringLiteral("&Počítač"), playerRole), "rbPocitac");
+    rbUzivatel_->setChecked(true);
+    auto* roles = new QVBoxLayout(playerRole);
+    roles->addWidget(rbUzivatel_);
+    roles->addWidget(rbPocitac_);
+    tbUrovenPocitace_ = Named(new QSlider(Qt::Horizontal, page), "tbUrovenPocitace");
+    tbUrovenPocitace_->setRange(1, 4);
+    tbUrovenPocitace_->setPageStep(1);
+    tbUrovenPocitace_->setTickInterval(1);
+    tbUrovenPocitace_->setTickPosition(QSlider::TicksBelow);
+    Label1_ =
+        CaptionFor(tbUrovenPocitace_, QStringLiteral("Ú&roveň hry počítače:"), "Label1", page);
+    lbUrovenPocitaceCaption_ = Named(new QLabel(page), "lbUrovenPocitaceCaption");
+    lbUrovenPocitaceCaption_->setAlignment(Qt::AlignHCenter);
     int widestLevel = 0;
     for (const QStringView name : LevelNames)
-        widestLevel = std::max(
-            widestLevel, lbUrovenPocitaceCaption->fontMetrics().horizontalAdvance(name.toString()));
-    lbUrovenPocitaceCaption->setMinimumWidth(widestLevel);
+        widestLevel =
+            std::max(widestLevel,
+                     lbUrovenPocitaceCaption_->fontMetrics().horizontalAdvance(name.toString()));
+    lbUrovenPocitaceCaption_->setMinimumWidth(widestLevel);
     auto* player = new QVBoxLayout(page);
     player->addWidget(new QLabel(QStringLiteral("Jméno hráče:"), page));
-    player->addWidget(leJmenoHrace);
-    player->addWidget(GroupBox3);
-    player->addWidget(Label1);
-    player->addWidget(tbUrovenPocitace);
-    player->addWidget(lbUrovenPocitaceCaption);
+    player->addWidget(leJmenoHrace_);
+    player->addWidget(playerRole);
+    player->addWidget(Label1_);
+    player->addWidget(tbUrovenPocitace_);
+    player->addWidget(lbUrovenPocitaceCaption_);
     player->addStretch();
-    auto* players = new QVBoxLayout(GroupBox2);
+    auto* players = new QVBoxLayout(playerProperties);
     players->setSpacing(0);
-    players->addWidget(tcHraci);
+    players->addWidget(tcHraci_);
     players->addWidget(page, 1);
 
-    BitBtn1 = Named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
-    BitBtn1->setDefault(true);
-    BitBtn2 = Named(new QPushButton(QStringLiteral("Storno"), this), "BitBtn2");
+    BitBtn1_ = Named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn1_->setDefault(true);
+    BitBtn2_ = Named(new QPushButton(QStringLiteral("Storno"), this), "BitBtn2");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn1_);
+    buttons->addWidget(BitBtn2_);
 
     auto* form = new QVBoxLayout(this);
-    form->addWidget(GroupBox1);
-    form->addWidget(GroupBox2, 1);
+    form->addWidget(gameParameters);
+    form->addWidget(playerProperties, 1);
     form->addLayout(buttons);
 
     const std::array<QWidget*, 10> tabOrder{
-        cbPocetHracu, cbVelikostHracihoPole, cbPictureSets, tcHraci, leJmenoHrace, rbUzivatel,
-        rbPocitac,    tbUrovenPocitace,      BitBtn1,       BitBtn2};
+        cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, tcHraci_, leJmenoHrace_, rbUzivatel_,
+        rbPocitac_,    tbUrovenPocitace_,      BitBtn1_,       BitBtn2_};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Only a user's choice counts as a change: the main window presets the number of players.
-    connect(cbPocetHracu, &QComboBox::activated, this, [this] { cbPocetHracuChange(); });
-    connect(tcHraci, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
-    connect(rbUzivatel, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
-    connect(rbPocitac, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
-    connect(tbUrovenPocitace, &QSlider::valueChanged, this, [this] { tbUrovenPocitaceChange(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &TNastaveni::reject);
+    connect(cbPocetHracu_, &QComboBox::activated, this, [this] { cbPocetHracuChange(); });
+    connect(tcHraci_, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
+    connect(rbUzivatel_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
+    connect(rbPocitac_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
+    connect(tbUrovenPocitace_, &QSlider::valueChanged, this, [this] { tbUrovenPocitaceChange(); });
+    connect(BitBtn1_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2_, &QPushButton::clicked, this, &TNastaveni::reject);
     rbUzivatelClick();
     tbUrovenPocitaceChange();
 }
 
 int TNastaveni::PlayerCountIndex() const
 {
-    return cbPocetHracu->currentIndex();
+    return cbPocetHracu_->currentIndex();
 }
 
 void TNastaveni::SetPlayerCountIndex(int index)
 {
-    cbPocetHracu->setCurrentIndex(index);
+    cbPocetHracu_->setCurrentIndex(index);
 }
 
 int TNastaveni::BoardSizeIndex() const
 {
-    return cbVelikostHracihoPole->currentIndex();
+    return cbVelikostHracihoPole_->currentIndex();
 }
 
 void TNastaveni::SetBoardSizeIndex(int index)
 {
-    cbVelikostHracihoPole->setCurrentIndex(index);
-}
-
-int TNastaveni::PictureSetIndex() const
-{
-    return cbPictureSets->currentIndex();
+    cbVelikostHracihoPole_->setCurrentIndex(index);
 }
 
 std::optional<PictureSetEntry> TNastaveni::SelectedPictureSet() const
 {
-    const int index = cbPictureSets->currentIndex();
+    const int index = cbPictureSets_->currentIndex();
     if (index < 0)
         return std::nullopt;
     return pictureSets_[index];
@@ -239,41 +237,41 @@ void TNastaveni::FormCreate(const TIntList& setFolders)
 {
     pictureSets_ = ReadSetNames(setFolders);
     for (const PictureSetEntry& entry : std::as_const(pictureSets_))
-        cbPictureSets->addItem(entry.name);
+        cbPictureSets_->addItem(entry.name);
     if (!pictureSets_.isEmpty())
-        cbPictureSets->setCurrentIndex(0);
+        cbPictureSets_->setCurrentIndex(0);
 }
 
 void TNastaveni::FormShow()
 {
-    for (QComboBox* box : {cbPocetHracu, cbVelikostHracihoPole, cbPictureSets}) {
-        box->setEnabled(!GameInProgress);
+    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_}) {
+        box->setEnabled(!gameInProgress_);
         // A locked list takes the colour of a button face, an open one that of an edit field.
         const QColor colour =
-            QApplication::palette(box).color(GameInProgress ? QPalette::Button : QPalette::Base);
+            QApplication::palette(box).color(gameInProgress_ ? QPalette::Button : QPalette::Base);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Button, colour);
         palette.setColor(QPalette::Base, colour);
         box->setPalette(palette);
     }
-    if (GameInProgress) {
-        cbPocetHracu->setCurrentIndex(Board->PlayerCount() - 1);
-        cbVelikostHracihoPole->setCurrentIndex(Board->BoardSize());
+    if (gameInProgress_) {
+        cbPocetHracu_->setCurrentIndex(board_->PlayerCount() - 1);
+        cbVelikostHracihoPole_->setCurrentIndex(board_->BoardSize());
     }
     SelectTab(0);
     SyncPlayerTabs();
-    ShowPlayer(tcHraci->currentIndex());
+    ShowPlayer(tcHraci_->currentIndex());
     tbUrovenPocitaceChange();
 }
 
 void TNastaveni::SyncPlayerTabs()
 {
-    const int count = cbPocetHracu->currentIndex() + 1;
-    const QSignalBlocker blocker(tcHraci);
-    while (tcHraci->count() > count)
-        tcHraci->removeTab(tcHraci->count() - 1);
-    while (tcHraci->count() < count)
-        tcHraci->addTab(NumberedPlayer(tcHraci->count() + 1));
+    const int count = cbPocetHracu_->currentIndex() + 1;
+    const QSignalBlocker blocker(tcHraci_);
+    while (tcHraci_->count() > count)
+        tcHraci_->removeTab(tcHraci_->count() - 1);
+    while (tcHraci_->count() < count)
+        tcHraci_->addTab(NumberedPlayer(tcHraci_->count() + 1));
     // A selected tab that survives keeps what is typed on it.
     if (selectedTab_ >= count) {
         SelectTab(0);
@@ -283,25 +281,25 @@ void TNastaveni::SyncPlayerTabs()
 
 void TNastaveni::ShowPlayer(int index)
 {
-    const THrac* player = Board->Players().Items(index);
-    leJmenoHrace->setText(player->Name());
-    rbUzivatel->setChecked(player->Role() == PlayerRole::User);
-    rbPocitac->setChecked(player->Role() == PlayerRole::Computer);
+    const THrac* player = board_->Players().Items(index);
+    leJmenoHrace_->setText(player->Name());
+    rbUzivatel_->setChecked(player->Role() == PlayerRole::User);
+    rbPocitac_->setChecked(player->Role() == PlayerRole::Computer);
     // The track bar holds 1..4, so a level never set shows as 1.
-    tbUrovenPocitace->setValue(player->Level());
+    tbUrovenPocitace_->setValue(player->Level());
 }
 
 void TNastaveni::StorePlayer(int index)
 {
-    THrac* player = Board->Players().Items(index);
-    player->SetName(leJmenoHrace->text());
-    player->SetRole(rbUzivatel->isChecked() ? PlayerRole::User : PlayerRole::Computer);
-    player->SetLevel(tbUrovenPocitace->value());
+    THrac* player = board_->Players().Items(index);
+    player->SetName(leJmenoHrace_->text());
+    player->SetRole(rbUzivatel_->isChecked() ? PlayerRole::User : PlayerRole::Computer);
+    player->SetLevel(tbUrovenPocitace_->value());
 }
 
 bool TNastaveni::PictureSetChosen()
 {
-    if (cbPictureSets->currentIndex() >= 0)
+    if (cbPictureSets_->currentIndex() >= 0)
         return true;
     dialogs_.Error(this,
                    QStringLiteral("Není k dispozici žádná obrázková sada. Nelze zahájit hru.\n\n"
@@ -313,8 +311,8 @@ bool TNastaveni::PictureSetChosen()
 // Selecting a tab from code is not a change of the user's: nothing is stored or shown.
 void TNastaveni::SelectTab(int index)
 {
-    const QSignalBlocker blocker(tcHraci);
-    tcHraci->setCurrentIndex(index);
+    const QSignalBlocker blocker(tcHraci_);
+    tcHraci_->setCurrentIndex(index);
     selectedTab_ = index;
 }
 
@@ -343,21 +341,21 @@ void TNastaveni::tcHraciChange()
 
 void TNastaveni::rbUzivatelClick()
 {
-    const bool computer = rbPocitac->isChecked();
-    tbUrovenPocitace->setEnabled(computer);
-    lbUrovenPocitaceCaption->setEnabled(computer);
-    Label1->setEnabled(computer);
+    const bool computer = rbPocitac_->isChecked();
+    tbUrovenPocitace_->setEnabled(computer);
+    lbUrovenPocitaceCaption_->setEnabled(computer);
+    Label1_->setEnabled(computer);
 }
 
 void TNastaveni::tbUrovenPocitaceChange()
 {
-    lbUrovenPocitaceCaption->setText(LevelNames[tbUrovenPocitace->value() - 1].toString());
+    lbUrovenPocitaceCaption_->setText(LevelNames[tbUrovenPocitace_->value() - 1].toString());
 }
 
 void TNastaveni::BitBtn1Click()
 {
     StorePlayer(selectedTab_);
-    THraci& players = Board->Players();
+    THraci& players = board_->Players();
     for (int i = 0; i < players.Count(); ++i) {
         THrac* player = players.Items(i);
         if (player->Name().isEmpty())

@@ -28,15 +28,14 @@ class TNastaveni : public QDialog {
 public:
     TNastaveni(const TIntList& setFolders, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    void SetBoard(THraciPlocha* board) { Board = board; }
+    void SetBoard(THraciPlocha* board) { board_ = board; }
     // During a game only the players can be edited.
-    void SetGameInProgress(bool value) { GameInProgress = value; }
+    void SetGameInProgress(bool value) { gameInProgress_ = value; }
 
     int PlayerCountIndex() const;
     void SetPlayerCountIndex(int index);
     int BoardSizeIndex() const;
     void SetBoardSizeIndex(int index);
-    int PictureSetIndex() const;
     std::optional<PictureSetEntry> SelectedPictureSet() const;
 
     void reject() override;
@@ -63,23 +62,23 @@ private:
     void BitBtn1Click();
 
     Dialogs& dialogs_;
-    THraciPlocha* Board = nullptr;
-    bool GameInProgress = false;
+    THraciPlocha* board_ = nullptr;
+    bool gameInProgress_ = false;
     QList<PictureSetEntry> pictureSets_;
     // The selected tab as the handlers know it. A tab bar reports a change only after it, so
     // while it does this is still the tab being left.
     int selectedTab_ = 0;
 
-    QComboBox* cbPocetHracu = nullptr;
-    QComboBox* cbVelikostHracihoPole = nullptr;
-    QComboBox* cbPictureSets = nullptr;
-    QTabBar* tcHraci = nullptr;
-    QLineEdit* leJmenoHrace = nullptr;
-    QRadioButton* rbUzivatel = nullptr;
-    QRadioButton* rbPocitac = nullptr;
-    QLabel* Label1 = nullptr;
-    QSlider* tbUrovenPocitace = nullptr;
-    QLabel* lbUrovenPocitaceCaption = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
+    QComboBox* cbPocetHracu_ = nullptr;
+    QComboBox* cbVelikostHracihoPole_ = nullptr;
+    QComboBox* cbPictureSets_ = nullptr;
+    QTabBar* tcHraci_ = nullptr;
+    QLineEdit* leJmenoHrace_ = nullptr;
+    QRadioButton* rbUzivatel_ = nullptr;
+    QRadioButton* rbPocitac_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QSlider* tbUrovenPocitace_ = nullptr;
+    QLabel* lbUrovenPocitaceCaption_ = nullptr;
+    QPushButton* BitBtn1_ = nullptr;
+    QPushButton* BitBtn2_ = nullptr;
 };

@@ -16,7 +16,6 @@ public:
 
     void SetHistory(TVysledkyHry* history) { history_ = history; }
     void FillMemo();
-    QPlainTextEdit* memoVysledky() const { return memo_; }
 
     // Esc and the close box press "OK".
     void reject() override;

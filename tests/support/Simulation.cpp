@@ -9,7 +9,7 @@
 namespace {
 
 // Far more simulated time than the slowest game takes.
-constexpr qint64 timeLimit = 24LL * 3600 * 1000;
+constexpr qint64 TimeLimit = 24LL * 3600 * 1000;
 
 } // namespace
 
@@ -48,8 +48,8 @@ std::vector<int> PlayComputerGame(const TPictureSet& pictures, const ComputerGam
     });
     board.NewGame();
 
-    const qint64 step = check ? TKarta::AnimationInterval : timeLimit;
-    while (!(over && timers.enabledCount() == 0) && timers.now() < timeLimit) {
+    const qint64 step = check ? TKarta::AnimationInterval : TimeLimit;
+    while (!(over && timers.enabledCount() == 0) && timers.now() < TimeLimit) {
         timers.advance(step);
         checkNow();
     }

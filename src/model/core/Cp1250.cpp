@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char substitute = '\x1A';
+constexpr char Substitute = '\x1A';
 const char* const codec = "windows-1250";
 
 } // namespace
@@ -15,7 +15,7 @@ QByteArray EncodeCp1250(const QString& text)
 {
     QStringEncoder encoder(codec);
     QByteArray bytes = encoder.encode(text);
-    if (!bytes.contains(substitute))
+    if (!bytes.contains(Substitute))
         return bytes;
     // The encoder marks an unencodable character with the same byte as a genuine U+001A, so
     // only a character-by-character pass tells them apart.
@@ -25,7 +25,7 @@ QByteArray EncodeCp1250(const QString& text)
         const QStringView one = QStringView(text).mid(i, length);
         QStringEncoder single(codec);
         const QByteArray encoded = single.encode(one);
-        bytes += encoded == QByteArray(1, substitute) && one != u"\x1A" ? QByteArray("?") : encoded;
+        bytes += encoded == QByteArray(1, Substitute) && one != u"\x1A" ? QByteArray("?") : encoded;
         i += length - 1;
     }
     return bytes;

@@ -33,7 +33,6 @@ public:
 
     // Sets a key, adding the section and the key at their ends when they are new.
     void WriteString(const QString& section, const QString& key, const QString& value);
-    bool IsEmpty() const { return sections_.isEmpty(); }
     QByteArray ToBytes() const;
     // Replaces the file as a whole: the bytes go to a temporary file in the same folder, which
     // is flushed to disk and only then renamed over the old file, so a failure at any point

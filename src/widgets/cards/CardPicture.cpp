@@ -26,7 +26,7 @@ QPixmap CardPicture::Scaled(QSize box, qreal pixelRatio) const
         data_->source.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(pixelRatio);
     ++data_->scaleCount;
-    if (cache.size() == cacheSize)
+    if (cache.size() == CacheSize)
         cache.erase(cache.begin());
     cache.push_back(Cached{box, pixelRatio, pixmap});
     return pixmap;

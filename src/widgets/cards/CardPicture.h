@@ -35,7 +35,7 @@ private:
         std::vector<Cached> cache;
         int scaleCount = 0;
     };
-    static constexpr std::size_t cacheSize = 4;
+    static constexpr std::size_t CacheSize = 4;
 
     std::shared_ptr<Data> data_;
 };
