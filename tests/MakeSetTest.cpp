@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -153,8 +154,9 @@ TEST_F(MakeSet, CommandMakesASetOfTheFirst32InNameOrderThatTheGameListsAndLoads)
         EXPECT_EQ(header[28], 24) << "bits per pixel of " << number;
         const QImage picture(path);
         EXPECT_EQ(picture.size(), QSize(512, 512));
-        if (number > 0) // foto2 is face 2 (not foto10), foto33 is left out
+        if (number > 0) { // foto2 is face 2 (not foto10), foto33 is left out
             EXPECT_EQ(picture.pixelColor(256, 256), ColourOf(number)) << "face " << number;
+        }
     }
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("0.bmp"))),
               GeneratedCardBack(512).convertToFormat(QImage::Format_RGB32));
@@ -313,6 +315,20 @@ TEST(MakeSetNames, FolderNameIsASafeFileNameOfTheSetName)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SetMaker::FolderName(c.name), c.folder) << c.name.toStdString();
+}
+
+TEST(MakeSetNames, FilesComeInNameOrderWithNumbersByValueAndCaseIgnored)
+{
+    QTemporaryDir dir;
+    const QStringList written{"IMG_10.jpg", "img_9.JPG", "Beta.png", "alfa.png",
+                              "x007.gif",   "x7b.gif",   "x70.gif",  "notes.txt"};
+    for (const QString& name : written)
+        WriteFile(dir.filePath(name), "");
+    QStringList names;
+    for (const QString& file : SetPictures::Files({dir.path()}))
+        names << QFileInfo(file).fileName();
+    EXPECT_EQ(names, (QStringList{"alfa.png", "Beta.png", "img_9.JPG", "IMG_10.jpg", "x007.gif",
+                                  "x7b.gif", "x70.gif"}));
 }
 
 TEST_F(MakeSet, WindowPicksWhichPicturesWhenThereAreMoreThan32)

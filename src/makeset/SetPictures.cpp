@@ -3,12 +3,12 @@
 
 #include "core/KartixError.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -20,6 +20,48 @@ QSet<QString> PictureSuffixes()
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         suffixes.insert(QString::fromLatin1(format).toLower());
     return suffixes;
+}
+
+// Name order as a file manager shows it: runs of digits compare by their value, so "foto2"
+// comes before "foto10", and letter case is ignored. QCollator's numeric mode would do it, but
+// not under the C locale that a terminal often has.
+int CompareNames(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            // Without leading zeros the longer run is the larger number.
+            QStringView runA = QStringView(a).sliced(i, endA - i);
+            QStringView runB = QStringView(b).sliced(j, endB - j);
+            while (runA.size() > 1 && runA.front() == u'0')
+                runA = runA.sliced(1);
+            while (runB.size() > 1 && runB.front() == u'0')
+                runB = runB.sliced(1);
+            if (runA.size() != runB.size())
+                return runA.size() < runB.size() ? -1 : 1;
+            if (const int byDigits = runA.compare(runB); byDigits != 0)
+                return byDigits;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const QChar ca = a[i].toCaseFolded();
+        const QChar cb = b[j].toCaseFolded();
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return 0;
 }
 
 } // namespace
@@ -42,12 +84,8 @@ QStringList SetPictures::Files(const QStringList& inputs)
                                   .arg(QDir::toNativeSeparators(input)));
         }
     }
-    // As a file manager shows them: "foto2" before "foto10", letter case aside.
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
-        const int byName = collator.compare(QFileInfo(a).fileName(), QFileInfo(b).fileName());
+    std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        const int byName = CompareNames(QFileInfo(a).fileName(), QFileInfo(b).fileName());
         return byName != 0 ? byName < 0 : a < b;
     });
     files.erase(std::unique(files.begin(), files.end()), files.end());
