@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "picturesets/PictureSet.h"
+#include "core/Cp1250.h"
+#include "core/IniFile.h"
 #include "core/KartixError.h"
 #include "players/IntList.h"
 #include "support/QtPrinters.h"
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -223,21 +226,37 @@ TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
     EXPECT_TRUE(ReadSetNames(folders).isEmpty());
 }
 
-TEST_F(PictureSet, BundledSetsAreOfferedByTheirCzechNamesAndLoadWhole)
+TEST_F(PictureSet, BundledSetsAreOfferedByTheirCzechNamesAndLoadWholeAtHiDpiSize)
 {
     TIntList folders;
     ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
     const QList<PictureSetEntry> entries = ReadSetNames(folders);
-    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0].name, QString::fromUtf8("Zvířátka"));
-    EXPECT_EQ(entries[1].name, QString::fromUtf8("Geometrické tvary"));
+    EXPECT_EQ(entries[1].name, QString::fromUtf8("Ovoce a zelenina"));
+    EXPECT_EQ(entries[2].name, QString::fromUtf8("Geometrické tvary"));
+    EXPECT_EQ(entries[3].name, QString::fromUtf8("Dopravní prostředky"));
 
     for (const PictureSetEntry& entry : entries) {
         TPictureSet set;
         set.LoadFromFolder(entry.folder);
         ASSERT_EQ(set.Count(), TPictureSet::PictureCount);
         for (int number = 0; number < set.Count(); ++number)
-            EXPECT_EQ(set.Items(number).SourceSize(), QSize(128, 128)) << number;
+            EXPECT_EQ(set.Items(number).SourceSize(), QSize(256, 256)) << number;
+    }
+}
+
+TEST_F(PictureSet, BundledSetsNameEveryFaceInCzech)
+{
+    TIntList folders;
+    ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
+    for (const PictureSetEntry& entry : ReadSetNames(folders)) {
+        const IniFile ini = IniFile::Read(QDir(entry.folder).filePath("set.ini"));
+        QSet<QString> names;
+        for (int face = 1; face <= 32; ++face)
+            names.insert(ini.ReadString("Obrazky", QString::number(face), QString()));
+        EXPECT_EQ(names.size(), 32) << entry.name.toStdString();
+        EXPECT_FALSE(names.contains(QString())) << entry.name.toStdString();
     }
 }
 

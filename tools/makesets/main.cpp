@@ -2,20 +2,26 @@
 // Draws the picture sets bundled with Kartix: for every set a folder with set.ini and the
 // bitmaps 0.bmp (the back) to 32.bmp (the faces).
 //
-//   makesets OUTPUT_FOLDER [--sheet SHEET.png]
+//   makesets OUTPUT_FOLDER --emoji ICONS.json [--sheet SHEET.png]
 //
-// The animals are the colour emoji of the Noto Color Emoji font, which must be installed; the
-// shapes are drawn here. --sheet also writes every picture of every set at 70 x 70 pixels side
-// by side, read back from the written files, to look the sets over.
+// The shapes are drawn here. The animals, the fruit and vegetables and the vehicles are the
+// Noto emoji, drawn from their SVG sources (Apache License 2.0), which the npm package
+// @iconify-json/noto carries in ICONS.json; rsvg-convert renders them. Everything is vector
+// art, so the bitmaps are sharp at any size they are written at. --sheet also writes every
+// picture of every set at 70 x 70 pixels side by side, read back from the written files, to
+// look the sets over.
+
+#include "CardBack.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
 #include <QStringEncoder>
 #include <QTransform>
 
@@ -28,13 +34,13 @@
 namespace {
 
 constexpr int Faces = 32;
-// Pixels of each written bitmap; the cards scale them to their size.
-constexpr int BitmapSize = 128;
+// Pixels of each written bitmap: a card on a large board of a 2x screen is about this size.
+// The cards scale them to their size.
+constexpr int BitmapSize = 256;
 // Everything is drawn this many times larger and then scaled down smoothly.
 constexpr int Oversampling = 4;
 // Drawing coordinates run from 0 to this on both axes.
 constexpr qreal Units = 100;
-const QString EmojiFamily = QStringLiteral("Noto Color Emoji");
 
 [[noreturn]] void Fail(const QString& message)
 {
@@ -65,93 +71,170 @@ void PaintFaceCard(QPainter& painter)
     painter.drawRoundedRect(QRectF(2.5, 2.5, 95, 95), 7, 7);
 }
 
-// The back of every card of a set: a white-edged card with a diagonal lattice, a gilt frame,
-// corner diamonds and a rosette in a medallion.
-void PaintBack(QPainter& painter, QColor ground, QColor lattice, QColor gilt)
-{
-    painter.fillRect(QRectF(0, 0, Units, Units), Qt::white);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ground);
-    painter.drawRoundedRect(QRectF(4, 4, 92, 92), 6, 6);
+// --- Emoji ---------------------------------------------------------------------------------
 
-    const QRectF field(10, 10, 80, 80);
-    painter.save();
-    painter.setClipRect(field);
-    painter.setPen(QPen(lattice, 1.1));
-    for (qreal x = -80; x <= 100; x += 7.5) {
-        painter.drawLine(QPointF(x, 0), QPointF(x + 100, 100));
-        painter.drawLine(QPointF(x, 100), QPointF(x + 100, 0));
-    }
-    painter.restore();
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(gilt, 1.4));
-    painter.drawRect(field);
-    painter.setPen(QPen(gilt, 0.7));
-    painter.drawRect(field.adjusted(2.2, 2.2, -2.2, -2.2));
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gilt);
-    for (const QPointF& corner :
-         {field.topLeft(), field.topRight(), field.bottomLeft(), field.bottomRight()}) {
-        QPolygonF diamond{{0, -5}, {5, 0}, {0, 5}, {-5, 0}};
-        painter.drawPolygon(diamond.translated(corner));
+// The SVG sources of the Noto emoji, by their names in the Iconify set.
+class EmojiSource {
+public:
+    explicit EmojiSource(const QString& iconsJson)
+    {
+        QFile file(iconsJson);
+        if (!file.open(QIODevice::ReadOnly))
+            Fail(QStringLiteral("cannot read %1").arg(iconsJson));
+        set_ = QJsonDocument::fromJson(file.readAll()).object();
+        if (set_.value("prefix").toString() != QStringLiteral("noto"))
+            Fail(QStringLiteral("%1 is not the Noto emoji set of Iconify").arg(iconsJson));
     }
 
-    const QPointF centre(50, 50);
-    painter.setBrush(ground);
-    painter.setPen(QPen(gilt, 2));
-    painter.drawEllipse(centre, 21, 21);
-    painter.setPen(QPen(gilt, 0.8));
-    painter.drawEllipse(centre, 17.5, 17.5);
-    painter.setPen(Qt::NoPen);
-    for (int petal = 0; petal < 8; ++petal) {
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(petal * 45.0);
-        painter.setBrush(petal % 2 == 0 ? gilt : lattice.lighter(140));
-        painter.drawEllipse(QPointF(0, -8.5), 3.4, 7.5);
-        painter.restore();
+    // The emoji rendered at size x size pixels, transparent around it.
+    QImage Render(const QString& name, int size) const
+    {
+        const QJsonObject icon = set_.value("icons").toObject().value(name).toObject();
+        if (icon.isEmpty())
+            Fail(QStringLiteral("the Noto emoji set has no %1").arg(name));
+        const auto number = [&](const char* key, int fallback) {
+            return icon.value(key).toInt(set_.value(key).toInt(fallback));
+        };
+        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                           "viewBox=\"%1 %2 %3 %4\">%5</svg>")
+                                .arg(number("left", 0))
+                                .arg(number("top", 0))
+                                .arg(number("width", 16))
+                                .arg(number("height", 16))
+                                .arg(icon.value("body").toString());
+        QProcess rsvg;
+        rsvg.start(QStringLiteral("rsvg-convert"),
+                   {QStringLiteral("--width"), QString::number(size), QStringLiteral("--height"),
+                    QString::number(size), QStringLiteral("--keep-aspect-ratio"),
+                    QStringLiteral("--format"), QStringLiteral("png")});
+        rsvg.write(svg.toUtf8());
+        rsvg.closeWriteChannel();
+        if (!rsvg.waitForFinished() || rsvg.exitCode() != 0)
+            Fail(QStringLiteral("rsvg-convert failed on %1 (Debian: librsvg2-bin): %2")
+                     .arg(name, QString::fromLocal8Bit(rsvg.readAllStandardError())));
+        QImage image;
+        if (!image.loadFromData(rsvg.readAllStandardOutput(), "PNG"))
+            Fail(QStringLiteral("rsvg-convert gave no picture for %1").arg(name));
+        return image;
     }
-    painter.setBrush(gilt);
-    painter.drawEllipse(centre, 3.5, 3.5);
-}
 
-// --- Animals -------------------------------------------------------------------------------
+private:
+    QJsonObject set_;
+};
 
-const char* const AnimalEmoji[Faces] = {"🐶",    "🐱",    "🐭", "🐰",    "🦊", "🐻",    "🐼", "🐨",
-                                        "🐯",    "🦁", "🐮", "🐷",    "🐸",    "🐵",    "🐔", "🐧",
-                                        "🦉", "🦆", "🐴", "🦄", "🐝",    "🦋", "🐌", "🐞",
-                                        "🐢",    "🐍",    "🐙", "🐠",    "🐳",    "🦀", "🐘", "🦒"};
+// One face of an emoji set: the emoji's Iconify name and its Czech name.
+struct EmojiFace {
+    const char* emoji;
+    const char* name;
+};
 
-QFont EmojiFont()
+// An emoji on the face side of a card, as large as the frame leaves room for.
+QImage EmojiFaceImage(const EmojiSource& source, const char* emoji)
 {
-    if (!QFontDatabase::families().contains(EmojiFamily))
-        Fail(QStringLiteral("the font %1 is not installed (Debian: fonts-noto-color-emoji)")
-                 .arg(EmojiFamily));
-    QFont font(EmojiFamily);
-    font.setPixelSize(84);
-    return font;
-}
-
-QImage AnimalFace(const QFont& font, int face)
-{
-    const QString emoji = QString::fromUtf8(AnimalEmoji[face - 1]);
-    if (!QFontMetricsF(font).inFontUcs4(emoji.toUcs4().front()))
-        Fail(QStringLiteral("%1 has no glyph for %2").arg(EmojiFamily, emoji));
+    constexpr qreal Margin = 9;
+    const QImage picture =
+        source.Render(QString::fromLatin1(emoji),
+                      qRound(BitmapSize * Oversampling * (Units - 2 * Margin) / Units));
     return Draw([&](QPainter& painter) {
         PaintFaceCard(painter);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, 0, Units, Units), Qt::AlignCenter, emoji);
+        painter.drawImage(QRectF(Margin, Margin, Units - 2 * Margin, Units - 2 * Margin), picture);
     });
 }
 
-QImage AnimalBack()
+// Looked over at 8 x 8: no two faces share both outline and colour.
+const EmojiFace Animals[Faces] = {
+    {"dog-face", "pes"},
+    {"cat-face", "kočka"},
+    {"mouse-face", "myš"},
+    {"rabbit-face", "králík"},
+    {"fox", "liška"},
+    {"bear", "medvěd"},
+    {"panda", "panda"},
+    {"koala", "koala"},
+    {"tiger-face", "tygr"},
+    {"lion", "lev"},
+    {"cow-face", "kráva"},
+    {"pig-face", "prase"},
+    {"frog", "žába"},
+    {"monkey-face", "opice"},
+    {"chicken", "slepice"},
+    {"penguin", "tučňák"},
+    {"owl", "sova"},
+    {"duck", "kachna"},
+    {"horse-face", "kůň"},
+    {"unicorn", "jednorožec"},
+    {"honeybee", "včela"},
+    {"butterfly", "motýl"},
+    {"snail", "šnek"},
+    {"lady-beetle", "beruška"},
+    {"turtle", "želva"},
+    {"snake", "had"},
+    {"octopus", "chobotnice"},
+    {"tropical-fish", "rybička"},
+    {"spouting-whale", "velryba"},
+    {"crab", "krab"},
+    {"elephant", "slon"},
+    {"giraffe", "žirafa"},
+};
+
+const EmojiFace FruitAndVegetables[Faces] = {
+    {"red-apple", "jablko"},     {"pear", "hruška"},
+    {"tangerine", "mandarinka"}, {"lemon", "citron"},
+    {"banana", "banán"},         {"watermelon", "meloun"},
+    {"grapes", "hroznové víno"}, {"strawberry", "jahoda"},
+    {"blueberries", "borůvky"},  {"melon", "cukrový meloun"},
+    {"cherries", "třešně"},      {"peach", "broskev"},
+    {"pineapple", "ananas"},     {"coconut", "kokos"},
+    {"kiwi-fruit", "kiwi"},      {"tomato", "rajče"},
+    {"eggplant", "lilek"},       {"avocado", "avokádo"},
+    {"broccoli", "brokolice"},   {"leafy-green", "salát"},
+    {"cucumber", "okurka"},      {"hot-pepper", "chilli paprička"},
+    {"bell-pepper", "paprika"},  {"ear-of-corn", "kukuřice"},
+    {"carrot", "mrkev"},         {"olive", "oliva"},
+    {"garlic", "česnek"},        {"onion", "cibule"},
+    {"potato", "brambora"},      {"mushroom", "houba"},
+    {"peanuts", "arašídy"},      {"pea-pod", "hrášek"},
+};
+
+const EmojiFace Vehicles[Faces] = {
+    {"automobile", "auto"},
+    {"taxi", "taxík"},
+    {"bus", "autobus"},
+    {"racing-car", "závodní auto"},
+    {"police-car", "policejní auto"},
+    {"ambulance", "sanitka"},
+    {"fire-engine", "hasičské auto"},
+    {"delivery-truck", "nákladní auto"},
+    {"tractor", "traktor"},
+    {"motorcycle", "motorka"},
+    {"motor-scooter", "skútr"},
+    {"bicycle", "kolo"},
+    {"kick-scooter", "koloběžka"},
+    {"locomotive", "parní lokomotiva"},
+    {"high-speed-train", "rychlovlak"},
+    {"tram", "tramvaj"},
+    {"metro", "metro"},
+    {"mountain-cableway", "lanovka"},
+    {"helicopter", "vrtulník"},
+    {"airplane", "letadlo"},
+    {"rocket", "raketa"},
+    {"flying-saucer", "létající talíř"},
+    {"canoe", "kánoe"},
+    {"sailboat", "plachetnice"},
+    {"speedboat", "motorový člun"},
+    {"ship", "zaoceánská loď"},
+    {"auto-rickshaw", "rikša"},
+    {"skateboard", "skateboard"},
+    {"sled", "sáně"},
+    {"roller-skate", "kolečková brusle"},
+    {"parachute", "padák"},
+    {"manual-wheelchair", "invalidní vozík"},
+};
+
+QImage Back(const CardBackColours& colours)
 {
-    return Draw([](QPainter& painter) {
-        PaintBack(painter, QColor(0x1b3a7a), QColor(0x3f64b4), QColor(0xe8c15a));
-    });
+    return Draw([&](QPainter& painter) { PaintCardBack(painter, colours); });
 }
 
 // --- Shapes --------------------------------------------------------------------------------
@@ -364,20 +447,25 @@ QImage ShapeFace(int face)
     });
 }
 
-QImage ShapeBack()
-{
-    return Draw([](QPainter& painter) {
-        PaintBack(painter, QColor(0x7a1730), QColor(0xa8415a), QColor(0xf0cf74));
-    });
-}
+// The Czech name of each face, for screen readers.
+const char* const ShapeNames[Faces] = {
+    "kruh",         "čtverec",     "trojúhelník",     "kosočtverec",      "pětiúhelník",
+    "šestiúhelník", "osmiúhelník", "pěticípá hvězda", "šesticípá hvězda", "kříž",
+    "šikmý kříž",   "srdce",       "půlměsíc",        "mezikruží",        "šipka",
+    "blesk",        "kapka",       "půlkruh",         "lichoběžník",      "rovnoběžník",
+    "elipsa",       "piky",        "trefy",           "květina",          "mrak",
+    "slunce",       "tři pruhy",   "dva čtverce",     "domeček",          "přesýpací hodiny",
+    "rámeček",      "tři kruhy",
+};
 
 // --- Writing -------------------------------------------------------------------------------
 
 struct PictureSetDesign {
     QString folder;
     QString name;
-    std::function<QImage()> back;
+    CardBackColours back;
     std::function<QImage(int)> face;
+    std::function<QString(int)> faceName;
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -393,13 +481,17 @@ QString WriteSet(const QString& output, const PictureSetDesign& design)
     if (!QDir().mkpath(folder))
         Fail(QStringLiteral("cannot create %1").arg(folder));
     // Sets are described in code page 1250 with Windows line ends, as the game reads them.
+    // [Obrazky] names every face, for screen readers; older readers ignore the section.
+    QString text = QStringLiteral("[SET]\r\nName=%1\r\n\r\n[Obrazky]\r\n").arg(design.name);
+    for (int number = 1; number <= Faces; ++number)
+        text += QStringLiteral("%1=%2\r\n").arg(number).arg(design.faceName(number));
     QStringEncoder cp1250("windows-1250");
-    const QByteArray ini = cp1250.encode(QStringLiteral("[SET]\r\nName=%1\r\n").arg(design.name));
+    const QByteArray ini = cp1250.encode(text);
     if (cp1250.hasError())
-        Fail(QStringLiteral("the name %1 does not fit code page 1250").arg(design.name));
+        Fail(QStringLiteral("the names of %1 do not fit code page 1250").arg(design.name));
     WriteFile(QDir(folder).filePath("set.ini"), ini);
     for (int number = 0; number <= Faces; ++number) {
-        const QImage picture = number == 0 ? design.back() : design.face(number);
+        const QImage picture = number == 0 ? Back(design.back) : design.face(number);
         const QString path = QDir(folder).filePath(QString::number(number) + ".bmp");
         // BMP keeps no alpha, so the pictures are opaque from the start.
         if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
@@ -437,24 +529,48 @@ void WriteSheet(const QStringList& folders, const QString& path)
         Fail(QStringLiteral("cannot write %1").arg(path));
 }
 
+PictureSetDesign EmojiSet(const QString& folder, const QString& name, CardBackColours back,
+                          const EmojiSource& source, const EmojiFace (&faces)[Faces])
+{
+    return {folder, name, back,
+            [&source, &faces](int face) { return EmojiFaceImage(source, faces[face - 1].emoji); },
+            [&faces](int face) { return QString::fromUtf8(faces[face - 1].name); }};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
-    QString sheet;
-    if (const qsizetype at = arguments.indexOf("--sheet"); at >= 0 && at + 1 < arguments.size()) {
-        sheet = arguments.takeAt(at + 1);
+    const auto take = [&arguments](const QString& option) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at < 0 || at + 1 >= arguments.size())
+            return QString();
+        const QString value = arguments.takeAt(at + 1);
         arguments.removeAt(at);
-    }
-    if (arguments.size() != 1)
-        Fail(QStringLiteral("usage: makesets OUTPUT_FOLDER [--sheet SHEET.png]"));
+        return value;
+    };
+    const QString sheet = take(QStringLiteral("--sheet"));
+    const QString emoji = take(QStringLiteral("--emoji"));
+    if (arguments.size() != 1 || emoji.isEmpty())
+        Fail(
+            QStringLiteral("usage: makesets OUTPUT_FOLDER --emoji ICONS.json [--sheet SHEET.png]"));
 
+    const EmojiSource source(emoji);
     const QList<PictureSetDesign> designs{
-        {QStringLiteral("animals"), QStringLiteral("Zvířátka"), AnimalBack,
-         [font = EmojiFont()](int face) { return AnimalFace(font, face); }},
-        {QStringLiteral("shapes"), QStringLiteral("Geometrické tvary"), ShapeBack, ShapeFace},
+        EmojiSet(QStringLiteral("animals"), QStringLiteral("Zvířátka"),
+                 {QColor(0x1b3a7a), QColor(0x3f64b4), QColor(0xe8c15a)}, source, Animals),
+        EmojiSet(QStringLiteral("fruit"), QStringLiteral("Ovoce a zelenina"),
+                 {QColor(0x9a4a12), QColor(0xc27034), QColor(0xf3dc8a)}, source,
+                 FruitAndVegetables),
+        {QStringLiteral("shapes"),
+         QStringLiteral("Geometrické tvary"),
+         {QColor(0x7a1730), QColor(0xa8415a), QColor(0xf0cf74)},
+         ShapeFace,
+         [](int face) { return QString::fromUtf8(ShapeNames[face - 1]); }},
+        EmojiSet(QStringLiteral("vehicles"), QStringLiteral("Dopravní prostředky"),
+                 {QColor(0x2f3b45), QColor(0x56697a), QColor(0x9fd3e6)}, source, Vehicles),
     };
     QStringList folders;
     for (const PictureSetDesign& design : designs)

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "MakeSetCommand.h"
+
+#include "CardBack.h"
+#include "KartixVersion.h"
+#include "SetMaker.h"
+#include "SetPictures.h"
+#include "core/KartixError.h"
+#include "services/AppPaths.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+const QString Program = QStringLiteral("kartix-makeset");
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    QString name;
+    bool hasName = false;
+    QString back;
+    QString output;
+    QStringList inputs;
+};
+
+QString HelpText(const AppPaths& paths)
+{
+    return QStringLiteral(
+               "Použití: %1 --name NÁZEV [--back SOUBOR] [--output SLOŽKA] SOUBOR-NEBO-SLOŽKA…\n"
+               "Bez argumentů otevře okno.\n"
+               "\n"
+               "Vytvoří obrázkovou sadu pro hru Kartix z 32 obrázků (JPEG, PNG, BMP, GIF a "
+               "další),\n"
+               "vzatých podle jména; je-li jich víc, použije prvních 32. Každý obrázek ořízne "
+               "na čtverec\n"
+               "kolem středu a zmenší na %2 × %2 bodů.\n"
+               "\n"
+               "Volby:\n"
+               "  --name NÁZEV      název sady, pod kterým ji hra nabídne\n"
+               "  --back SOUBOR     obrázek rubu karet (jinak se rub vytvoří)\n"
+               "  --output SLOŽKA   kam sadu uložit (jinak %3)\n"
+               "  -h, --help        vypíše tuto nápovědu\n"
+               "  --version         vypíše verzi\n")
+        .arg(Program)
+        .arg(SetPictures::PictureSize)
+        .arg(QDir::toNativeSeparators(paths.UserSetsFolder()));
+}
+
+// Reads the arguments; raises KartixError for an unknown option or a missing value.
+Options Parse(const QStringList& arguments)
+{
+    Options options;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (optionsEnded || !argument.startsWith(u'-') || argument == QStringLiteral("-")) {
+            options.inputs << argument;
+            continue;
+        }
+        if (argument == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help")) {
+            options.help = true;
+            continue;
+        }
+        if (argument == QStringLiteral("--version")) {
+            options.version = true;
+            continue;
+        }
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString option = equals < 0 ? argument : argument.left(equals);
+        QString* target = option == QStringLiteral("--name")     ? &options.name
+                          : option == QStringLiteral("--back")   ? &options.back
+                          : option == QStringLiteral("--output") ? &options.output
+                                                                 : nullptr;
+        if (!target)
+            throw KartixError(QStringLiteral("Neznámá volba „%1“.").arg(option));
+        if (equals >= 0) {
+            *target = argument.mid(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            *target = arguments[++i];
+        } else {
+            throw KartixError(QStringLiteral("Za volbou „%1“ chybí hodnota.").arg(option));
+        }
+        if (target == &options.name)
+            options.hasName = true;
+    }
+    return options;
+}
+
+QString MakeSet(const Options& options, const AppPaths& paths)
+{
+    if (!options.hasName)
+        throw KartixError(QStringLiteral("Chybí název sady: zadejte jej volbou --name."));
+    if (options.inputs.isEmpty())
+        throw KartixError(QStringLiteral("Chybí obrázky: zadejte soubory nebo složky s nimi."));
+    SetMaker::CheckName(options.name);
+
+    QImage back = GeneratedCardBack(SetPictures::PictureSize);
+    if (!options.back.isEmpty()) {
+        back = SetPictures::Read(options.back);
+        if (back.isNull())
+            throw KartixError(QStringLiteral("Obrázek rubu „%1“ nelze načíst.")
+                                  .arg(QDir::toNativeSeparators(options.back)));
+    }
+    const FoundPictures found = SetPictures::Collect(SetPictures::Files(options.inputs));
+    const QString output = options.output.isEmpty() ? paths.UserSetsFolder() : options.output;
+    return SetMaker(QDir(output).absolutePath()).Create(options.name, back, found.pictures);
+}
+
+} // namespace
+
+int RunMakeSetCommand(const QStringList& arguments, const AppPaths& paths, QTextStream& out,
+                      QTextStream& err)
+{
+    Options options;
+    try {
+        options = Parse(arguments);
+    } catch (const KartixError& error) {
+        err << Program << ": " << error.Message() << '\n'
+            << QStringLiteral("Nápovědu vypíše %1 --help.\n").arg(Program);
+        return 1;
+    }
+    if (options.help) {
+        out << HelpText(paths);
+        return 0;
+    }
+    if (options.version) {
+        out << Program << ' ' << KartixVersion << '\n';
+        return 0;
+    }
+    try {
+        const QString folder = MakeSet(options, paths);
+        out << QStringLiteral("Sada „%1“ je hotová ve složce %2\n"
+                              "Hra Kartix ji nabídne při příštím spuštění.\n")
+                   .arg(options.name, QDir::toNativeSeparators(folder));
+        return 0;
+    } catch (const KartixError& error) {
+        err << Program << ": " << error.Message() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "SetMaker.h"
+
+#include "SetPictures.h"
+#include "core/Cp1250.h"
+#include "core/IniFile.h"
+#include "core/KartixError.h"
+#include "picturesets/PictureSet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Section = QStringLiteral("SET");
+const QString Key = QStringLiteral("Name");
+// What the game reads for a set without a name; a set so named would never be offered.
+const QString NoName = QStringLiteral("{---}");
+// Longer folder names are cut; the set's name itself is kept whole in set.ini.
+constexpr qsizetype MaxFolderName = 60;
+// Numbers tried after a taken folder name before giving up.
+constexpr int MaxFolderNumber = 1000;
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+bool SetMaker::SaveBitmap(const QImage& picture, const QString& path)
+{
+    return picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+}
+
+SetMaker::SetMaker(QString outputFolder) : outputFolder_(std::move(outputFolder)) {}
+
+void SetMaker::CheckName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        throw KartixError(QStringLiteral("Zadejte název sady."));
+    QString foreign;
+    for (const QChar c : name) {
+        if (!foreign.contains(c) && FitCp1250(QString(c)) != QString(c))
+            foreign += c;
+    }
+    if (!foreign.isEmpty() || FitCp1250(name) != name)
+        throw KartixError(
+            QStringLiteral("Název sady „%1“ obsahuje znaky, které hra neumí uložit: %2\n\n"
+                           "Použijte písmena české abecedy, číslice a běžná znaménka.")
+                .arg(name, foreign.isEmpty() ? QStringLiteral("?") : foreign));
+    // The INI rules trim blanks and a pair of quotes and stop at a line end or 2047 characters;
+    // the name must come back from set.ini exactly as it was typed.
+    IniFile ini;
+    ini.WriteString(Section, Key, name);
+    const QString readBack = IniFile::Parse(ini.ToBytes()).ReadString(Section, Key, NoName);
+    if (readBack != name || name == NoName)
+        throw KartixError(
+            QStringLiteral("Název sady „%1“ nelze použít: nesmí začínat ani končit mezerou nebo "
+                           "uvozovkami, obsahovat konec řádku ani být delší než %2 znaků.")
+                .arg(name)
+                .arg(IniFile::MaxValueLength));
+}
+
+QString SetMaker::FolderName(const QString& name)
+{
+    QString folder;
+    for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+        if (c.isMark())
+            continue;
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            folder += c.toLower();
+        else if (!folder.isEmpty() && !folder.endsWith(u'-'))
+            folder += u'-';
+    }
+    folder = folder.left(MaxFolderName);
+    while (folder.endsWith(u'-'))
+        folder.chop(1);
+    return folder.isEmpty() ? QStringLiteral("sada") : folder;
+}
+
+QString SetMaker::Create(const QString& name, const QImage& back, const QList<QImage>& faces) const
+{
+    CheckName(name);
+    if (faces.size() != SetPictures::FaceCount)
+        throw KartixError(SetPictures::TooFewMessage(faces.size(), {}));
+    if (back.isNull())
+        throw KartixError(QStringLiteral("Chybí obrázek rubu karet."));
+
+    if (!QDir().mkpath(outputFolder_))
+        throw KartixError(QStringLiteral("Složku „%1“ nelze vytvořit.").arg(Native(outputFolder_)));
+    // Hidden, so the game's catalogue skips it while it is incomplete; removed on any failure.
+    QTemporaryDir temporary(QDir(outputFolder_).filePath(QStringLiteral(".nova-sada-XXXXXX")));
+    if (!temporary.isValid())
+        throw KartixError(QStringLiteral("Do složky „%1“ nelze zapisovat: %2")
+                              .arg(Native(outputFolder_), temporary.errorString()));
+
+    const int total = SetPictures::FaceCount + 2;
+    const auto report = [&](int done) {
+        if (progress_)
+            progress_(done, total);
+    };
+    for (int number = 0; number <= SetPictures::FaceCount; ++number) {
+        const QImage& source = number == 0 ? back : faces[number - 1];
+        const QString path = temporary.filePath(QString::number(number) + QStringLiteral(".bmp"));
+        if (!write_(SetPictures::Square(source), path))
+            throw KartixError(
+                QStringLiteral("Obrázek „%1“ nelze zapsat do složky „%2“.")
+                    .arg(QString::number(number) + QStringLiteral(".bmp"), Native(outputFolder_)));
+        report(number + 1);
+    }
+    // set.ini last: until it is there, no catalogue would name the folder.
+    IniFile ini;
+    ini.WriteString(Section, Key, name);
+    ini.Save(temporary.filePath(QStringLiteral("set.ini")));
+
+    // The game's own loader reads the set once; what it cannot load is not handed to it.
+    try {
+        TPictureSet check;
+        check.LoadFromFolder(temporary.path());
+    } catch (const KartixError& error) {
+        throw KartixError(QStringLiteral("Nová sada se nedá načíst: %1").arg(error.Message()));
+    }
+    report(total);
+
+    const QString base = QDir(outputFolder_).filePath(FolderName(name));
+    for (int number = 1; number <= MaxFolderNumber; ++number) {
+        const QString target =
+            number == 1 ? base : base + QLatin1Char('-') + QString::number(number);
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink())
+            continue;
+        // The rename never replaces a folder that appeared meanwhile; the next number is tried.
+        if (QDir().rename(temporary.path(), target)) {
+            temporary.setAutoRemove(false);
+            return target;
+        }
+        if (!QFileInfo(target).exists())
+            throw KartixError(
+                QStringLiteral("Sadu nelze přesunout do složky „%1“.").arg(Native(target)));
+    }
+    throw KartixError(QStringLiteral("Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.")
+                          .arg(Native(outputFolder_), FolderName(name)));
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "KartixVersion.h"
+#include "MakeSetCommand.h"
+#include "MakeSetWindow.h"
+#include "QtDialogs.h"
+#include "SystemAppPaths.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Kartix"));
+    QCoreApplication::setApplicationVersion(KartixVersion);
+    SystemAppPaths paths;
+    if (argc > 1) {
+        // In a terminal no window opens, so no display is needed.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return RunMakeSetCommand(QCoreApplication::arguments().mid(1), paths, out, err);
+    }
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString(KartixAppId) + QStringLiteral(".makeset"));
+    QtDialogs dialogs;
+    MakeSetWindow window(paths, dialogs);
+    window.show();
+    return QApplication::exec();
+}
