@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -49,6 +50,11 @@ struct EngineCase {
     std::string name;
     std::function<std::unique_ptr<Engine>(TestPlatform&)> make;
 };
+
+void PrintTo(const EngineCase& engine, std::ostream* out)
+{
+    *out << engine.name;
+}
 
 class TimerContract : public ::testing::TestWithParam<EngineCase> {
 protected:
