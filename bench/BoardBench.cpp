@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // An 8 x 8 game dealt on a shown 602 x 610 panel, with 256 x 256 pictures.
@@ -24,11 +26,10 @@ struct DealtBoard {
         panel.show();
         // Painting happens only on an exposed window.
         exposed = QTest::qWaitForWindowExposed(&panel);
-        board.SetPanel(&panel);
-        board.SetPictureSet(&pictures);
-        board.SetPlayerCount(1);
-        board.SetBoardSize(2);
-        board.NewGame();
+        board->SetPictureSet(&pictures);
+        board->SetPlayerCount(1);
+        board->SetBoardSize(2);
+        board->NewGame();
     }
 
     QTemporaryDir folder;
@@ -37,14 +38,14 @@ struct DealtBoard {
     ScriptedRandom random;
     TPictureSet pictures;
     TPanel panel;
-    THraciPlocha board{&panel, timers, random};
+    std::unique_ptr<THraciPlocha> board = THraciPlocha::CreateOn(panel, timers, random);
 };
 
 void BoardRelayout64Cards(benchmark::State& state)
 {
     DealtBoard dealt;
     for (auto _ : state)
-        dealt.board.Relayout();
+        dealt.board->Relayout();
 }
 BENCHMARK(BoardRelayout64Cards)->Unit(benchmark::kMicrosecond);
 
@@ -56,7 +57,7 @@ void CardFlipTick(benchmark::State& state)
         state.SkipWithError("the panel was never shown, so nothing would be painted");
         return;
     }
-    TKarta& card = *dealt.board.Cards().Items(0);
+    TKarta& card = *dealt.board->Cards().Items(0);
     int ticks = 0;
     for (auto _ : state) {
         if (!card.IsFlipping())
@@ -74,7 +75,7 @@ void BoardNewGame8x8(benchmark::State& state)
 {
     DealtBoard dealt;
     for (auto _ : state)
-        dealt.board.NewGame();
+        dealt.board->NewGame();
 }
 BENCHMARK(BoardNewGame8x8)->Unit(benchmark::kMicrosecond);
 

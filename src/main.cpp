@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ErrorReporter.h"
+#include "KartixApplication.h"
 #include "KartixVersion.h"
 #include "MainFormU.h"
 #include "Platform.h"
@@ -12,14 +13,17 @@
 #include "core/RegionalFormats.h"
 #include "services/RandomSource.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QScreen>
 #include <QStyle>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The error box outlives the application object, which reports to it to the end.
+    QtDialogs dialogs;
+    ErrorReporter errors(dialogs);
+    KartixApplication app(argc, argv);
+    app.SetErrors(&errors);
     QApplication::setApplicationName(KartixName);
     QApplication::setApplicationVersion(KartixVersion);
     QApplication::setDesktopFileName(KartixAppId);
@@ -35,14 +39,12 @@ int main(int argc, char* argv[])
 
     // The formats come from the locale that QApplication's constructor has just set.
     const RegionalFormats formats = RegionalFormats::FromLocale();
-    QtDialogs dialogs;
-    ErrorReporter errors(dialogs);
-    QtTimerService timers(errors);
+    QtTimerService timers;
     StdRandom random;
     SystemDateTime clock;
     SystemAppPaths paths;
     QtDesktop desktop;
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, errors};
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop};
 
     TMainForm mainForm(platform);
     mainForm.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mainForm.size(),

@@ -39,15 +39,15 @@ protected:
     // Records the board's events in order.
     void Listen()
     {
-        board->SetOnCardRevealed([this](TKarta& c) { log += Event('R', {Index(c)}); });
-        board->SetOnPairFound([this](TKarta& a, TKarta& b) {
+        board->OnCardRevealed = [this](TKarta& c) { log += Event('R', {Index(c)}); };
+        board->OnPairFound = [this](TKarta& a, TKarta& b) {
             log += Event('P', {Index(a), Index(b)});
-        });
-        board->SetOnPairMissed([this](TKarta& a, TKarta& b) {
+        };
+        board->OnPairMissed = [this](TKarta& a, TKarta& b) {
             log += Event('M', {Index(a), Index(b)});
-        });
-        board->SetOnPlayerChange([this](THrac& p) { log += Event('T', {p.Index()}); });
-        board->SetOnGameOver([this](THraciPlocha&) { log += "G "; });
+        };
+        board->OnPlayerChange = [this](THrac& p) { log += Event('T', {p.Index()}); };
+        board->OnGameOver = [this](THraciPlocha&) { log += "G "; };
     }
     int Index(TKarta& card) { return board->Cards().IndexOf(&card); }
     // Plays a found pair by clicks and lets both flips end.
@@ -130,10 +130,10 @@ TEST_F(Board, DealLaysEveryPairTwiceFaceDownAndGivesPlayerZeroTheTurn)
     Listen();
     board->SetPlayerCount(2);
     board->SetBoardSize(0);
-    board->SetOnPlayerChange([this](THrac& p) {
+    board->OnPlayerChange = [this](THrac& p) {
         EXPECT_FALSE(board->GameRunning());
         log += Event('T', {p.Index()});
-    });
+    };
     board->NewGame();
     EXPECT_EQ(log, "T0 ");
     ASSERT_EQ(board->Cards().Count(), 16);
@@ -162,12 +162,12 @@ TEST_F(Board, WholeGamePlayedByClicksEndsWithGameOverRaisedLast)
     const int last = FaceDownCard();
     const int partner = Partner(last);
     log.clear();
-    board->SetOnGameOver([&](THraciPlocha& b) {
+    board->OnGameOver = [&](THraciPlocha& b) {
         EXPECT_FALSE(b.GameRunning());
         EXPECT_FALSE(b.InputEnabled());
         EXPECT_EQ(env.timers.enabledCount(), 1) << "only the second card's flip still runs";
         log += "G ";
-    });
+    };
     Click(last);
     Click(partner);
     Finish();
@@ -175,6 +175,32 @@ TEST_F(Board, WholeGamePlayedByClicksEndsWithGameOverRaisedLast)
     EXPECT_EQ(board->Players().Items(0)->Score(), 8);
     EXPECT_EQ(board->Cards().FaceUpCount(), 16);
     EXPECT_EQ(env.timers.enabledCount(), 0);
+}
+
+TEST_F(Board, ClickWhoseHandlerThrowsShowsTheErrorBoxAndTheGameGoesOn)
+{
+    DealUsers(1);
+    const auto toBoard = board->Cards().OnCardClick;
+    bool failed = false;
+    board->Cards().OnCardClick = [&](TKarta& card) {
+        if (!failed) {
+            failed = true;
+            throw KartixError(QStringLiteral("Karta nereaguje"));
+        }
+        toBoard(card);
+    };
+    const int first = FaceDownCard();
+    Click(first);
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text, QStringLiteral("Karta nereaguje."));
+    EXPECT_EQ(env.dialogs.messages[0].caption, QStringLiteral("Kartix"));
+    env.dialogs.messages.clear();
+    EXPECT_EQ(board->RevealIndex(), -1);
+    Click(first);
+    Click(Partner(first));
+    Finish();
+    EXPECT_EQ(board->Players().Items(0)->Score(), 1);
+    EXPECT_TRUE(board->InputEnabled());
 }
 
 TEST_F(Board, MissShowsTwoSecondsThenTurnsBackAndPassesTheTurn)
@@ -332,10 +358,10 @@ TEST_F(Board, NewGameMayStartFromInsideGameOver)
 {
     DealUsers(2);
     int games = 0;
-    board->SetOnGameOver([&](THraciPlocha& b) {
+    board->OnGameOver = [&](THraciPlocha& b) {
         ++games;
         b.NewGame();
-    });
+    };
     while (games == 0) {
         const int card = FaceDownCard();
         ASSERT_NE(card, -1);

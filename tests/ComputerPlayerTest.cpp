@@ -11,8 +11,9 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        board->SetOnCardRevealed(
-            [this](TKarta& card) { revealed.push_back(board->Cards().IndexOf(&card)); });
+        board->OnCardRevealed = [this](TKarta& card) {
+            revealed.push_back(board->Cards().IndexOf(&card));
+        };
     }
     THrac& Player(int index) { return *board->Players().Items(index); }
     std::vector<int> Memory(int player)
@@ -200,7 +201,7 @@ TEST_F(ComputerPlayer, ForgottenPartnerThatIsTheOnlyCardLeftIsStillPlayed)
     // which the computer remembers at position 2 and which is the only card left.
     env.random.Script({0, 0, 0, 0, 0, a, 1, b});
     bool over = false;
-    board->SetOnGameOver([&](THraciPlocha&) { over = true; });
+    board->OnGameOver = [&](THraciPlocha&) { over = true; };
     board->ScheduleComputerMove();
     env.timers.advance(760);
     EXPECT_EQ(revealed, (std::vector<int>{a, b}));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "core/BoardSize.h"
 #include "support/BoardFixture.h"
 #include "support/Simulation.h"
 
@@ -92,7 +93,7 @@ TEST_F(ComputerSoak, ComputerOnlyGamesKeepTheBoardConsistentAndAlwaysEnd)
         what << "game " << g << ", size " << game.boardSize << ", " << players << " players";
         ASSERT_EQ(broken, "") << what.str();
         ASSERT_FALSE(scores.empty()) << what.str() << " did not end";
-        const int dimension = 4 + 2 * game.boardSize;
+        const int dimension = BoardDimension(*BoardSizeFromCode(game.boardSize));
         EXPECT_EQ(std::accumulate(scores.begin(), scores.end(), 0), dimension * dimension / 2)
             << what.str();
     }

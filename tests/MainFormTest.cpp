@@ -57,7 +57,12 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    void Trigger(const char* action) { form->Action(action)->trigger(); }
+    // Chooses the menu entry through the event loop, as a click or a shortcut does.
+    void Trigger(const char* action)
+    {
+        QMetaObject::invokeMethod(form->Action(action), &QAction::trigger, Qt::QueuedConnection);
+        QCoreApplication::sendPostedEvents(form->Action(action), QEvent::MetaCall);
+    }
     // Answers the next options dialog: players, board size, then OK.
     void ChooseOptions(int players, int boardSize,
                        const std::function<void(QDialog&)>& more = nullptr)

@@ -9,8 +9,8 @@
 class Dialogs;
 
 // The standard error box: an error that no handler caught ends that handler, is shown to the
-// user and the event loop goes on. Every entry from the event loop into game code runs through
-// Run.
+// user and the event loop goes on. KartixApplication reports the errors of every event here;
+// Run is for handlers called from outside the event loop.
 class ErrorReporter {
 public:
     explicit ErrorReporter(Dialogs& dialogs) : dialogs_(dialogs) {}

@@ -5,7 +5,6 @@ class AppPaths;
 class DateTimeSource;
 class Desktop;
 class Dialogs;
-class ErrorReporter;
 class RandomSource;
 class RegionalFormats;
 class TimerService;
@@ -20,5 +19,4 @@ struct Platform {
     Dialogs& dialogs;
     AppPaths& paths;
     Desktop& desktop;
-    ErrorReporter& errors;
 };

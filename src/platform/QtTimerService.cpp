@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "QtTimerService.h"
 
-#include "ErrorReporter.h"
-
 #include <QTimer>
 
 namespace {
 
 class QtTimer : public Timer {
 public:
-    explicit QtTimer(const ErrorReporter& errors)
+    QtTimer()
     {
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this, &errors] { errors.Run([this] { fire(); }); });
+        // Not Qt's 0, which would fire on every pass of the loop.
+        timer_.setInterval(DefaultInterval);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
     }
     void setInterval(int ms) override { timer_.setInterval(ms); }
     int interval() const override { return timer_.interval(); }
@@ -34,5 +33,5 @@ private:
 
 std::unique_ptr<Timer> QtTimerService::createTimer()
 {
-    return std::make_unique<QtTimer>(errors_);
+    return std::make_unique<QtTimer>();
 }

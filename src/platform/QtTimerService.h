@@ -3,14 +3,9 @@
 
 #include "services/Timer.h"
 
-class ErrorReporter;
-
-// Timers driven by Qt's event loop; an error that a handler lets through goes to the error box.
+// Timers driven by Qt's event loop; an error that a handler lets through reaches the error box
+// through the application object (KartixApplication).
 class QtTimerService : public TimerService {
 public:
-    explicit QtTimerService(const ErrorReporter& errors) : errors_(errors) {}
     std::unique_ptr<Timer> createTimer() override;
-
-private:
-    const ErrorReporter& errors_;
 };

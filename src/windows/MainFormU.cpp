@@ -2,7 +2,6 @@
 #include "MainFormU.h"
 
 #include "AboutU.h"
-#include "ErrorReporter.h"
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
@@ -109,8 +108,7 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& capt
     action->setShortcut(shortcut);
     // Shortcuts work while the window has the focus, also with the menu closed.
     addAction(action);
-    connect(action, &QAction::triggered, this,
-            [this, handler] { platform_.errors.Run([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -151,11 +149,10 @@ QString TMainForm::StatusText(int panel) const
 
 void TMainForm::FormCreate()
 {
-    board_ = std::make_unique<THraciPlocha>(panel_, platform_.timers, platform_.random);
-    board_->SetPanel(panel_);
-    board_->SetOnPlayerChange([this](THrac& player) { BoardPlayerChange(player); });
-    board_->SetOnPairFound([this](TKarta& a, TKarta& b) { BoardPairFound(a, b); });
-    board_->SetOnGameOver([this](THraciPlocha&) { BoardGameOver(); });
+    board_ = THraciPlocha::CreateOn(*panel_, platform_.timers, platform_.random);
+    board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
+    board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
+    board_->OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
     board_->SetPlayerCount(1);
     board_->SetBoardSize(0);
     pictures_ = std::make_unique<TPictureSet>();

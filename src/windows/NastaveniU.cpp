@@ -2,6 +2,7 @@
 #include "NastaveniU.h"
 
 #include "board/HraciPlocha.h"
+#include "core/BoardSize.h"
 #include "core/Cp1250.h"
 #include "players/Hraci.h"
 #include "players/IntList.h"
@@ -36,6 +37,12 @@ constexpr std::array<QStringView, 4> LevelNames{u"Amatér", u"Začátečník", u
                                                 u"Mistr světa"};
 
 constexpr QSize DesignedSize(341, 438);
+
+// An item of the board size list: the size's word and its cards per row and column.
+QString SizeItem(const QString& word, BoardSizeCode size)
+{
+    return QStringLiteral("%1 - %2 x %2").arg(word).arg(BoardDimension(size));
+}
 
 // Turns what code page 1250 cannot hold into "?" as it is typed, so that the name shown is the
 // name a history file gives back.
@@ -93,9 +100,9 @@ void TNastaveni::BuildControls()
     cbPocetHracu_->addItems({QStringLiteral("1 hráč"), QStringLiteral("2 hráči"),
                              QStringLiteral("3 hráči"), QStringLiteral("4 hráči")});
     cbVelikostHracihoPole_ = Named(new QComboBox(gameParameters), "cbVelikostHracihoPole");
-    cbVelikostHracihoPole_->addItems({QStringLiteral("malé - 4 x 4"),
-                                      QStringLiteral("střední - 6 x 6"),
-                                      QStringLiteral("velké - 8 x 8")});
+    cbVelikostHracihoPole_->addItems({SizeItem(QStringLiteral("malé"), BoardSizeCode::Small),
+                                      SizeItem(QStringLiteral("střední"), BoardSizeCode::Medium),
+                                      SizeItem(QStringLiteral("velké"), BoardSizeCode::Large)});
     cbPictureSets_ = Named(new QComboBox(gameParameters), "cbPictureSets");
     auto* parameters = new QGridLayout(gameParameters);
     parameters->addWidget(CaptionFor(cbPocetHracu_, QStringLiteral("Počet &hráčů:"),

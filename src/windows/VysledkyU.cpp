@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "VysledkyU.h"
 
+#include "core/BoardSize.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
 #include "services/Dialogs.h"
@@ -14,12 +15,8 @@ namespace {
 
 QString BoardSizeText(int code)
 {
-    switch (code) {
-    case 0: return QStringLiteral("4 x 4");
-    case 1: return QStringLiteral("6 x 6");
-    case 2: return QStringLiteral("8 x 8");
-    default: return {};
-    }
+    const std::optional<BoardSizeCode> size = BoardSizeFromCode(code);
+    return size ? QStringLiteral("%1 x %1").arg(BoardDimension(*size)) : QString();
 }
 
 } // namespace

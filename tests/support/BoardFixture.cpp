@@ -18,8 +18,7 @@ void BoardFixture::SetUp()
 {
     panel.resize(602, 610);
     panel.show();
-    board = std::make_unique<THraciPlocha>(&panel, env.timers, env.random);
-    board->SetPanel(&panel);
+    board = THraciPlocha::CreateOn(panel, env.timers, env.random);
     pictures.LoadFromFolder(WriteTestPictureSet(folder.path()));
     board->SetPictureSet(&pictures);
 }

@@ -50,7 +50,7 @@ public:
 
 private:
     ManualTimerService& service_;
-    int interval_ = 1000;
+    int interval_ = DefaultInterval;
     bool enabled_ = false;
     qint64 dueAt_ = 0;
     quint64 order_ = 0;

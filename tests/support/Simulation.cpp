@@ -20,8 +20,8 @@ std::vector<int> PlayComputerGame(const TPictureSet& pictures, const ComputerGam
     ScriptedRandom random(game.seed);
     TPanel panel;
     panel.resize(602, 610);
-    THraciPlocha board(&panel, timers, random);
-    board.SetPanel(&panel);
+    const std::unique_ptr<THraciPlocha> created = THraciPlocha::CreateOn(panel, timers, random);
+    THraciPlocha& board = *created;
     board.SetPictureSet(&pictures);
     board.SetPlayerCount(static_cast<int>(game.levels.size()));
     for (int i = 0; i < board.PlayerCount(); ++i) {
@@ -36,16 +36,16 @@ std::vector<int> PlayComputerGame(const TPictureSet& pictures, const ComputerGam
         if (check)
             check(board, pairsFound);
     };
-    board.SetOnPairMissed([&](TKarta&, TKarta&) { checkNow(); });
-    board.SetOnPlayerChange([&](THrac&) { checkNow(); });
-    board.SetOnPairFound([&](TKarta&, TKarta&) {
+    board.OnPairMissed = [&](TKarta&, TKarta&) { checkNow(); };
+    board.OnPlayerChange = [&](THrac&) { checkNow(); };
+    board.OnPairFound = [&](TKarta&, TKarta&) {
         ++pairsFound;
         checkNow();
-    });
-    board.SetOnGameOver([&](THraciPlocha&) {
+    };
+    board.OnGameOver = [&](THraciPlocha&) {
         over = true;
         checkNow();
-    });
+    };
     board.NewGame();
 
     const qint64 step = check ? TKarta::AnimationInterval : TimeLimit;

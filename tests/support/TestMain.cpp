@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
+#include "KartixApplication.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@ int main(int argc, char** argv)
 {
     // Test discovery runs this binary outside ctest's environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    KartixApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

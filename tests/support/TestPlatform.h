@@ -3,11 +3,13 @@
 
 #include "ErrorReporter.h"
 #include "Fakes.h"
+#include "KartixApplication.h"
 #include "ManualTimerService.h"
 #include "Platform.h"
 #include "core/RegionalFormats.h"
 
-// A fresh world of test services for one test.
+// A fresh world of test services for one test. While it lives, errors that event handlers let
+// through go to its error box.
 struct TestPlatform {
     ManualTimerService timers;
     ScriptedRandom random;
@@ -17,7 +19,17 @@ struct TestPlatform {
     FixedAppPaths paths;
     RecordingDesktop desktop;
     ErrorReporter errors{dialogs};
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, errors};
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop};
 
-    TestPlatform() { timers.setErrorReporter(&errors); }
+    TestPlatform() : previousErrors_(KartixApplication::Instance()->Errors())
+    {
+        timers.setErrorReporter(&errors);
+        KartixApplication::Instance()->SetErrors(&errors);
+    }
+    ~TestPlatform() { KartixApplication::Instance()->SetErrors(previousErrors_); }
+    TestPlatform(const TestPlatform&) = delete;
+    TestPlatform& operator=(const TestPlatform&) = delete;
+
+private:
+    const ErrorReporter* previousErrors_;
 };

@@ -38,19 +38,17 @@ bool TVysledkyHry::OverCapacity() const
 
 TVysledekHry* TVysledkyHry::AddFirst()
 {
-    records_.push_front(std::make_unique<TVysledekHry>());
-    TVysledekHry* record = records_.front().get();
+    TVysledekHry* record = records_.Insert(0, std::make_unique<TVysledekHry>());
     if (OverCapacity())
-        records_.pop_back();
+        records_.Delete(Count() - 1);
     return record;
 }
 
 TVysledekHry* TVysledkyHry::AddLast()
 {
-    records_.push_back(std::make_unique<TVysledekHry>());
-    TVysledekHry* record = records_.back().get();
+    TVysledekHry* record = records_.Append(std::make_unique<TVysledekHry>());
     if (OverCapacity())
-        records_.pop_front();
+        records_.Delete(0);
     return record;
 }
 
@@ -71,23 +69,6 @@ TVysledekHry* TVysledkyHry::AddGame(int boardSize, const THraci& players, double
         copy->SetScore(player->Score());
     }
     return record;
-}
-
-void TVysledkyHry::Delete(int index)
-{
-    CheckListIndex(index, Count());
-    records_.erase(records_.begin() + index);
-}
-
-void TVysledkyHry::Clear()
-{
-    records_.clear();
-}
-
-TVysledekHry* TVysledkyHry::Items(int index) const
-{
-    CheckListIndex(index, Count());
-    return records_[index].get();
 }
 
 void TVysledkyHry::LoadFromFile(const QString& fileName)
@@ -121,7 +102,7 @@ void TVysledkyHry::LoadFromFile(const QString& fileName)
 
 void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep& write) const
 {
-    if (records_.empty()) {
+    if (Count() == 0) {
         QFile file(fileName);
         if (QFileInfo::exists(fileName) && !file.remove())
             throw KartixError(QStringLiteral("Soubor „%1“ nelze smazat: %2")
@@ -130,7 +111,7 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
     }
     IniFile ini;
     for (int g = 0; g < Count(); ++g) {
-        const TVysledekHry& record = *records_[g];
+        const TVysledekHry& record = *Items(g);
         const QString section = SectionName(g);
         ini.WriteString(section, QStringLiteral("GameStart"),
                         formats_.DateTimeToText(record.GameStart));

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "core/IniFile.h"
+#include "core/OwningList.h"
 #include "players/Hraci.h"
 
 #include <QString>
-
-#include <deque>
-#include <memory>
 
 class RegionalFormats;
 
@@ -38,10 +36,10 @@ public:
     // and scores.
     TVysledekHry* AddGame(int boardSize, const THraci& players, double gameStart, double gameEnd,
                           const QString& pictureSetName);
-    void Delete(int index);
-    void Clear();
-    int Count() const { return static_cast<int>(records_.size()); }
-    TVysledekHry* Items(int index) const;
+    void Delete(int index) { records_.Delete(index); }
+    void Clear() { records_.Clear(); }
+    int Count() const { return records_.Count(); }
+    TVysledekHry* Items(int index) const { return records_.Items(index); }
 
     // Replaces the records with the games of the file; never fails, a missing file gives none.
     void LoadFromFile(const QString& fileName);
@@ -56,6 +54,6 @@ private:
     bool OverCapacity() const;
 
     const RegionalFormats& formats_;
-    std::deque<std::unique_ptr<TVysledekHry>> records_;
+    OwningList<TVysledekHry> records_;
     int maxCount_ = -1;
 };

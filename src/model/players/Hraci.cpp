@@ -4,8 +4,6 @@
 #include "core/Cp1250.h"
 #include "core/KartixError.h"
 
-#include <algorithm>
-
 THrac::THrac()
 {
     memory_.AllowDuplicates = false;
@@ -22,41 +20,21 @@ THrac* THraci::Add()
 {
     auto player = std::make_unique<THrac>();
     player->index_ = Count();
-    players_.push_back(std::move(player));
-    return players_.back().get();
-}
-
-void THraci::Delete(int index)
-{
-    CheckListIndex(index, Count());
-    players_.erase(players_.begin() + index);
-}
-
-void THraci::Clear()
-{
-    while (Count() > 0)
-        Delete(0);
-}
-
-THrac* THraci::Items(int index) const
-{
-    CheckListIndex(index, Count());
-    return players_[index].get();
+    return players_.Append(std::move(player));
 }
 
 void THraci::SortByScore()
 {
-    std::sort(players_.begin(), players_.end(), [](const auto& a, const auto& b) {
-        if (a->Score() != b->Score())
-            return a->Score() > b->Score();
-        return EncodeCp1250(a->Name()) < EncodeCp1250(b->Name());
+    players_.Sort([](const THrac& a, const THrac& b) {
+        if (a.Score() != b.Score())
+            return a.Score() > b.Score();
+        return EncodeCp1250(a.Name()) < EncodeCp1250(b.Name());
     });
 }
 
 void THraci::SortByIndex()
 {
-    std::sort(players_.begin(), players_.end(),
-              [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
+    players_.Sort([](const THrac& a, const THrac& b) { return a.Index() < b.Index(); });
 }
 
 QStringList THraci::RankingLines()
@@ -66,7 +44,7 @@ QStringList THraci::RankingLines()
     int previousScore = -1;
     int rank = 1;
     for (int i = 0; i < Count(); ++i) {
-        const THrac& player = *players_[i];
+        const THrac& player = *players_.Items(i);
         if (player.Score() != previousScore) {
             rank = i + 1;
             previousScore = player.Score();

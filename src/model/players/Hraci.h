@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/OwningList.h"
 #include "players/IntList.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-#include <vector>
 
 enum class PlayerRole : quint8 { User = 0, Computer = 1 };
 
@@ -50,10 +48,10 @@ private:
 class THraci {
 public:
     THrac* Add();
-    void Delete(int index);
-    void Clear();
-    int Count() const { return static_cast<int>(players_.size()); }
-    THrac* Items(int index) const;
+    void Delete(int index) { players_.Delete(index); }
+    void Clear() { players_.Clear(); }
+    int Count() const { return players_.Count(); }
+    THrac* Items(int index) const { return players_.Items(index); }
 
     // One ranking line per player, best first: rank with a full stop, name and score, each
     // followed by a NUL. The players are in Index order again afterwards.
@@ -63,7 +61,7 @@ public:
     void SortByIndex();
 
 private:
-    std::vector<std::unique_ptr<THrac>> players_;
+    OwningList<THrac> players_;
 };
 
 struct RankLine {

@@ -9,11 +9,7 @@ void TIntList::Add(const Value& value, int position)
         throw ListIndexError(position);
     if (IndexOf(value, 0) >= 0 && !AllowDuplicates)
         return;
-    auto item = std::make_unique<TIntItem>(TIntItem{value});
-    if (position == -1)
-        items_.push_back(std::move(item));
-    else
-        items_.insert(items_.begin() + position, std::move(item));
+    items_.Insert(position == -1 ? Count() : position, std::make_unique<TIntItem>(TIntItem{value}));
 }
 
 int TIntList::IndexOf(const Value& value, int start) const
@@ -21,7 +17,7 @@ int TIntList::IndexOf(const Value& value, int start) const
     if (start < 0)
         throw ListIndexError(start);
     for (int i = start; i < Count(); ++i) {
-        if (items_[i]->value == value)
+        if (items_.Items(i)->value == value)
             return i;
     }
     return -1;
@@ -29,18 +25,15 @@ int TIntList::IndexOf(const Value& value, int start) const
 
 void TIntList::Delete(int index)
 {
-    CheckListIndex(index, Count());
-    items_.erase(items_.begin() + index);
+    items_.Delete(index);
 }
 
 void TIntList::Clear()
 {
-    while (Count() > 0)
-        Delete(0);
+    items_.Clear();
 }
 
 TIntList::Value TIntList::Items(int index) const
 {
-    CheckListIndex(index, Count());
-    return items_[index]->value;
+    return items_.Items(index)->value;
 }

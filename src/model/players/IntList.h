@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/OwningList.h"
+
 #include <QString>
 
-#include <memory>
 #include <variant>
-#include <vector>
 
 // An ordered list of integers or texts that can be told to refuse a value it already holds.
 class TIntList {
@@ -18,7 +18,7 @@ public:
     int IndexOf(const Value& value, int start = 0) const;
     void Delete(int index);
     void Clear();
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return items_.Count(); }
     Value Items(int index) const;
     int IntItem(int index) const { return std::get<int>(Items(index)); }
     QString TextItem(int index) const { return std::get<QString>(Items(index)); }
@@ -26,9 +26,8 @@ public:
     bool AllowDuplicates = true;
 
 private:
-    // Each value in an element of its own, so inserting moves pointers, not values.
     struct TIntItem {
         Value value;
     };
-    std::vector<std::unique_ptr<TIntItem>> items_;
+    OwningList<TIntItem> items_;
 };

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/EventSlot.h"
+
 #include <functional>
 #include <memory>
 
-// A repeating timer, created disabled: while enabled it calls its handler every Interval
-// milliseconds. Enabling a timer that is already enabled does not restart its interval.
+// A repeating timer, created disabled with an interval of 1000 ms: while enabled it calls its
+// handler every Interval milliseconds. Enabling a timer that is already enabled does not
+// restart its interval.
 class Timer {
 public:
     using Handler = std::function<void()>;
+    static constexpr int DefaultInterval = 1000;
 
     virtual ~Timer() = default;
     virtual void setInterval(int ms) = 0;
@@ -18,17 +22,11 @@ public:
     void setHandler(Handler handler) { handler_ = std::move(handler); }
 
 protected:
-    // The handler may free this timer, so it runs from a copy and nothing of the timer is
-    // touched afterwards.
-    void fire() const
-    {
-        const Handler handler = handler_;
-        if (handler)
-            handler();
-    }
+    // The handler may free this timer: nothing of the timer is touched after it.
+    void fire() const { handler_(); }
 
 private:
-    Handler handler_;
+    EventSlot<> handler_;
 };
 
 class TimerService {

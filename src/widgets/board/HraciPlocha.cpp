@@ -2,6 +2,7 @@
 #include "HraciPlocha.h"
 
 #include "board/TPanel.h"
+#include "core/BoardSize.h"
 #include "core/KartixError.h"
 #include "picturesets/PictureSet.h"
 #include "services/RandomSource.h"
@@ -15,14 +16,6 @@ TPanel* RequirePanel(QObject* owner)
     if (panel == nullptr)
         throw KartixError(QStringLiteral("Vlastnik plochy musí být TPanel!"));
     return panel;
-}
-
-// Runs an event slot from a copy, so a handler that rebinds or frees the board is safe.
-template <typename Slot, typename... Args> void Raise(const Slot& slot, Args&... args)
-{
-    const Slot handler = slot;
-    if (handler)
-        handler(args...);
 }
 
 } // namespace
@@ -49,6 +42,14 @@ THraciPlocha::~THraciPlocha()
         owner_->OnResize = nullptr;
 }
 
+std::unique_ptr<THraciPlocha> THraciPlocha::CreateOn(TPanel& panel, TimerService& timers,
+                                                     RandomSource& random)
+{
+    auto board = std::make_unique<THraciPlocha>(&panel, timers, random);
+    board->SetPanel(&panel);
+    return board;
+}
+
 void THraciPlocha::SetPlayerCount(int count)
 {
     if (count < 1 || count > 4)
@@ -62,18 +63,18 @@ void THraciPlocha::SetPlayerCount(int count)
 
 void THraciPlocha::SetBoardSize(int code)
 {
-    if (code < 0 || code > 2)
+    const std::optional<BoardSizeCode> size = BoardSizeFromCode(code);
+    if (!size)
         throw KartixError(QStringLiteral("Chybná velikost hracího pole"));
-    static constexpr std::array<int, 3> dimensions{4, 6, 8};
-    static constexpr std::array<int, 3> gaps{10, 7, 4};
+    static constexpr std::array<int, 3> Gaps{10, 7, 4};
     boardSize_ = code;
-    SetDimension(dimensions[code]);
-    SetGap(gaps[code]);
+    SetDimension(BoardDimension(*size));
+    SetGap(Gaps[code]);
 }
 
 int THraciPlocha::Dimension() const
 {
-    return 4 + 2 * boardSize_;
+    return BoardDimension(static_cast<BoardSizeCode>(boardSize_));
 }
 
 THrac& THraciPlocha::CurrentPlayer() const
@@ -159,7 +160,7 @@ bool THraciPlocha::RevealCard(int index)
         inputEnabled_ = false;
     TKarta* card = cards_.Items(index);
     card->Flip();
-    Raise(onCardRevealed_, *card);
+    OnCardRevealed(*card);
     RememberCard(index);
     revealed_[revealIndex_] = index;
     return true;
@@ -187,14 +188,14 @@ void THraciPlocha::CardFlipDone(TKarta&)
         // When both flips end after the second reveal, the miss is reported once and shown
         // from the end of the first flip.
         if (!flipBackTimer_->isEnabled()) {
-            Raise(onPairMissed_, first, second);
+            OnPairMissed(first, second);
             flipBackTimer_->setEnabled(true);
         }
         return;
     }
     THrac& player = CurrentPlayer();
     player.SetScore(player.Score() + 1);
-    Raise(onPairFound_, first, second);
+    OnPairFound(first, second);
     if (cards_.FaceDownCount() > 1) {
         ContinueTurn();
         return;
@@ -202,7 +203,7 @@ void THraciPlocha::CardFlipDone(TKarta&)
     StopGame();
     // The handler may deal a new game, freeing the card whose flip got us here: nothing of
     // the board or the card is touched after it.
-    Raise(onGameOver_, *this);
+    OnGameOver(*this);
 }
 
 void THraciPlocha::ContinueTurn()
@@ -237,7 +238,7 @@ void THraciPlocha::NextPlayer()
     if (currentPlayerIndex_ >= 0)
         CurrentPlayer().SetHintUsed(false);
     currentPlayerIndex_ = currentPlayerIndex_ < playerCount_ - 1 ? currentPlayerIndex_ + 1 : 0;
-    Raise(onPlayerChange_, CurrentPlayer());
+    OnPlayerChange(CurrentPlayer());
 }
 
 int THraciPlocha::RandomFaceDownCard()
@@ -261,29 +262,4 @@ void THraciPlocha::RandomHint()
         b = RandomFaceDownCard();
     RevealCard(a);
     RevealCard(b);
-}
-
-void THraciPlocha::SetOnCardRevealed(std::function<void(TKarta&)> handler)
-{
-    onCardRevealed_ = std::move(handler);
-}
-
-void THraciPlocha::SetOnPairFound(std::function<void(TKarta&, TKarta&)> handler)
-{
-    onPairFound_ = std::move(handler);
-}
-
-void THraciPlocha::SetOnPairMissed(std::function<void(TKarta&, TKarta&)> handler)
-{
-    onPairMissed_ = std::move(handler);
-}
-
-void THraciPlocha::SetOnPlayerChange(std::function<void(THrac&)> handler)
-{
-    onPlayerChange_ = std::move(handler);
-}
-
-void THraciPlocha::SetOnGameOver(std::function<void(THraciPlocha&)> handler)
-{
-    onGameOver_ = std::move(handler);
 }

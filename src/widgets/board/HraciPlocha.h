@@ -3,13 +3,13 @@
 
 #include "board/TPanel.h"
 #include "cards/Karty.h"
+#include "core/EventSlot.h"
 #include "players/Hraci.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QObject;
@@ -32,14 +32,17 @@ public:
     THraciPlocha(const THraciPlocha&) = delete;
     THraciPlocha& operator=(const THraciPlocha&) = delete;
 
-    // Configuration.
+    // A board that lays its cards out on the panel and shows them there.
+    static std::unique_ptr<THraciPlocha> CreateOn(TPanel& panel, TimerService& timers,
+                                                  RandomSource& random);
+
+    // What the windows use.
     void SetPanel(QWidget* panel) { panel_ = panel; }
     void SetPictureSet(const TPictureSet* set) { pictureSet_ = set; }
     void SetPlayerCount(int count);
     void SetBoardSize(int code);
     int PlayerCount() const { return playerCount_; }
     int BoardSize() const { return boardSize_; }
-    int Dimension() const;
     THrac& CurrentPlayer() const;
     int CurrentPlayerIndex() const { return currentPlayerIndex_; }
     THraci& Players() { return players_; }
@@ -47,63 +50,65 @@ public:
     TKarty& Cards() { return cards_; }
     const TKarty& Cards() const { return cards_; }
     bool GameRunning() const { return gameRunning_; }
+
+    void NewGame();
+    void StopGame();
+    void RandomHint();
+    void ScheduleComputerMove();
+
+    EventSlot<TKarta&> OnCardRevealed;
+    EventSlot<TKarta&, TKarta&> OnPairFound;
+    EventSlot<TKarta&, TKarta&> OnPairMissed;
+    EventSlot<THrac&> OnPlayerChange;
+    EventSlot<THraciPlocha&> OnGameOver;
+
+    // The state and steps of a turn and of the layout, which the tests and benchmarks inspect
+    // and drive; the windows do not need them.
+    int Dimension() const;
     bool InputEnabled() const { return inputEnabled_; }
     bool HintActive() const { return hintActive_; }
     int RevealIndex() const { return revealIndex_; }
     int FirstCard() const { return revealed_[0]; }
     int SecondCard() const { return revealed_[1]; }
-
-    // Game operations.
-    void NewGame();
-    void StopGame();
     bool RevealCard(int index);
-    void NextPlayer();
-    void RandomHint();
-    int RandomFaceDownCard();
-
-    // Computer player.
-    void ScheduleComputerMove();
-    int ThinkDelay();
-    void ComputerMove();
     bool ForgetRoll();
-    int FindKnownPair() const;
-    int FindMatchingCard(int pairId, int start) const;
     int FindPartner(int pairId, int excluded, int start) const;
     void RememberCard(int index);
     const Timer& FirstMoveTimer() const { return *firstMoveTimer_; }
     const Timer& SecondMoveTimer() const { return *secondMoveTimer_; }
     const Timer& FlipBackTimer() const { return *flipBackTimer_; }
-
-    // Layout.
     int CardSize() const;
+    int CardWidth() const { return cardWidth_; }
+    int CardHeight() const { return cardHeight_; }
+    int Gap() const { return gap_; }
+    void SetDimension(int dimension) { dimension_ = dimension; }
+    void SetGap(int gap) { gap_ = gap; }
+    void Relayout();
+
+private:
+    void NextPlayer();
+    int RandomFaceDownCard();
+    void CardClick(TKarta& card);
+    void CardFlipDone(TKarta& card);
+    void FlipBackTimerTimer();
+    void ContinueTurn();
+    bool IsAvailable(int index) const;
+    bool CurrentIsComputer() const;
+    int PairIdOf(int index) const { return cards_.Items(index)->PairId(); }
+
+    // The computer player.
+    int ThinkDelay();
+    void MoveTimerTimer(Timer& timer);
+    void ComputerMove();
+    int FindKnownPair() const;
+    int FindMatchingCard(int pairId, int start) const;
+    int RandomSecondCard();
+
+    // The layout.
     int CardLeft(int index) const;
     int CardTop(int index) const;
     void SetCardWidth(int width);
     void SetCardHeight(int height);
-    void Relayout();
-    void SetDimension(int dimension) { dimension_ = dimension; }
-    void SetGap(int gap) { gap_ = gap; }
-    int CardWidth() const { return cardWidth_; }
-    int CardHeight() const { return cardHeight_; }
-    int Gap() const { return gap_; }
-
-    // Event slots.
-    void SetOnCardRevealed(std::function<void(TKarta&)> handler);
-    void SetOnPairFound(std::function<void(TKarta&, TKarta&)> handler);
-    void SetOnPairMissed(std::function<void(TKarta&, TKarta&)> handler);
-    void SetOnPlayerChange(std::function<void(THrac&)> handler);
-    void SetOnGameOver(std::function<void(THraciPlocha&)> handler);
-
-private:
-    void CardClick(TKarta& card);
-    void CardFlipDone(TKarta& card);
-    void FlipBackTimerTimer();
-    void MoveTimerTimer(Timer& timer);
-    void ContinueTurn();
-    bool IsAvailable(int index) const;
-    bool CurrentIsComputer() const;
-    int RandomSecondCard();
-    int PairIdOf(int index) const { return cards_.Items(index)->PairId(); }
 
     QPointer<TPanel> owner_;
     RandomSource& random_;
@@ -124,11 +129,6 @@ private:
     std::unique_ptr<Timer> flipBackTimer_;
     std::unique_ptr<Timer> firstMoveTimer_;
     std::unique_ptr<Timer> secondMoveTimer_;
-    std::function<void(TKarta&)> onCardRevealed_;
-    std::function<void(TKarta&, TKarta&)> onPairFound_;
-    std::function<void(TKarta&, TKarta&)> onPairMissed_;
-    std::function<void(THrac&)> onPlayerChange_;
-    std::function<void(THraciPlocha&)> onGameOver_;
     bool gameRunning_ = false;
     bool hintActive_ = false;
 };

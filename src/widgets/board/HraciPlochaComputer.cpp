@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int minimumThink = 200;
-constexpr int thinkSpread = 200;
-constexpr int secondCardPause = 360;
+constexpr int MinimumThink = 200;
+constexpr int ThinkSpread = 200;
+constexpr int SecondCardPause = 360;
 
 // Memory capacity of a computer of this level: 3, 7, 11, 15.
 int Capacity(int level)
@@ -20,9 +20,9 @@ int Capacity(int level)
 
 int THraciPlocha::ThinkDelay()
 {
-    const int first = random_.Random(thinkSpread);
-    const int second = random_.Random(thinkSpread);
-    return minimumThink + first + second;
+    const int first = random_.Random(ThinkSpread);
+    const int second = random_.Random(ThinkSpread);
+    return MinimumThink + first + second;
 }
 
 void THraciPlocha::ScheduleComputerMove()
@@ -34,7 +34,7 @@ void THraciPlocha::ScheduleComputerMove()
     firstMoveTimer_->setInterval(firstDelay);
     firstMoveTimer_->setEnabled(true);
     const int secondDelay = ThinkDelay();
-    secondMoveTimer_->setInterval(firstDelay + secondDelay + secondCardPause);
+    secondMoveTimer_->setInterval(firstDelay + secondDelay + SecondCardPause);
     secondMoveTimer_->setEnabled(true);
 }
 

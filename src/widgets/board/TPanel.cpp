@@ -6,7 +6,5 @@ TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 void TPanel::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    const auto handler = OnResize;
-    if (handler)
-        handler();
+    OnResize();
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QFrame>
+#include "core/EventSlot.h"
 
-#include <functional>
+#include <QFrame>
 
 // A panel whose resizing runs one assignable handler.
 class TPanel : public QFrame {
     Q_OBJECT
 public:
     explicit TPanel(QWidget* parent = nullptr);
-    std::function<void()> OnResize;
+    EventSlot<> OnResize;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -45,7 +45,6 @@ void CardImage::mouseReleaseEvent(QMouseEvent* event)
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    const auto handler = OnClick;
-    if (click && handler)
-        handler();
+    if (click)
+        OnClick();
 }

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "cards/CardPicture.h"
+#include "core/EventSlot.h"
 
 #include <QWidget>
-
-#include <functional>
 
 // The control that shows a card: its picture stretched to the control with the aspect kept,
 // anchored at the top-left corner, under a pointing-hand cursor.
@@ -22,7 +21,7 @@ public:
     // The rectangle the picture covers at the control's present size.
     QRect PictureRect() const;
 
-    std::function<void()> OnClick;
+    EventSlot<> OnClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

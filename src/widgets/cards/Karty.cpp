@@ -2,7 +2,6 @@
 #include "Karty.h"
 
 #include "cards/CardImage.h"
-#include "core/KartixError.h"
 #include "services/Timer.h"
 
 #include <algorithm>
@@ -10,8 +9,8 @@
 namespace {
 
 // The flip narrows the card for six ticks, turns it at step 0 and widens it until step -7.
-constexpr int firstStep = 6;
-constexpr int lastStep = -7;
+constexpr int FirstStep = 6;
+constexpr int LastStep = -7;
 
 } // namespace
 
@@ -20,11 +19,7 @@ TKarta::TKarta(TimerService& timers) : image_(new CardImage), animationTimer_(ti
     animationTimer_->setEnabled(false);
     animationTimer_->setInterval(AnimationInterval);
     animationTimer_->setHandler([this] { AnimationTick(); });
-    image_->OnClick = [this] {
-        const auto handler = OnClick;
-        if (handler)
-            handler(*this);
-    };
+    image_->OnClick = [this] { OnClick(*this); };
 }
 
 TKarta::~TKarta()
@@ -39,7 +34,7 @@ bool TKarta::IsFlipping() const
 
 void TKarta::Flip()
 {
-    animationStep_ = firstStep;
+    animationStep_ = FirstStep;
     animationTimer_->setEnabled(true);
     SetFullWidth(width_);
 }
@@ -55,13 +50,11 @@ void TKarta::AnimationTick()
         SetSide(side_ == CardSide::FaceDown ? CardSide::FaceUp : CardSide::FaceDown);
     }
     --animationStep_;
-    if (animationStep_ == lastStep) {
+    if (animationStep_ == LastStep) {
         animationTimer_->setEnabled(false);
         SetWidth(fullWidth_);
-        // The handler may free this card: it runs last and nothing is touched after it.
-        const auto handler = OnFlipDone;
-        if (handler)
-            handler(*this);
+        // The handler may free this card: it runs last.
+        OnFlipDone(*this);
     }
 }
 
@@ -70,8 +63,7 @@ void TKarta::SetSide(CardSide side)
     if (side == side_)
         return;
     bool allow = true;
-    if (OnSideChanging)
-        OnSideChanging(*this, side, allow);
+    OnSideChanging(*this, side, allow);
     if (!allow)
         return;
     side_ = side;
@@ -132,15 +124,10 @@ void TKarta::ApplyGeometry()
 
 TKarta* TKarty::Add()
 {
-    cards_.push_back(std::make_unique<TKarta>(timers_));
-    TKarta* card = cards_.back().get();
+    TKarta* card = cards_.Append(std::make_unique<TKarta>(timers_));
     card->SetWidth(20);
     card->SetHeight(20);
-    card->OnClick = [this](TKarta& clicked) {
-        const auto handler = OnCardClick;
-        if (handler)
-            handler(clicked);
-    };
+    card->OnClick = [this](TKarta& clicked) { OnCardClick(clicked); };
     card->OnSideChanging = [this](TKarta& changing, CardSide newSide, bool&) {
         CardSideChanging(changing.Side(), newSide);
     };
@@ -149,29 +136,16 @@ TKarta* TKarty::Add()
 
 void TKarty::Delete(int index)
 {
-    CheckListIndex(index, Count());
-    const CardSide side = cards_[index]->Side();
-    cards_.erase(cards_.begin() + index);
+    const CardSide side = Items(index)->Side();
+    cards_.Delete(index);
     CountSide(side, -1);
 }
 
 void TKarty::Clear()
 {
-    while (Count() > 0)
-        Delete(0);
-}
-
-TKarta* TKarty::Items(int index) const
-{
-    CheckListIndex(index, Count());
-    return cards_[index].get();
-}
-
-int TKarty::IndexOf(const TKarta* card) const
-{
-    const auto found = std::find_if(cards_.begin(), cards_.end(),
-                                    [card](const auto& held) { return held.get() == card; });
-    return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
+    cards_.Clear();
+    faceDownCount_ = 0;
+    faceUpCount_ = 0;
 }
 
 void TKarty::CardSideChanging(CardSide oldSide, CardSide newSide)

@@ -3,12 +3,12 @@
 
 #include "cards/CardImage.h"
 #include "cards/CardPicture.h"
+#include "core/EventSlot.h"
+#include "core/OwningList.h"
 
 #include <QPointer>
 
-#include <functional>
 #include <memory>
-#include <vector>
 
 class QWidget;
 class Timer;
@@ -56,9 +56,9 @@ public:
     bool IsFlipping() const;
     CardImage* Image() const { return image_; }
 
-    std::function<void(TKarta&)> OnFlipDone;
-    std::function<void(TKarta&)> OnClick;
-    std::function<void(TKarta&, CardSide, bool&)> OnSideChanging;
+    EventSlot<TKarta&> OnFlipDone;
+    EventSlot<TKarta&> OnClick;
+    EventSlot<TKarta&, CardSide, bool&> OnSideChanging;
 
 private:
     void AnimationTick();
@@ -88,20 +88,20 @@ public:
     TKarta* Add();
     void Delete(int index);
     void Clear();
-    int Count() const { return static_cast<int>(cards_.size()); }
-    TKarta* Items(int index) const;
-    int IndexOf(const TKarta* card) const;
+    int Count() const { return cards_.Count(); }
+    TKarta* Items(int index) const { return cards_.Items(index); }
+    int IndexOf(const TKarta* card) const { return cards_.IndexOf(card); }
     int FaceDownCount() const { return faceDownCount_; }
     int FaceUpCount() const { return faceUpCount_; }
 
-    std::function<void(TKarta&)> OnCardClick;
+    EventSlot<TKarta&> OnCardClick;
 
 private:
     void CardSideChanging(CardSide oldSide, CardSide newSide);
     void CountSide(CardSide side, int delta);
 
     TimerService& timers_;
-    std::vector<std::unique_ptr<TKarta>> cards_;
+    OwningList<TKarta> cards_;
     int faceDownCount_ = 0;
     int faceUpCount_ = 0;
 };

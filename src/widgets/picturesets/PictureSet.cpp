@@ -48,7 +48,7 @@ private:
 
 int TPictureSet::AddPicture()
 {
-    pictures_.append(CardPicture());
+    pictures_.Append(std::make_unique<CardPicture>());
     return Count() - 1;
 }
 
@@ -62,24 +62,7 @@ void TPictureSet::LoadPicture(const QString& fileName)
     if (image.isNull())
         throw KartixError(QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu")
                               .arg(QDir::toNativeSeparators(fileName)));
-    pictures_[number] = CardPicture(std::move(image));
-}
-
-void TPictureSet::Delete(int index)
-{
-    CheckListIndex(index, Count());
-    pictures_.removeAt(index);
-}
-
-void TPictureSet::Clear()
-{
-    pictures_.clear();
-}
-
-CardPicture TPictureSet::Items(int index) const
-{
-    CheckListIndex(index, Count());
-    return pictures_[index];
+    *pictures_.Items(number) = CardPicture(std::move(image));
 }
 
 void TPictureSet::LoadFromFolder(const QString& folder)

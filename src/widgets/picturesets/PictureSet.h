@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/CardPicture.h"
+#include "core/OwningList.h"
 
 #include <QList>
 #include <QString>
@@ -19,17 +20,17 @@ public:
     // Appends a picture decoded from a Windows bitmap file. When it does not decode, the error
     // is raised and the new picture stays in the set, empty.
     void LoadPicture(const QString& fileName);
-    void Delete(int index);
-    void Clear();
-    int Count() const { return static_cast<int>(pictures_.size()); }
-    CardPicture Items(int index) const;
+    void Delete(int index) { pictures_.Delete(index); }
+    void Clear() { pictures_.Clear(); }
+    int Count() const { return pictures_.Count(); }
+    CardPicture Items(int index) const { return *pictures_.Items(index); }
 
     // Replaces the contents with the pictures 0.bmp .. 32.bmp of the folder. A missing picture
     // raises "Neúplná sada obrázků" and leaves the pictures before it loaded.
     void LoadFromFolder(const QString& folder);
 
 private:
-    QList<CardPicture> pictures_;
+    OwningList<CardPicture> pictures_;
 };
 
 // A set offered to the player: its display name and the folder it was read from.

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+
+class ErrorReporter;
+
+// The application object. Every event, and so every entry from the event loop into game code,
+// passes its notify: an error that a handler lets through ends that handler and goes to the
+// error reporter, and the event loop goes on.
+class KartixApplication : public QApplication {
+    Q_OBJECT
+public:
+    KartixApplication(int& argc, char** argv);
+
+    // The running application object, or none when it is no KartixApplication.
+    static KartixApplication* Instance();
+
+    const ErrorReporter* Errors() const { return errors_; }
+    // Without a reporter errors pass through as with a plain QApplication.
+    void SetErrors(const ErrorReporter* errors) { errors_ = errors; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    const ErrorReporter* errors_ = nullptr;
+};
