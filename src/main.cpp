@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     TMainForm mainForm(platform);
     mainForm.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mainForm.size(),
                                              mainForm.screen()->availableGeometry()));
-    QuitSignals quitSignals([&mainForm] { mainForm.close(); });
+    QuitSignals quitSignals;
     mainForm.show();
     return QApplication::exec();
 }

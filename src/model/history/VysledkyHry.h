@@ -5,6 +5,7 @@
 #include "players/Hraci.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <memory>
@@ -43,19 +44,45 @@ public:
     int Count() const { return static_cast<int>(records_.size()); }
     TVysledekHry* Items(int index) const;
 
+    // A history file is never read past this size; fifty games take about 10 KB.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
     // Replaces the records with the games of the file; never fails, a missing file gives none.
+    // Removes the temporary files that an interrupted save left beside it. A file that gives
+    // no game although it holds something, or one past MaxFileSize, is moved aside (see
+    // MovedAside) so that no later save replaces it.
     void LoadFromFile(const QString& fileName);
     // Replaces the file with the records as a whole, or raises KartixError and leaves the old
-    // file as it was. No records means no file.
-    void SaveToFile(const QString& fileName,
-                    const IniFile::WriteStep& write = IniFile::WriteAll) const;
+    // file as it was. No records means no file. It works under a lock file beside the file;
+    // when the file is the one last loaded or saved, the games that other running games added
+    // to it since then join the records first, and the newest MaxCount of all are kept.
+    void SaveToFile(const QString& fileName, const IniFile::WriteStep& write = IniFile::WriteAll);
+    // Where the last LoadFromFile or SaveToFile moved an unreadable file; empty when it did not.
+    const QString& MovedAside() const { return movedAside_; }
 
 private:
     // Whether a record just added pushes out the one at the other end. The new record itself
     // is never removed, so a capacity of 0 keeps just the newest.
     bool OverCapacity() const;
 
+    using Records = std::deque<std::unique_ptr<TVysledekHry>>;
+
+    Records GamesOf(const IniFile& ini) const;
+    // The games of the file, or nothing when it is missing, not a regular file or too large.
+    // Tells whether the file, if there is one, gave a game or held nothing.
+    bool ReadGames(const QString& fileName, Records& games) const;
+    // Moves an unreadable file to "<name>.bak", the previous one of which becomes
+    // "<name>.bak.1".
+    void MoveAside(const QString& fileName);
+    // Adds the games of the file that it did not hold when last read or written.
+    void MergeNewerGames(Records& onDisk);
+
     const RegionalFormats& formats_;
-    std::deque<std::unique_ptr<TVysledekHry>> records_;
+    Records records_;
     int maxCount_ = -1;
+    // The file last read or written and its games as it held them then, to tell the games
+    // that others added since. A save to any other file merges nothing.
+    QString source_;
+    QStringList known_;
+    QString movedAside_;
 };
