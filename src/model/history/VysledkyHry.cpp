@@ -133,9 +133,8 @@ TVysledekHry* TVysledkyHry::Items(int index) const
     return records_[index].get();
 }
 
-TVysledkyHry::Records TVysledkyHry::GamesOf(const IniFile& ini) const
+int TVysledkyHry::ReadGames(const IniFile& ini, const GameSink& sink) const
 {
-    Records games;
     const auto readDateTime = [&](const QString& section, const QString& key) {
         return formats_.TextToDateTime(ini.ReadString(section, key, QString())).value_or(0.0);
     };
@@ -143,8 +142,8 @@ TVysledkyHry::Records TVysledkyHry::GamesOf(const IniFile& ini) const
         const QString section = SectionName(g);
         const int boardSize = ini.ReadInteger(section, QStringLiteral("BoardSize"), -1);
         if (boardSize == -1)
-            return games;
-        TVysledekHry* record = games.emplace_back(std::make_unique<TVysledekHry>()).get();
+            return g;
+        auto record = std::make_unique<TVysledekHry>();
         record->BoardSize = boardSize;
         record->PictureSetName = ini.ReadString(section, QStringLiteral("PictureSet"), QString());
         record->GameStart = readDateTime(section, QStringLiteral("GameStart"));
@@ -158,10 +157,11 @@ TVysledkyHry::Records TVysledkyHry::GamesOf(const IniFile& ini) const
                 ini.ReadString(section, NameKey(j), QStringLiteral("{Hráč č.%1}").arg(j + 1)));
             player->SetScore(score);
         }
+        sink(std::move(record));
     }
 }
 
-bool TVysledkyHry::ReadGames(const QString& fileName, Records& games) const
+bool TVysledkyHry::ReadGames(const QString& fileName, const GameSink& sink) const
 {
     // Checked before reading, so that memory stays bounded whatever lies there; anything but
     // a regular file (a folder, a pipe) is not read at all.
@@ -170,10 +170,8 @@ bool TVysledkyHry::ReadGames(const QString& fileName, Records& games) const
         return true;
     if (info.size() > MaxFileSize)
         return false;
-    games = GamesOf(IniFile::Read(fileName));
-    return !games.empty() || info.size() == 0;
+    return ReadGames(IniFile::Read(fileName), sink) > 0 || info.size() == 0;
 }
-
 void TVysledkyHry::MoveAside(const QString& fileName)
 {
     const QString backup = fileName + QStringLiteral(".bak");
@@ -202,19 +200,18 @@ void TVysledkyHry::LoadFromFile(const QString& fileName)
     const bool locked = lock.tryLock(0);
     if (locked)
         RemoveLeftovers(fileName);
-    Records games;
-    if (!ReadGames(fileName, games) && locked) {
+    const bool readable = ReadGames(fileName, [this](std::unique_ptr<TVysledekHry> game) {
+        known_.append(GameKey(*game));
+        records_.push_back(std::move(game));
+        if (OverCapacity())
+            records_.pop_front();
+    });
+    if (!readable && locked) {
         try {
             MoveAside(fileName);
         } catch (const KartixError&) {
             // Left where it is; the next save tries again before it writes.
         }
-    }
-    for (auto& game : games) {
-        known_.append(GameKey(*game));
-        records_.push_back(std::move(game));
-        if (OverCapacity())
-            records_.pop_front();
     }
 }
 
@@ -228,11 +225,24 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
                                    lock.error() == QLockFile::LockFailedError
                                        ? QStringLiteral("zamkla ho jiná spuštěná hra")
                                        : QStringLiteral("nelze vytvořit zámek")));
-    Records onDisk;
-    if (!ReadGames(fileName, onDisk))
+    // The games in the file that it did not hold when last read or written.
+    QHash<QString, int> known;
+    for (const QString& key : std::as_const(known_))
+        ++known[key];
+    Records newer;
+    const bool readable = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
+        if (fileName != source_)
+            return;
+        int& seen = known[GameKey(*game)];
+        if (seen > 0)
+            --seen;
+        else
+            newer.push_back(std::move(game));
+    });
+    if (!readable)
         MoveAside(fileName);
-    if (fileName == source_)
-        MergeNewerGames(onDisk);
+    else
+        MergeNewerGames(newer);
 
     if (records_.empty()) {
         QFile file(fileName);
@@ -263,27 +273,15 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
     // As the file holds them now: to the second, as the text stores the times.
     known_.clear();
     source_ = fileName;
-    for (const auto& game : GamesOf(ini))
-        known_.append(GameKey(*game));
+    ReadGames(ini, [this](std::unique_ptr<TVysledekHry> game) { known_.append(GameKey(*game)); });
 }
 
-void TVysledkyHry::MergeNewerGames(Records& onDisk)
+void TVysledkyHry::MergeNewerGames(Records& newer)
 {
-    QHash<QString, int> known;
-    for (const QString& key : std::as_const(known_))
-        ++known[key];
-    bool merged = false;
-    for (auto& game : onDisk) {
-        int& seen = known[GameKey(*game)];
-        if (seen > 0) {
-            --seen;
-            continue;
-        }
-        records_.push_back(std::move(game));
-        merged = true;
-    }
-    if (!merged)
+    if (newer.empty())
         return;
+    for (auto& game : newer)
+        records_.push_back(std::move(game));
     std::stable_sort(records_.begin(), records_.end(),
                      [](const auto& a, const auto& b) { return a->GameEnd > b->GameEnd; });
     while (OverCapacity())

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class RegionalFormats;
@@ -67,15 +68,18 @@ private:
 
     using Records = std::deque<std::unique_ptr<TVysledekHry>>;
 
-    Records GamesOf(const IniFile& ini) const;
-    // The games of the file, or nothing when it is missing, not a regular file or too large.
+    // Hands each game on as it is read, so that only the games kept take memory; returns
+    // how many there were.
+    using GameSink = std::function<void(std::unique_ptr<TVysledekHry>)>;
+    int ReadGames(const IniFile& ini, const GameSink& sink) const;
+    // The games of the file, or none when it is missing, not a regular file or too large.
     // Tells whether the file, if there is one, gave a game or held nothing.
-    bool ReadGames(const QString& fileName, Records& games) const;
+    bool ReadGames(const QString& fileName, const GameSink& sink) const;
     // Moves an unreadable file to "<name>.bak", the previous one of which becomes
     // "<name>.bak.1".
     void MoveAside(const QString& fileName);
-    // Adds the games of the file that it did not hold when last read or written.
-    void MergeNewerGames(Records& onDisk);
+    // Adds the games that others wrote to the file, keeping the newest MaxCount.
+    void MergeNewerGames(Records& newer);
 
     const RegionalFormats& formats_;
     Records records_;
