@@ -46,10 +46,12 @@ int main(int argc, char* argv[])
     QtDesktop desktop;
     Platform platform{timers, random, clock, formats, dialogs, paths, desktop};
 
+    // Before the main window loads the history, so that a signal meanwhile waits for the
+    // event loop instead of ending the program unsaved.
+    QuitSignals quitSignals;
     TMainForm mainForm(platform);
     mainForm.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mainForm.size(),
                                              mainForm.screen()->availableGeometry()));
-    QuitSignals quitSignals([&mainForm] { mainForm.close(); });
     mainForm.show();
     return QApplication::exec();
 }

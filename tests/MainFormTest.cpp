@@ -2,6 +2,8 @@
 #include "KonecHryU.h"
 #include "MainFormU.h"
 #include "NastaveniU.h"
+#include "QtDialogs.h"
+#include "QuitSignals.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
 #include "core/DateTime.h"
@@ -19,12 +21,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <csignal>
 
 namespace {
 
@@ -360,4 +365,87 @@ TEST_F(MainForm, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
               QStringList{exe.path() + QStringLiteral("/with blanks/whatsnew.txt")});
     EXPECT_EQ(env.dialogs.shown.back(), QStringLiteral("About"));
     EXPECT_TRUE(Board().GameRunning()) << "the game goes on behind the help";
+}
+
+TEST_F(MainForm, HistoryOfANewAccountIsSavedWithTheWholeFolderPathCreated)
+{
+    form.reset();
+    env.paths.dataFolder = data.path() + QStringLiteral("/home/.local/share");
+    Open();
+    THraci players;
+    players.Add()->SetScore(8);
+    form->History().AddGame(0, players, env.clock.now, env.clock.now, QStringLiteral("x"));
+    form.reset();
+    EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Warning).empty());
+    EXPECT_TRUE(QFile::exists(env.paths.dataFolder + QStringLiteral("/Kartix/vysledky.ini")));
+}
+
+TEST_F(MainForm, UnreadableHistoryIsMovedAsideAndTheUserToldOnce)
+{
+    form.reset();
+    const QString file = data.path() + QStringLiteral("/Kartix/vysledky.ini");
+    QDir().mkpath(data.path() + QStringLiteral("/Kartix"));
+    QFile garbage(file);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("\x01\x02 no history");
+    garbage.close();
+    Open();
+    form.reset();
+    Open();
+    form.reset();
+    const auto warnings = Messages(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].text.contains(file + QStringLiteral(".bak")))
+        << warnings[0].text.toStdString();
+    QFile moved(file + QStringLiteral(".bak"));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), QByteArray("\x01\x02 no history"));
+}
+
+TEST_F(MainForm, QuitSignalClosesEveryBoxAndDialogAndTheHistoryIsSaved)
+{
+    StartUserGame();
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "BitBtn1"); });
+    for (int pair = 0; pair < 8; ++pair)
+        PlayPair();
+    QDialog parentless;
+    parentless.show();
+    auto* owned =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Kartix"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No, form.get());
+    owned->show();
+
+    // The signal arrives while the error box of a failed start waits in its own event loop.
+    QuitSignals quit;
+    std::raise(SIGTERM);
+    QObject context;
+    bool boxClosed = false;
+    QMetaObject::invokeMethod(
+        &context,
+        [&] {
+            QtDialogs().Error(nullptr, QString::fromUtf8("Neúplná sada obrázků."),
+                              QStringLiteral("Kartix"));
+            boxClosed = true;
+        },
+        Qt::QueuedConnection);
+    // Should the signal leave a window open, this ends the loops after so many rounds.
+    int rounds = 0;
+    std::function<void()> watchdog = [&] {
+        if (++rounds < 20000) {
+            QMetaObject::invokeMethod(&context, watchdog, Qt::QueuedConnection);
+            return;
+        }
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+        QCoreApplication::exit(1);
+    };
+    watchdog();
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(boxClosed);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    form.reset();
+    TVysledkyHry saved(env.formats);
+    saved.LoadFromFile(data.path() + QStringLiteral("/Kartix/vysledky.ini"));
+    EXPECT_EQ(saved.Count(), 1);
 }

@@ -8,12 +8,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -416,4 +424,197 @@ TEST_F(VysledkyHry, SaveThatCannotWriteEverythingRaisesNamingTheFileAndKeepsTheO
         return false;
     });
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
+}
+
+namespace {
+
+// Saves fifty long games into a folder on a 64 KB tmpfs, mounted in a private mount namespace
+// of a child process, first with the disk full and then with 8 KB left; hands back one line
+// per case.
+QByteArray FullDiskReport(const QString& folder)
+{
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
+        return QByteArray("skip: no private mount namespace: ") + strerror(errno);
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        return QByteArray("skip: no tmpfs: ") + strerror(errno);
+    const RegionalFormats formats{QStringLiteral("%d.%m.%Y"), QStringLiteral("%H:%M:%S")};
+    const QString path = folder + QStringLiteral("/vysledky.ini");
+    THraci players;
+    players.Add()->SetName(QString(60, u'ř'));
+    QByteArray report;
+    for (const qint64 left : {0, 8192}) {
+        TVysledkyHry old(formats);
+        old.AddGame(0, players, 1, 2, QStringLiteral("old"));
+        old.SaveToFile(path);
+        QFile filler(folder + QStringLiteral("/filler"));
+        filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        while (filler.write(QByteArray(4096, 'x')) == 4096) {
+        }
+        filler.resize(filler.size() - left);
+        filler.close();
+
+        TVysledkyHry full(formats);
+        full.LoadFromFile(path);
+        for (int g = 0; g < 50; ++g)
+            full.AddGame(1, players, 46000 + g, 46000.5 + g, QString(100, u'š'));
+        bool failed = false;
+        try {
+            full.SaveToFile(path);
+        } catch (const KartixError&) {
+            failed = true;
+        }
+        TVysledkyHry after(formats);
+        after.LoadFromFile(path);
+        report += "left " + QByteArray::number(left) + ": failed " + QByteArray::number(failed) +
+                  ", games " + QByteArray::number(after.Count()) + ", files " +
+                  QDir(folder).entryList(QDir::Files | QDir::Hidden).join(u' ').toUtf8() + '\n';
+        QFile::remove(filler.fileName());
+    }
+    return report;
+}
+
+} // namespace
+
+TEST_F(VysledkyHry, SaveOnAFullDiskFailsAndKeepsTheOldFile)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        const QByteArray report = FullDiskReport(dir.path());
+        [[maybe_unused]] const ssize_t written = write(channel[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    QByteArray report;
+    char buffer[256];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, got);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (report.startsWith("skip"))
+        GTEST_SKIP() << report.toStdString();
+    EXPECT_EQ(report.toStdString(), "left 0: failed 1, games 1, files filler vysledky.ini\n"
+                                    "left 8192: failed 1, games 1, files filler vysledky.ini\n");
+}
+
+TEST_F(VysledkyHry, LoadingRemovesTheTemporaryFilesOfSavesCutShortUnlessAnotherGameSaves)
+{
+    AddGame(0, {{"A", 1}});
+    history.SaveToFile(path);
+    // A save puts its content under "<name>.XXXXXX" just before it renames it.
+    const QStringList leftovers{"vysledky.ini.3xQ9aB", "vysledky.ini.Zz9Q0a"};
+    const QStringList kept{"other.ini.AbC123", "vysledky.ini", "vysledky.ini.bak",
+                           "vysledky.ini.lock2", "vysledky.ini.x"};
+    for (const QString& name : kept + leftovers) {
+        QFile file(dir.filePath(name));
+        if (!file.exists()) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    {
+        QLockFile saving(path + ".lock");
+        ASSERT_TRUE(saving.tryLock(0));
+        history.LoadFromFile(path);
+        EXPECT_TRUE(QFile::exists(dir.filePath(leftovers[0]))) << "another game is saving";
+    }
+    history.LoadFromFile(path);
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), kept);
+}
+
+TEST_F(VysledkyHry, TwoRunningGamesKeepTheGamesOfBothUnderTheLock)
+{
+    AddGame(0, {{"Old", 1}}, At(2026, 1, 1, 10), At(2026, 1, 1, 11));
+    history.SaveToFile(path);
+    TVysledkyHry first(formats), second(formats);
+    for (TVysledkyHry* h : {&first, &second}) {
+        h->SetMaxCount(3);
+        h->LoadFromFile(path);
+    }
+    THraci players;
+    players.Add()->SetName("Eva");
+    first.AddGame(1, players, At(2026, 2, 1, 10), At(2026, 2, 1, 11), "first");
+    second.AddGame(1, players, At(2026, 2, 2, 10), At(2026, 2, 2, 11), "second");
+    first.AddGame(1, players, At(2026, 2, 3, 10), At(2026, 2, 3, 11), "first");
+    first.SaveToFile(path, [&](QIODevice& file, const QByteArray& bytes) {
+        QLockFile other(path + ".lock");
+        EXPECT_FALSE(other.tryLock(0)) << "the save holds the lock while it writes";
+        return IniFile::WriteAll(file, bytes);
+    });
+    second.SaveToFile(path);
+    // The newest three of all, as the second game holds them now too.
+    TVysledkyHry loaded(formats);
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(Summary(loaded), Summary(second));
+    const std::vector<std::string> newest{
+        "1|first|2026-02-03 10:00:00.000|2026-02-03 11:00:00.000|Eva:0:0:0",
+        "1|second|2026-02-02 10:00:00.000|2026-02-02 11:00:00.000|Eva:0:0:0",
+        "1|first|2026-02-01 10:00:00.000|2026-02-01 11:00:00.000|Eva:0:0:0"};
+    EXPECT_EQ(Summary(loaded), newest);
+
+    // A game that one of them cleared stays gone; what the other added since joins.
+    first.AddGame(2, players, At(2026, 3, 1, 10), At(2026, 3, 1, 11), "first");
+    first.SaveToFile(path);
+    second.Clear();
+    second.SaveToFile(path);
+    loaded.LoadFromFile(path);
+    EXPECT_EQ(Summary(loaded),
+              std::vector<std::string>{
+                  "2|first|2026-03-01 10:00:00.000|2026-03-01 11:00:00.000|Eva:0:0:0"});
+    EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
+TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
+{
+    const QByteArray noGame = "[Game0]\r\nPlayer0Skore=1\r\n";
+    const QByteArray binary("\xFF\xFE\x00\x01garbage", 11);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qint64 size;
+    };
+    for (const Case& c :
+         {Case{"no valid BoardSize", noGame, noGame.size()}, Case{"binary", binary, binary.size()},
+          Case{"past the size limit", "[Game0]\r\nBoardSize=1\r\n",
+               TVysledkyHry::MaxFileSize + 1}}) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path + ".bak");
+        QFile::remove(path + ".bak.1");
+        WriteFile("older backup");
+        QFile::rename(path, path + ".bak");
+        WriteFile(c.bytes);
+        ASSERT_TRUE(QFile(path).resize(c.size));
+
+        history.LoadFromFile(path);
+        EXPECT_EQ(history.Count(), 0);
+        EXPECT_EQ(history.MovedAside(), path + ".bak");
+        AddGame(0, {{"A", 1}});
+        history.SaveToFile(path);
+        EXPECT_TRUE(history.MovedAside().isEmpty()) << "told once";
+        QFile moved(path + ".bak");
+        ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(moved.size(), c.size);
+        EXPECT_EQ(moved.read(c.bytes.size()), c.bytes);
+        QFile older(path + ".bak.1");
+        ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+        EXPECT_EQ(older.readAll(), QByteArray("older backup"));
+        EXPECT_EQ(Loaded(FileBytes()).Count(), 1);
+    }
+
+    // One that turns up while the game runs is moved aside before the save, never deleted.
+    history.LoadFromFile(path);
+    history.Clear();
+    WriteFile(binary);
+    history.SaveToFile(path);
+    EXPECT_EQ(history.MovedAside(), path + ".bak");
+    EXPECT_FALSE(QFile::exists(path));
+    QFile moved(path + ".bak");
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), binary);
 }

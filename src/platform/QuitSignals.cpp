@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "QuitSignals.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <array>
@@ -53,4 +56,23 @@ QuitSignals::~QuitSignals()
             close(fd);
         fd = -1;
     }
+}
+
+void QuitSignals::CloseEveryWindow()
+{
+    // A box without an escape button ignores a close request, and a visible box keeps the
+    // application from quitting: dialogs are rejected instead. A window may delete itself on
+    // closing, so each is held by a guarded pointer.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (auto* dialog = qobject_cast<QDialog*>(window.data()); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && window->isVisible())
+            window->close();
+    }
+    QCoreApplication::exit(0);
 }

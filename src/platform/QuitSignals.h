@@ -8,12 +8,18 @@
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP into a call on the event loop, so a session ended by a
-// signal closes the main window the normal way. One instance at a time.
+// signal closes the windows the normal way. One instance at a time.
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
-    explicit QuitSignals(std::function<void()> onSignal, QObject* parent = nullptr);
+    explicit QuitSignals(std::function<void()> onSignal = CloseEveryWindow,
+                         QObject* parent = nullptr);
     ~QuitSignals() override;
+
+    // Closes every box and dialog, with or without an owner, and then every other window, and
+    // ends the event loops, the nested ones of modal windows included, so that the program
+    // returns from its event loop and saves what it keeps.
+    static void CloseEveryWindow();
 
 private:
     std::function<void()> onSignal_;

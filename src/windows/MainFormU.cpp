@@ -160,6 +160,7 @@ void TMainForm::FormCreate()
     history_ = std::make_unique<TVysledkyHry>(platform_.formats);
     history_->SetMaxCount(HistoryCapacity);
     history_->LoadFromFile(platform_.paths.HistoryFile());
+    ReportMovedHistory();
     ScanSetFolders(platform_.paths.BesideExecutable(QStringLiteral("sets/")), setFolders_);
     UpdateStatus();
 }
@@ -168,10 +169,10 @@ void TMainForm::FormDestroy()
 {
     const QString historyFolder = platform_.paths.KartixDataFolder();
     try {
-        QDir folder(historyFolder);
-        if (!folder.exists())
-            folder.mkdir(historyFolder);
+        // A new account may lack the parents as well.
+        QDir().mkpath(historyFolder);
         history_->SaveToFile(platform_.paths.HistoryFile());
+        ReportMovedHistory();
     } catch (const std::exception&) {
         platform_.dialogs.Warning(this,
                                   QStringLiteral("Nepodařilo se uložit výsledky odehranýh her."),
@@ -181,6 +182,18 @@ void TMainForm::FormDestroy()
     pictures_.reset();
     history_.reset();
     setFolders_.Clear();
+}
+
+void TMainForm::ReportMovedHistory()
+{
+    if (history_->MovedAside().isEmpty())
+        return;
+    platform_.dialogs.Warning(
+        this,
+        QStringLiteral("Soubor s výsledky odehraných her nelze přečíst. Aby se neztratil, byl "
+                       "přejmenován na „%1“.")
+            .arg(QDir::toNativeSeparators(history_->MovedAside())),
+        QStringLiteral("Kartix"));
 }
 
 void TMainForm::EnableGameMenus(bool enabled)

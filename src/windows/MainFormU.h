@@ -47,6 +47,8 @@ private:
 
     void FormCreate();
     void FormDestroy();
+    // Tells the user where the history went when it could not be read and was moved aside.
+    void ReportMovedHistory();
     void CreateMenu();
     void CreateStatusBar();
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,

@@ -113,9 +113,14 @@ bool IniFile::WriteAll(QIODevice& file, const QByteArray& bytes)
 void IniFile::Save(const QString& path, const WriteStep& write) const
 {
     // QSaveFile writes a temporary file, syncs it and renames it over the old file on commit;
-    // without a commit its destructor removes the temporary file.
+    // without a commit its destructor removes the temporary file. Unbuffered, every write
+    // reaches the system at once and reports a full disk itself: a buffered write error
+    // would only surface in the flush at commit, which QSaveFile does not check.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file, ToBytes()) || !file.commit())
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         write(file, ToBytes()) && file.flush() &&
+                         file.error() == QFileDevice::NoError;
+    if (!written || !file.commit())
         throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
 }

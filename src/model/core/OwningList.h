@@ -44,11 +44,11 @@ public:
         return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
     }
 
-    // Orders the items by less(const T&, const T&).
+    // Orders the items by less(const T&, const T&); equal items keep their order.
     template <typename Less> void Sort(Less less)
     {
-        std::sort(items_.begin(), items_.end(),
-                  [&less](const auto& a, const auto& b) { return less(*a, *b); });
+        std::stable_sort(items_.begin(), items_.end(),
+                         [&less](const auto& a, const auto& b) { return less(*a, *b); });
     }
 
 private:

@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QLockFile>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -25,6 +29,45 @@ QString NameKey(int player)
 QString ScoreKey(int player)
 {
     return QStringLiteral("Player%1Skore").arg(player);
+}
+
+QString LockFileName(const QString& fileName)
+{
+    return fileName + QStringLiteral(".lock");
+}
+
+// Another running game writes within moments; one that holds the lock longer is stuck.
+constexpr int LockWait = 10000;
+
+// One game as the same text for the same start, end, set and players.
+QString GameKey(const TVysledekHry& game)
+{
+    QString key;
+    const auto add = [&key](const QString& part) {
+        key += QString::number(part.size()) + u':' + part;
+    };
+    add(QString::number(game.GameStart, 'g', 17));
+    add(QString::number(game.GameEnd, 'g', 17));
+    add(game.PictureSetName);
+    for (int j = 0; j < game.Players.Count(); ++j) {
+        add(game.Players.Items(j)->Name());
+        add(QString::number(game.Players.Items(j)->Score()));
+    }
+    return key;
+}
+
+// Removes the temporary files "<name>.XXXXXX" that a save cut short by a crash or a kill
+// left behind.
+void RemoveLeftovers(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral(R"(\.[A-Za-z0-9]{6})")));
+    QDir folder = info.dir();
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (pattern.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+    }
 }
 
 } // namespace
@@ -71,10 +114,8 @@ TVysledekHry* TVysledkyHry::AddGame(int boardSize, const THraci& players, double
     return record;
 }
 
-void TVysledkyHry::LoadFromFile(const QString& fileName)
+int TVysledkyHry::ReadGames(const IniFile& ini, const GameSink& sink) const
 {
-    Clear();
-    const IniFile ini = IniFile::Read(fileName);
     const auto readDateTime = [&](const QString& section, const QString& key) {
         return formats_.TextToDateTime(ini.ReadString(section, key, QString())).value_or(0.0);
     };
@@ -82,8 +123,8 @@ void TVysledkyHry::LoadFromFile(const QString& fileName)
         const QString section = SectionName(g);
         const int boardSize = ini.ReadInteger(section, QStringLiteral("BoardSize"), -1);
         if (boardSize == -1)
-            return;
-        TVysledekHry* record = AddLast();
+            return g;
+        auto record = std::make_unique<TVysledekHry>();
         record->BoardSize = boardSize;
         record->PictureSetName = ini.ReadString(section, QStringLiteral("PictureSet"), QString());
         record->GameStart = readDateTime(section, QStringLiteral("GameStart"));
@@ -97,16 +138,100 @@ void TVysledkyHry::LoadFromFile(const QString& fileName)
                 ini.ReadString(section, NameKey(j), QStringLiteral("{Hráč č.%1}").arg(j + 1)));
             player->SetScore(score);
         }
+        sink(std::move(record));
     }
 }
 
-void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep& write) const
+bool TVysledkyHry::ReadGames(const QString& fileName, const GameSink& sink) const
 {
+    // Checked before reading, so that memory stays bounded whatever lies there; anything but
+    // a regular file (a folder, a pipe) is not read at all.
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        return true;
+    if (info.size() > MaxFileSize)
+        return false;
+    return ReadGames(IniFile::Read(fileName), sink) > 0 || info.size() == 0;
+}
+void TVysledkyHry::MoveAside(const QString& fileName)
+{
+    const QString backup = fileName + QStringLiteral(".bak");
+    std::error_code error;
+    if (QFileInfo::exists(backup))
+        std::filesystem::rename(backup.toStdString(), (backup + QStringLiteral(".1")).toStdString(),
+                                error);
+    if (!error)
+        std::filesystem::rename(fileName.toStdString(), backup.toStdString(), error);
+    if (error)
+        throw KartixError(
+            QStringLiteral("Soubor „%1“ nelze přejmenovat: %2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(error.message())));
+    movedAside_ = backup;
+}
+
+void TVysledkyHry::LoadFromFile(const QString& fileName)
+{
+    Clear();
+    known_.clear();
+    source_ = fileName;
+    movedAside_.clear();
+    // Another running game that holds the lock is saving: its temporary file is no leftover,
+    // and what lies in the file is its business until our own save takes the lock.
+    QLockFile lock(LockFileName(fileName));
+    const bool locked = lock.tryLock(0);
+    if (locked)
+        RemoveLeftovers(fileName);
+    const bool readable = ReadGames(fileName, [this](std::unique_ptr<TVysledekHry> game) {
+        known_.append(GameKey(*game));
+        records_.Append(std::move(game));
+        if (OverCapacity())
+            records_.Delete(0);
+    });
+    if (!readable && locked) {
+        try {
+            MoveAside(fileName);
+        } catch (const KartixError&) {
+            // Left where it is; the next save tries again before it writes.
+        }
+    }
+}
+
+void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep& write)
+{
+    movedAside_.clear();
+    QLockFile lock(LockFileName(fileName));
+    if (!lock.tryLock(LockWait))
+        throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
+                              .arg(QDir::toNativeSeparators(fileName),
+                                   lock.error() == QLockFile::LockFailedError
+                                       ? QStringLiteral("zamkla ho jiná spuštěná hra")
+                                       : QStringLiteral("nelze vytvořit zámek")));
+    // The games in the file that it did not hold when last read or written.
+    QHash<QString, int> known;
+    for (const QString& key : std::as_const(known_))
+        ++known[key];
+    Records newer;
+    const bool readable = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
+        if (fileName != source_)
+            return;
+        int& seen = known[GameKey(*game)];
+        if (seen > 0)
+            --seen;
+        else
+            newer.push_back(std::move(game));
+    });
+    if (!readable)
+        MoveAside(fileName);
+    else
+        MergeNewerGames(newer);
+
     if (Count() == 0) {
         QFile file(fileName);
         if (QFileInfo::exists(fileName) && !file.remove())
             throw KartixError(QStringLiteral("Soubor „%1“ nelze smazat: %2")
                                   .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        known_.clear();
+        source_ = fileName;
         return;
     }
     IniFile ini;
@@ -126,4 +251,20 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
         }
     }
     ini.Save(fileName, write);
+    // As the file holds them now: to the second, as the text stores the times.
+    known_.clear();
+    source_ = fileName;
+    ReadGames(ini, [this](std::unique_ptr<TVysledekHry> game) { known_.append(GameKey(*game)); });
+}
+
+void TVysledkyHry::MergeNewerGames(Records& newer)
+{
+    if (newer.empty())
+        return;
+    for (auto& game : newer)
+        records_.Append(std::move(game));
+    records_.Sort(
+        [](const TVysledekHry& a, const TVysledekHry& b) { return a.GameEnd > b.GameEnd; });
+    while (OverCapacity())
+        records_.Delete(Count() - 1);
 }

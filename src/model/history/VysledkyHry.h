@@ -6,6 +6,11 @@
 #include "players/Hraci.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 class RegionalFormats;
 
@@ -41,19 +46,48 @@ public:
     int Count() const { return records_.Count(); }
     TVysledekHry* Items(int index) const { return records_.Items(index); }
 
+    // A history file is never read past this size; fifty games take about 10 KB.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
     // Replaces the records with the games of the file; never fails, a missing file gives none.
+    // Removes the temporary files that an interrupted save left beside it. A file that gives
+    // no game although it holds something, or one past MaxFileSize, is moved aside (see
+    // MovedAside) so that no later save replaces it.
     void LoadFromFile(const QString& fileName);
     // Replaces the file with the records as a whole, or raises KartixError and leaves the old
-    // file as it was. No records means no file.
-    void SaveToFile(const QString& fileName,
-                    const IniFile::WriteStep& write = IniFile::WriteAll) const;
+    // file as it was. No records means no file. It works under a lock file beside the file;
+    // when the file is the one last loaded or saved, the games that other running games added
+    // to it since then join the records first, and the newest MaxCount of all are kept.
+    void SaveToFile(const QString& fileName, const IniFile::WriteStep& write = IniFile::WriteAll);
+    // Where the last LoadFromFile or SaveToFile moved an unreadable file; empty when it did not.
+    const QString& MovedAside() const { return movedAside_; }
 
 private:
     // Whether a record just added pushes out the one at the other end. The new record itself
     // is never removed, so a capacity of 0 keeps just the newest.
     bool OverCapacity() const;
 
+    using Records = std::vector<std::unique_ptr<TVysledekHry>>;
+
+    // Hands each game on as it is read, so that only the games kept take memory; returns
+    // how many there were.
+    using GameSink = std::function<void(std::unique_ptr<TVysledekHry>)>;
+    int ReadGames(const IniFile& ini, const GameSink& sink) const;
+    // The games of the file, or none when it is missing, not a regular file or too large.
+    // Tells whether the file, if there is one, gave a game or held nothing.
+    bool ReadGames(const QString& fileName, const GameSink& sink) const;
+    // Moves an unreadable file to "<name>.bak", the previous one of which becomes
+    // "<name>.bak.1".
+    void MoveAside(const QString& fileName);
+    // Adds the games that others wrote to the file, keeping the newest MaxCount.
+    void MergeNewerGames(Records& newer);
+
     const RegionalFormats& formats_;
     OwningList<TVysledekHry> records_;
     int maxCount_ = -1;
+    // The file last read or written and its games as it held them then, to tell the games
+    // that others added since. A save to any other file merges nothing.
+    QString source_;
+    QStringList known_;
+    QString movedAside_;
 };
