@@ -369,3 +369,18 @@ TEST_F(MainWindow, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
     EXPECT_EQ(env.dialogs.shown.back(), QStringLiteral("About"));
     EXPECT_TRUE(Board().GameRunning()) << "the game goes on behind the help";
 }
+
+TEST_F(MainWindow, HistoryWindowShowsADateTheFileHeldUnreadableAsItWas)
+{
+    THraci players;
+    TVysledekHry* record = form->History().AddGame(0, players, 0, 0, QStringLiteral("x"));
+    record->GameStartText = QStringLiteral("05. %b 2026 kl. 21.07 %z");
+    QString shown;
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        shown = Child<QPlainTextEdit>(dialog, "memoVysledky")->toPlainText();
+    });
+    Trigger("mmVysledkyHry");
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Hra ze dne 05. %b 2026 kl. 21.07 %z\n"
+                                                "Doba trvání hry: neznámá\n")))
+        << shown.toStdString();
+}

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Picture k of a test set is k + 1 pixels wide, so its number can be read back from the set.
@@ -223,6 +225,26 @@ TEST_F(PictureSet, CatalogueOffersNamedFoldersInNameOrderEachWithItsOwnFolder)
 
     set.LoadFromFolder(entries[0].folder);
     ExpectPicturesInNumberOrder(33);
+}
+
+TEST_F(PictureSet, ASetIniThatIsHugeOrNoRegularFileIsNotOffered)
+{
+    const QString sets = dir.filePath("sets");
+    QDir().mkpath(sets + "/a-big");
+    QDir().mkpath(sets + "/b-pipe");
+    QDir().mkpath(sets + "/c-zero");
+    QDir().mkpath(sets + "/d-fine");
+    WriteSetIni(sets + "/a-big", SetIni("Big") + ';' + QByteArray(64 * 1024, 'x'));
+    ASSERT_EQ(mkfifo(QFile::encodeName(sets + "/b-pipe/set.ini").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", sets + "/c-zero/set.ini"));
+    WriteSetIni(sets + "/d-fine", SetIni("Fine") + ';' + QByteArray(60 * 1024, 'x'));
+
+    TIntList folders;
+    ScanSetFolders(sets + "/", folders);
+    ASSERT_EQ(folders.Count(), 4);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name, QStringLiteral("Fine"));
 }
 
 TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
