@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(IniFile, NamesMatchRegardlessOfCaseAndValuesAreTrimmedAndUnquoted)
 {
     const IniFile ini =
@@ -76,7 +78,28 @@ TEST(IniFile, WritesSectionsAndKeysInOrderWithCrlfInCodePage1250)
 TEST(IniFile, MissingFileReadsAsEmpty)
 {
     QTemporaryDir dir;
-    EXPECT_TRUE(IniFile::Read(dir.filePath("none.ini")).ToBytes().isEmpty());
+    EXPECT_TRUE(IniFile::Read(dir.filePath("none.ini"), 1024).ToBytes().isEmpty());
+}
+
+TEST(IniFile, ReadsOnlyRegularFilesUpToTheCap)
+{
+    QTemporaryDir dir;
+    const QByteArray content = "[SET]\r\nName=x\r\n";
+    QFile file(dir.filePath("set.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    EXPECT_EQ(IniFile::Read(file.fileName(), content.size()).ReadString("SET", "Name", ""), "x");
+    EXPECT_TRUE(IniFile::Read(file.fileName(), content.size() - 1).ToBytes().isEmpty());
+    EXPECT_FALSE(IniFile::ReadBytes(file.fileName(), content.size() - 1).has_value());
+
+    // None of these may block or read without end.
+    const QString fifo = dir.filePath("fifo.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.ini")));
+    for (const QString& path :
+         {fifo, dir.filePath("zero.ini"), dir.path(), QStringLiteral("/dev/zero")})
+        EXPECT_FALSE(IniFile::ReadBytes(path, 64 * 1024).has_value()) << path.toStdString();
 }
 
 TEST(IniFile, Cp1250TurnsUnencodableCharactersIntoQuestionMarks)
@@ -86,3 +109,50 @@ TEST(IniFile, Cp1250TurnsUnencodableCharactersIntoQuestionMarks)
     EXPECT_EQ(FitCp1250(QString::fromUtf8("Bára 日本")), QString::fromUtf8("Bára ??"));
     EXPECT_EQ(EncodeCp1250(QStringLiteral("a\x1A")), QByteArray("a\x1A"));
 }
+
+namespace {
+
+QByteArray Utf16(const QString& text, bool bigEndian)
+{
+    QByteArray bytes(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + low : QByteArray{&low, 1} + high;
+    }
+    return bytes;
+}
+
+struct EncodingCase {
+    const char* what;
+    QByteArray bytes;
+};
+
+class IniEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+const QString SetText = QString::fromUtf8("[SET]\r\nName=Zvířátka ☺\r\nNext=2\r\n[B]\r\nKey=b\r\n");
+
+} // namespace
+
+TEST_P(IniEncoding, ReadsTheSameEntriesWhateverTheEncodingAndLineEnds)
+{
+    const IniFile ini = IniFile::Parse(GetParam().bytes);
+    const bool unicode = !GetParam().bytes.startsWith("[");
+    EXPECT_EQ(ini.ReadString("SET", "Name", ""),
+              QString::fromUtf8(unicode ? "Zvířátka ☺" : "Zvířátka ?"))
+        << GetParam().what;
+    EXPECT_EQ(ini.ReadInteger("SET", "Next", -1), 2) << GetParam().what;
+    EXPECT_EQ(ini.ReadString("B", "Key", ""), QStringLiteral("b")) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, IniEncoding,
+    ::testing::Values(
+        EncodingCase{"code page 1250, CRLF", EncodeCp1250(SetText)},
+        EncodingCase{"code page 1250, LF", EncodeCp1250(QString(SetText).remove(u'\r'))},
+        EncodingCase{"code page 1250, CR only", EncodeCp1250(QString(SetText).remove(u'\n'))},
+        EncodingCase{"UTF-8 with BOM", "\xEF\xBB\xBF" + SetText.toUtf8()},
+        EncodingCase{"UTF-8 with BOM, CR only",
+                     "\xEF\xBB\xBF" + QString(SetText).remove(u'\n').toUtf8()},
+        EncodingCase{"UTF-16 LE with BOM", Utf16(SetText, false)},
+        EncodingCase{"UTF-16 BE with BOM, LF", Utf16(QString(SetText).remove(u'\r'), true)}));

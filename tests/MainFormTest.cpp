@@ -449,3 +449,18 @@ TEST_F(MainForm, QuitSignalClosesEveryBoxAndDialogAndTheHistoryIsSaved)
     saved.LoadFromFile(data.path() + QStringLiteral("/Kartix/vysledky.ini"));
     EXPECT_EQ(saved.Count(), 1);
 }
+
+TEST_F(MainForm, HistoryWindowShowsADateTheFileHeldUnreadableAsItWas)
+{
+    THraci players;
+    TVysledekHry* record = form->History().AddGame(0, players, 0, 0, QStringLiteral("x"));
+    record->GameStartText = QStringLiteral("05. %b 2026 kl. 21.07 %z");
+    QString shown;
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        shown = Child<QPlainTextEdit>(dialog, "memoVysledky")->toPlainText();
+    });
+    Trigger("mmVysledkyHry");
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Hra ze dne 05. %b 2026 kl. 21.07 %z\n"
+                                                "Doba trvání hry: neznámá\n")))
+        << shown.toStdString();
+}

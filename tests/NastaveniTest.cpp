@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -429,4 +430,23 @@ TEST_F(Nastaveni, AcceleratorsOfTheCaptionsFocusTheirControls)
         QTest::keyClick(dialog.get(), key, Qt::AltModifier);
         EXPECT_TRUE(control->hasFocus()) << control->objectName().toStdString();
     }
+}
+
+TEST_F(Nastaveni, ALongSetNameIsShortenedInTheListButChosenWhole)
+{
+    const QString longName = QStringLiteral("Velmi dlouhé jméno ").repeated(100) + u'!';
+    TIntList folders;
+    folders.Add(AddSetFolder(QStringLiteral("dlouha"), "[SET]\r\nName=" + longName + "\r\n"));
+    TNastaveni withLongName(folders, env.dialogs);
+    const auto* list = withLongName.findChild<QComboBox*>(QStringLiteral("cbPictureSets"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+
+    EXPECT_LT(list->itemText(0).size(), 200);
+    EXPECT_TRUE(longName.startsWith(list->itemText(0).chopped(1)));
+    EXPECT_EQ(list->itemData(0, Qt::ToolTipRole).toString(), longName);
+    EXPECT_LT(list->sizeHint().width(), withLongName.screen()->availableGeometry().width() / 2);
+    EXPECT_LE(withLongName.width(), 600);
+    ASSERT_TRUE(withLongName.SelectedPictureSet().has_value());
+    EXPECT_EQ(withLongName.SelectedPictureSet()->name, longName);
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Picture k of a test set is k + 1 pixels wide, so its number can be read back from the set.
@@ -217,6 +219,26 @@ TEST_F(PictureSet, CatalogueOffersNamedFoldersInNameOrderEachWithItsOwnFolder)
     ExpectPicturesInNumberOrder(33);
 }
 
+TEST_F(PictureSet, ASetIniThatIsHugeOrNoRegularFileIsNotOffered)
+{
+    const QString sets = dir.filePath("sets");
+    QDir().mkpath(sets + "/a-big");
+    QDir().mkpath(sets + "/b-pipe");
+    QDir().mkpath(sets + "/c-zero");
+    QDir().mkpath(sets + "/d-fine");
+    WriteSetIni(sets + "/a-big", SetIni("Big") + ';' + QByteArray(64 * 1024, 'x'));
+    ASSERT_EQ(mkfifo(QFile::encodeName(sets + "/b-pipe/set.ini").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", sets + "/c-zero/set.ini"));
+    WriteSetIni(sets + "/d-fine", SetIni("Fine") + ';' + QByteArray(60 * 1024, 'x'));
+
+    TIntList folders;
+    ScanSetFolders(sets + "/", folders);
+    ASSERT_EQ(folders.Count(), 4);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].name, QStringLiteral("Fine"));
+}
+
 TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
 {
     TIntList folders;
@@ -251,7 +273,7 @@ TEST_F(PictureSet, BundledSetsNameEveryFaceInCzech)
     TIntList folders;
     ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
     for (const PictureSetEntry& entry : ReadSetNames(folders)) {
-        const IniFile ini = IniFile::Read(QDir(entry.folder).filePath("set.ini"));
+        const IniFile ini = IniFile::Read(QDir(entry.folder).filePath("set.ini"), 64 * 1024);
         QSet<QString> names;
         for (int face = 1; face <= 32; ++face)
             names.insert(ini.ReadString("Obrazky", QString::number(face), QString()));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "history/VysledkyHry.h"
+#include "core/Cp1250.h"
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
@@ -28,6 +29,14 @@ namespace {
 double At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 {
     return EncodeDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+}
+
+// The time as the file keeps it in UTC.
+QString UtcText(double dateTime)
+{
+    return QDateTime(DateOf(dateTime), QTime::fromMSecsSinceStartOfDay(MSecsOfDay(dateTime)))
+        .toUTC()
+        .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
 }
 
 std::string Stamp(double dateTime)
@@ -70,8 +79,8 @@ struct FileCase {
     std::vector<std::string> expected;
 };
 
-// The parameter is used only by the table of files.
-class VysledkyHry : public ::testing::TestWithParam<FileCase> {
+// The helpers of every history test; the parameter is used only by the tables.
+template <typename Case> class VysledkyHryFixture : public ::testing::TestWithParam<Case> {
 protected:
     TVysledekHry* AddGame(int boardSize, std::initializer_list<PlayerData> data, double start = 0,
                           double end = 0, const char* set = "")
@@ -135,6 +144,8 @@ protected:
     const RegionalFormats formats{QStringLiteral("%d.%m.%Y"), QStringLiteral("%H:%M:%S")};
     TVysledkyHry history{formats};
 };
+
+class VysledkyHry : public VysledkyHryFixture<FileCase> {};
 
 } // namespace
 
@@ -255,13 +266,24 @@ TEST_F(VysledkyHry, SaveWritesEveryGameInCodePage1250AndLoadGivesItBack)
                                       "Player2Skore=0\r\n"
                                       "Player3Name=\xC8tvrt\xFD hr\xE1\xE8\r\n"
                                       "Player3Skore=1\r\n"
+                                      "GameStartUtc=" +
+                                      UtcText(At(2026, 3, 7, 9, 5, 3)).toLatin1() +
+                                      "\r\n"
+                                      "GameEndUtc=" +
+                                      UtcText(At(2026, 3, 7, 9, 17, 45)).toLatin1() +
+                                      "\r\n"
                                       "[Game1]\r\n"
                                       "GameStart=28.02.2026 23:59:59\r\n"
                                       "GameEnd=01.03.2026 00:04:01\r\n"
                                       "PictureSet=Auta\r\n"
                                       "BoardSize=0\r\n"
                                       "Player0Name=Pavel\r\n"
-                                      "Player0Skore=2\r\n"));
+                                      "Player0Skore=2\r\n"
+                                      "GameStartUtc=" +
+                                      UtcText(At(2026, 2, 28, 23, 59, 59)).toLatin1() +
+                                      "\r\n"
+                                      "GameEndUtc=" +
+                                      UtcText(At(2026, 3, 1, 0, 4, 1)).toLatin1() + "\r\n"));
 
     TVysledkyHry loaded(formats);
     loaded.AddFirst();
@@ -473,6 +495,19 @@ QByteArray FullDiskReport(const QString& folder)
     return report;
 }
 
+const RegionalFormats cLocale(QStringLiteral("%m/%d/%y"), QStringLiteral("%H:%M:%S"));
+const RegionalFormats englishGb(QStringLiteral("%d/%m/%y"), QStringLiteral("%T"));
+const RegionalFormats japanese(QString::fromUtf8("%Y年%m月%d日"),
+                               QString::fromUtf8("%H時%M分%S秒"));
+const RegionalFormats norwegian(QStringLiteral("%d. %b %Y"), QStringLiteral("kl. %H.%M %z"));
+const RegionalFormats indian(QStringLiteral("%d/%m/%y"), QStringLiteral("%I:%M:%S %p %Z"));
+
+// The value of key in the file's first section, or "<none>".
+QString KeyOf(const QByteArray& file, const QString& key)
+{
+    return IniFile::Parse(file).ReadString(QStringLiteral("Game0"), key, QStringLiteral("<none>"));
+}
+
 } // namespace
 
 TEST_F(VysledkyHry, SaveOnAFullDiskFailsAndKeepsTheOldFile)
@@ -617,4 +652,141 @@ TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
     QFile moved(path + ".bak");
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     EXPECT_EQ(moved.readAll(), binary);
+}
+
+TEST_F(VysledkyHry, DatesSurviveASwitchFromTheCToTheBritishFormats)
+{
+    TVysledkyHry written(cLocale);
+    THraci players;
+    written.AddGame(0, players, At(2026, 12, 5, 21, 7), At(2026, 12, 5, 21, 12, 30), "");
+    written.SaveToFile(path);
+    EXPECT_EQ(KeyOf(FileBytes(), "GameStart"), QStringLiteral("12/05/2026 21:07:00"));
+
+    TVysledkyHry read(englishGb);
+    read.LoadFromFile(path);
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(Stamp(read.Items(0)->GameStart), "2026-12-05 21:07:00.000");
+    EXPECT_EQ(Stamp(read.Items(0)->GameEnd), "2026-12-05 21:12:30.000");
+}
+
+TEST_F(VysledkyHry, EveryGameCarriesItsTimesInUtcWhichWinOverTheText)
+{
+    AddGame(0, {{"A", 1}}, At(2026, 12, 5, 21, 7), At(2026, 12, 5, 21, 12, 30, 700));
+    history.SaveToFile(path);
+    EXPECT_EQ(KeyOf(FileBytes(), "GameStartUtc"), UtcText(At(2026, 12, 5, 21, 7)));
+    EXPECT_EQ(KeyOf(FileBytes(), "GameEndUtc"), UtcText(At(2026, 12, 5, 21, 12, 30)));
+    EXPECT_TRUE(FileBytes().endsWith(
+        "Player0Skore=1\r\nGameStartUtc=" + UtcText(At(2026, 12, 5, 21, 7)).toLatin1() +
+        "\r\nGameEndUtc=" + UtcText(At(2026, 12, 5, 21, 12, 30)).toLatin1() + "\r\n"));
+
+    const TVysledkyHry loaded = Loaded("[Game0]\nBoardSize=0\nGameStart=01.01.2000 10:00:00\n"
+                                       "GameStartUtc=2026-12-05T20:07:00Z\n"
+                                       "GameEnd=01.01.2000 10:00:00\nGameEndUtc=yesterday\n");
+    ASSERT_EQ(loaded.Count(), 1);
+    const QDateTime utc(QDate(2026, 12, 5), QTime(20, 7), Qt::UTC);
+    EXPECT_EQ(Stamp(loaded.Items(0)->GameStart), Stamp(DateTimeFromQt(utc.toLocalTime())));
+    EXPECT_EQ(Stamp(loaded.Items(0)->GameEnd), "2000-01-01 10:00:00.000");
+}
+
+struct WrittenCase {
+    const RegionalFormats* formats;
+    double value;
+    const char* written;
+};
+
+class VysledkyHryWritten : public VysledkyHryFixture<WrittenCase> {};
+
+TEST_P(VysledkyHryWritten, WritesTheUserFormatOnlyWhenItReadsBackExactly)
+{
+    TVysledkyHry written(*GetParam().formats);
+    written.AddGame(0, THraci(), GetParam().value, GetParam().value, "");
+    written.SaveToFile(path);
+    const QString text = KeyOf(FileBytes(), "GameStart");
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(GetParam().written))) << text.toStdString();
+
+    TVysledkyHry read(*GetParam().formats);
+    read.LoadFromFile(path);
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(Stamp(read.Items(0)->GameStart), Stamp(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VysledkyHry, VysledkyHryWritten,
+    ::testing::Values(WrittenCase{&cLocale, At(2026, 12, 5, 21, 7, 9), "12/05/2026 21:07:09"},
+                      WrittenCase{&indian, At(2026, 12, 5, 21, 7, 9), "05/12/2026 09:07:09 PM"},
+                      // Characters that code page 1250 cannot hold.
+                      WrittenCase{&japanese, At(2026, 12, 5, 21, 7, 9), "5.12.2026 21:07:09"},
+                      WrittenCase{&japanese, At(2026, 12, 5), "5.12.2026"},
+                      // A time format without seconds holds only whole minutes.
+                      WrittenCase{&norwegian, At(2026, 12, 5, 21, 7, 9), "5.12.2026 21:07:09"},
+                      WrittenCase{&norwegian, At(2026, 12, 5, 21, 7), "05. Dec 2026 kl. 21.07 "}));
+
+struct OlderFileCase {
+    const RegionalFormats* formats;
+    const char* text;
+    const char* expected;
+};
+
+class VysledkyHryOlderFile : public VysledkyHryFixture<OlderFileCase> {};
+
+TEST_P(VysledkyHryOlderFile, ReadsTheDatesInTheUserFormatThenInTheCzechNumericForm)
+{
+    WriteFile(EncodeCp1250(QStringLiteral("[Game0]\r\nGameStart=%1\r\nBoardSize=1\r\n")
+                               .arg(QString::fromUtf8(GetParam().text))));
+    TVysledkyHry loaded(*GetParam().formats);
+    loaded.LoadFromFile(path);
+    ASSERT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(Stamp(loaded.Items(0)->GameStart), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VysledkyHry, VysledkyHryOlderFile,
+    ::testing::Values(OlderFileCase{&cLocale, "12/05/26 21:07:09", "2026-12-05 21:07:09.000"},
+                      OlderFileCase{&cLocale, "5.12.2026 21:07:09", "2026-12-05 21:07:09.000"},
+                      OlderFileCase{&cLocale, "30.1.2026", "2026-01-30 00:00:00.000"},
+                      OlderFileCase{&englishGb, "05.12.2026 9:07:09", "2026-12-05 09:07:09.000"},
+                      // Written where code page 1250 turned the Japanese characters into "?".
+                      OlderFileCase{&japanese, "2026?12?05? 21?07?09?", "2026-12-05 21:07:09.000"},
+                      OlderFileCase{&japanese, "5.12.2026 21:07:09", "2026-12-05 21:07:09.000"}));
+
+TEST_F(VysledkyHry, ADateTextThatNothingReadsIsWrittenBackUnchanged)
+{
+    const QByteArray old = "[Game0]\r\n"
+                           "GameStart=05. %b 2026 kl. 21.07 %z\r\n"
+                           "GameEnd=\"  12/30/1899 \"\r\n"
+                           "PictureSet=\r\n"
+                           "BoardSize=1\r\n"
+                           "Player0Name=A\r\n"
+                           "Player0Skore=1\r\n";
+    WriteFile(old);
+    history.LoadFromFile(path);
+    ASSERT_EQ(history.Count(), 1);
+    EXPECT_EQ(history.Items(0)->GameStart, 0.0);
+    history.SaveToFile(path);
+    EXPECT_EQ(FileBytes(), old);
+}
+
+TEST_F(VysledkyHry, AHistoryInUtf16OrUtf8WithCrLineEndsLoadsItsGames)
+{
+    const QString text = QString::fromUtf8("[Game0]\rGameStart=05.12.2026 21:07:09\rBoardSize=2\r"
+                                           "Player0Name=Jiří 日本\rPlayer0Skore=4\r[Game1]\r"
+                                           "BoardSize=0\r");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : text)
+        utf16.append(static_cast<char>(c.unicode() & 0xFF))
+            .append(static_cast<char>(c.unicode() >> 8));
+    for (const QByteArray& bytes : {utf16, "\xEF\xBB\xBF" + text.toUtf8()}) {
+        EXPECT_EQ(Summary(Loaded(bytes)),
+                  (std::vector<std::string>{
+                      "2||2026-12-05 21:07:09.000|1899-12-30 00:00:00.000|Jiří 日本:4:0:0",
+                      "0||1899-12-30 00:00:00.000|1899-12-30 00:00:00.000|"}));
+    }
+}
+
+TEST_F(VysledkyHry, AHistoryLargerThanTheCapIsNotRead)
+{
+    QByteArray file = "[Game0]\r\nBoardSize=1\r\n;";
+    file.append(16 * 1024 * 1024 - file.size(), 'x');
+    EXPECT_EQ(Loaded(file).Count(), 1);
+    EXPECT_EQ(Loaded(file + "\n").Count(), 0);
 }

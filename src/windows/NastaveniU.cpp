@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +32,9 @@
 #include <array>
 
 namespace {
+
+// Characters of a picture-set name that the list shows before it cuts the name short.
+constexpr int MaxSetNameWidth = 48;
 
 // The names of the computer levels 1..4, at level - 1.
 constexpr std::array<QStringView, 4> LevelNames{u"Amatér", u"Začátečník", u"Profesionál",
@@ -243,8 +247,14 @@ void TNastaveni::showEvent(QShowEvent* event)
 void TNastaveni::FormCreate(const TIntList& setFolders)
 {
     pictureSets_ = ReadSetNames(setFolders);
-    for (const PictureSetEntry& entry : std::as_const(pictureSets_))
-        cbPictureSets_->addItem(entry.name);
+    // A name may run to 2047 characters: the list shows as much as fits the dialog and the
+    // whole name as a tool tip; the chosen set is found by its position, never by the text.
+    const QFontMetrics metrics(cbPictureSets_->font());
+    for (const PictureSetEntry& entry : std::as_const(pictureSets_)) {
+        cbPictureSets_->addItem(metrics.elidedText(entry.name, Qt::ElideRight,
+                                                   MaxSetNameWidth * metrics.averageCharWidth()));
+        cbPictureSets_->setItemData(cbPictureSets_->count() - 1, entry.name, Qt::ToolTipRole);
+    }
     if (!pictureSets_.isEmpty())
         cbPictureSets_->setCurrentIndex(0);
 }

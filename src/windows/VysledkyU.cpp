@@ -74,9 +74,14 @@ void TVysledky::FillMemo()
     QStringList lines;
     for (int i = 0; history_ && i < history_->Count(); ++i) {
         TVysledekHry& record = *history_->Items(i);
-        lines << QStringLiteral("Hra ze dne ") + formats_.DateTimeToText(record.GameStart)
+        // A date the history file held in a form that could not be read is shown as it
+        // was, and the duration is then unknown.
+        const bool datesKnown = !record.GameStartText && !record.GameEndText;
+        lines << QStringLiteral("Hra ze dne ") +
+                     record.GameStartText.value_or(formats_.DateTimeToText(record.GameStart))
               << QStringLiteral("Doba trvání hry: ") +
-                     formats_.TimeToText(record.GameEnd - record.GameStart)
+                     (datesKnown ? formats_.TimeToText(record.GameEnd - record.GameStart)
+                                 : QStringLiteral("neznámá"))
               << QStringLiteral("Velikost hrací plochy: ") + BoardSizeText(record.BoardSize)
               << QString();
         for (const QString& line : record.Players.RankingLines()) {

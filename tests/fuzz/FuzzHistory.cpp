@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,12 @@ QString Reread(const QString& value)
     return IniFile::Parse(
                EncodeCp1250(QStringLiteral("[A]\r\nK=") + value + QStringLiteral("\r\n")))
         .ReadString(QStringLiteral("A"), QStringLiteral("K"), QString());
+}
+
+// A date text that nothing read comes back as it was, in so far as code page 1250 holds it.
+bool SameText(const std::optional<QString>& first, const std::optional<QString>& second)
+{
+    return first.has_value() == second.has_value() && (!first || FitCp1250(*first) == *second);
 }
 
 void Load(TVysledkyHry& history, const QString& path)
@@ -67,9 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < first.Count(); ++i) {
         const TVysledekHry& a = *first.Items(i);
         const TVysledekHry& b = *second.Items(i);
-        Check(a.BoardSize == b.BoardSize && a.GameStart == b.GameStart && a.GameEnd == b.GameEnd &&
-              Reread(a.PictureSetName) == b.PictureSetName &&
-              a.Players.Count() == b.Players.Count());
+        Check(
+            a.BoardSize == b.BoardSize && a.GameStart == b.GameStart && a.GameEnd == b.GameEnd &&
+            SameText(a.GameStartText, b.GameStartText) && SameText(a.GameEndText, b.GameEndText) &&
+            Reread(a.PictureSetName) == b.PictureSetName && a.Players.Count() == b.Players.Count());
         for (int j = 0; j < a.Players.Count(); ++j)
             Check(a.Players.Items(j)->Score() == b.Players.Items(j)->Score() &&
                   Reread(a.Players.Items(j)->Name()) == b.Players.Items(j)->Name());

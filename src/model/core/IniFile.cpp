@@ -7,6 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,24 +31,77 @@ QString Unquote(QString value)
     return value.left(IniFile::MaxValueLength);
 }
 
+// The text of the file: UTF-8 or UTF-16 after a byte order mark, else code page 1250.
+QString Decode(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+        bytes.startsWith("\xFE\xFF")) {
+        const std::optional<QStringConverter::Encoding> encoding =
+            QStringConverter::encodingForData(bytes);
+        QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+        return decoder.decode(bytes);
+    }
+    return DecodeCp1250(bytes);
+}
+
+// Takes the first line off the text; CRLF, LF and CR alone each end a line.
+QStringView NextLine(QStringView& text)
+{
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+        ++end;
+    const QStringView line = text.left(end);
+    if (end < text.size())
+        end += text.mid(end).startsWith(u"\r\n") ? 2 : 1;
+    text = text.mid(end);
+    return line;
+}
+
 } // namespace
 
-IniFile IniFile::Read(const QString& path)
+std::optional<QByteArray> IniFile::ReadBytes(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Parse(file.readAll());
+    // Opening without blocking and asking the open file what it is, so that a pipe cannot
+    // stall the game and nothing can be swapped in between the check and the reading.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QFile file;
+    struct stat status {};
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes)
+        return std::nullopt;
+    // In pieces, because the file may have grown since it was asked for its size.
+    constexpr qint64 PieceBytes = 64 * 1024;
+    QByteArray bytes;
+    bytes.reserve(status.st_size + 1);
+    while (bytes.size() <= maxBytes) {
+        const QByteArray piece = file.read(std::min(PieceBytes, maxBytes + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+IniFile IniFile::Read(const QString& path, qint64 maxBytes)
+{
+    const std::optional<QByteArray> bytes = ReadBytes(path, maxBytes);
+    return bytes ? Parse(*bytes) : IniFile();
 }
 
 IniFile IniFile::Parse(const QByteArray& bytes)
 {
     IniFile ini;
     Section* current = nullptr;
-    const QString text = DecodeCp1250(bytes);
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    const QString text = Decode(bytes);
+    for (QStringView rest(text); !rest.isEmpty();) {
+        const QStringView line = NextLine(rest);
         const QStringView trimmed = line.trimmed();
         if (trimmed.startsWith(u'[')) {
             const qsizetype close = trimmed.indexOf(u']');

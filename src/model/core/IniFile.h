@@ -7,13 +7,14 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // An INI file read and written with the Windows private-profile rules: section and key names
 // match regardless of letter case, the first of equal names wins, a value loses surrounding
 // blanks and one pair of enclosing quotation marks and is read up to 2047 characters, and a
-// missing file, section or key gives the caller's default. On disk it is code page 1250; CRLF
-// and LF line ends are read, CRLF is written. The file is parsed once, so reading a key costs
-// no more than a hash lookup.
+// missing file, section or key gives the caller's default. It is written in code page 1250
+// with CRLF line ends; besides that, UTF-8 and UTF-16 with a byte order mark and CR or LF line
+// ends are read. The file is parsed once, so reading a key costs no more than a hash lookup.
 class IniFile {
 public:
     static constexpr int MaxValueLength = 2047;
@@ -22,8 +23,12 @@ public:
     using WriteStep = std::function<bool(QIODevice& file, const QByteArray& bytes)>;
     static bool WriteAll(QIODevice& file, const QByteArray& bytes);
 
-    // A missing or unreadable file gives an empty one.
-    static IniFile Read(const QString& path);
+    // The content of a regular file of at most maxBytes bytes; nothing for a missing or
+    // unreadable file, anything but a regular file (a device, a pipe, a folder) and a larger
+    // file. Reads no more than maxBytes + 1 bytes, so memory stays bounded by the cap.
+    static std::optional<QByteArray> ReadBytes(const QString& path, qint64 maxBytes);
+    // A file that ReadBytes refuses gives an empty one.
+    static IniFile Read(const QString& path, qint64 maxBytes);
     static IniFile Parse(const QByteArray& bytes);
 
     QString ReadString(const QString& section, const QString& key,

@@ -2,16 +2,34 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // The user's short date and long time formats, as strftime patterns ("%d.%m.%Y",
-// "%H:%M:%S"). A two-digit year field is written and read with four digits, so no date changes
-// century on a round trip through text.
+// "%H:%M:%S"), with the day and month names of the user's locale. A two-digit year field is
+// written and read with four digits, so no date changes century on a round trip through text;
+// only next to a century field ("%C%y") does it keep its two digits.
 class RegionalFormats {
 public:
-    RegionalFormats(QString shortDate, QString longTime);
-    // The formats of the process locale (LC_TIME); call after the locale was set.
+    // What "%a", "%A", "%b", "%B", "%p" and "%r" stand for in a locale.
+    struct Names {
+        QStringList abbreviatedDays; // seven, Sunday first
+        QStringList days;
+        QStringList abbreviatedMonths; // twelve, January first
+        QStringList months;
+        // The nominative month names of "%Ob" and "%OB"; empty where the locale has none.
+        QStringList abbreviatedAlternativeMonths;
+        QStringList alternativeMonths;
+        QString am;
+        QString pm;
+        QString twelveHourTime;
+
+        static Names C();
+    };
+
+    RegionalFormats(QString shortDate, QString longTime, Names names = Names::C());
+    // The formats and names of the process locale (LC_TIME); call after the locale was set.
     static RegionalFormats FromLocale();
 
     const QString& ShortDateFormat() const { return shortDate_; }
@@ -23,10 +41,13 @@ public:
     // The time of day of the value in the long time format, milliseconds dropped; a negative
     // value shows the time of its absolute value.
     QString TimeToText(double dateTime) const;
-    // Reads what DateTimeToText writes: a date alone, or a date and a time.
+    // Reads what DateTimeToText writes: a date alone, or a date and a time. Names are matched
+    // in the user's locale and in the C locale, regardless of letter case. A literal that code
+    // page 1250 cannot hold also matches the "?" that a file in that code page made of it.
     std::optional<double> TextToDateTime(const QString& text) const;
 
 private:
     QString shortDate_;
     QString longTime_;
+    Names names_;
 };

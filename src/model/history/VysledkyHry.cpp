@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "VysledkyHry.h"
 
+#include "core/Cp1250.h"
+#include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
 
@@ -47,7 +49,9 @@ QString GameKey(const TVysledekHry& game)
         key += QString::number(part.size()) + u':' + part;
     };
     add(QString::number(game.GameStart, 'g', 17));
+    add(game.GameStartText.value_or(QString()));
     add(QString::number(game.GameEnd, 'g', 17));
+    add(game.GameEndText.value_or(QString()));
     add(game.PictureSetName);
     for (int j = 0; j < game.Players.Count(); ++j) {
         add(game.Players.Items(j)->Name());
@@ -68,6 +72,97 @@ void RemoveLeftovers(const QString& fileName)
         if (pattern.match(entry.fileName()).hasMatch())
             QFile::remove(entry.filePath());
     }
+}
+
+QString UtcKey(const QString& key)
+{
+    return key + QStringLiteral("Utc");
+}
+
+// The form of histories written in a Czech environment, and of every date that the user's
+// format cannot carry through the file.
+const RegionalFormats& CzechNumeric()
+{
+    static const RegionalFormats czech(QStringLiteral("%-d.%-m.%Y"), QStringLiteral("%-H:%M:%S"));
+    return czech;
+}
+
+// What the file gives back for a value written as it is.
+QString Reread(const QString& value)
+{
+    IniFile ini;
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("B"), value);
+    return IniFile::Parse(ini.ToBytes()).ReadString(QStringLiteral("A"), QStringLiteral("B"), {});
+}
+
+// The value to write for a text that the file should give back exactly: quoted where it would
+// otherwise lose blanks or quotation marks.
+QString Verbatim(const QString& text)
+{
+    return Reread(text) == text ? text : u'"' + text + u'"';
+}
+
+double WholeSeconds(double dateTime)
+{
+    return EncodeDateTime(DateOf(dateTime),
+                          QTime::fromMSecsSinceStartOfDay(MSecsOfDay(dateTime) / 1000 * 1000));
+}
+
+std::optional<double> FromUtcText(const QString& text)
+{
+    const QDateTime utc = QDateTime::fromString(text, Qt::ISODate);
+    if (!utc.isValid() || utc.timeSpec() == Qt::LocalTime)
+        return std::nullopt;
+    return WholeSeconds(DateTimeFromQt(utc.toLocalTime()));
+}
+
+// The moment in ISO 8601 UTC, where it comes back as the same local time.
+std::optional<QString> UtcText(double dateTime)
+{
+    const double whole = WholeSeconds(dateTime);
+    const QString text =
+        QDateTime(DateOf(whole), QTime::fromMSecsSinceStartOfDay(MSecsOfDay(whole)))
+            .toUTC()
+            .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
+    const std::optional<double> back = FromUtcText(text);
+    return back && *back == whole ? std::optional(text) : std::nullopt;
+}
+
+// The date-time as text in the user's formats where code page 1250 holds that text and the
+// file gives the same time back, else in the Czech numeric form.
+QString StoredText(const RegionalFormats& formats, double dateTime)
+{
+    const QString text = formats.DateTimeToText(dateTime);
+    if (FitCp1250(text) == text) {
+        const std::optional<double> back = formats.TextToDateTime(Reread(text));
+        if (back && *back == WholeSeconds(dateTime))
+            return text;
+    }
+    return CzechNumeric().DateTimeToText(dateTime);
+}
+
+struct StoredDateTime {
+    double value = 0;
+    std::optional<QString> unreadText;
+};
+
+// The UTC key first, then the text in the user's formats and in the Czech numeric form. A
+// missing key gives 0.
+StoredDateTime ReadDateTime(const IniFile& ini, const RegionalFormats& formats,
+                            const QString& section, const QString& key)
+{
+    const std::optional<double> utc = FromUtcText(ini.ReadString(section, UtcKey(key), {}));
+    if (utc && UtcText(*utc))
+        return {*utc, std::nullopt};
+    const QString missing = QStringLiteral("\n");
+    const QString text = ini.ReadString(section, key, missing);
+    if (text == missing)
+        return {};
+    if (const auto value = formats.TextToDateTime(text))
+        return {*value, std::nullopt};
+    if (const auto value = CzechNumeric().TextToDateTime(text))
+        return {*value, std::nullopt};
+    return {0, text};
 }
 
 } // namespace
@@ -116,9 +211,6 @@ TVysledekHry* TVysledkyHry::AddGame(int boardSize, const THraci& players, double
 
 int TVysledkyHry::ReadGames(const IniFile& ini, const GameSink& sink) const
 {
-    const auto readDateTime = [&](const QString& section, const QString& key) {
-        return formats_.TextToDateTime(ini.ReadString(section, key, QString())).value_or(0.0);
-    };
     for (int g = 0;; ++g) {
         const QString section = SectionName(g);
         const int boardSize = ini.ReadInteger(section, QStringLiteral("BoardSize"), -1);
@@ -127,8 +219,12 @@ int TVysledkyHry::ReadGames(const IniFile& ini, const GameSink& sink) const
         auto record = std::make_unique<TVysledekHry>();
         record->BoardSize = boardSize;
         record->PictureSetName = ini.ReadString(section, QStringLiteral("PictureSet"), QString());
-        record->GameStart = readDateTime(section, QStringLiteral("GameStart"));
-        record->GameEnd = readDateTime(section, QStringLiteral("GameEnd"));
+        const StoredDateTime start = ReadDateTime(ini, formats_, section, "GameStart");
+        const StoredDateTime end = ReadDateTime(ini, formats_, section, "GameEnd");
+        record->GameStart = start.value;
+        record->GameStartText = start.unreadText;
+        record->GameEnd = end.value;
+        record->GameEndText = end.unreadText;
         for (int j = 0;; ++j) {
             const int score = ini.ReadInteger(section, ScoreKey(j), -1);
             if (score == -1)
@@ -151,7 +247,7 @@ bool TVysledkyHry::ReadGames(const QString& fileName, const GameSink& sink) cons
         return true;
     if (info.size() > MaxFileSize)
         return false;
-    return ReadGames(IniFile::Read(fileName), sink) > 0 || info.size() == 0;
+    return ReadGames(IniFile::Read(fileName, MaxFileSize), sink) > 0 || info.size() == 0;
 }
 void TVysledkyHry::MoveAside(const QString& fileName)
 {
@@ -238,10 +334,13 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
     for (int g = 0; g < Count(); ++g) {
         const TVysledekHry& record = *Items(g);
         const QString section = SectionName(g);
+        const auto dateText = [&](double dateTime, const std::optional<QString>& unread) {
+            return unread ? Verbatim(*unread) : StoredText(formats_, dateTime);
+        };
         ini.WriteString(section, QStringLiteral("GameStart"),
-                        formats_.DateTimeToText(record.GameStart));
+                        dateText(record.GameStart, record.GameStartText));
         ini.WriteString(section, QStringLiteral("GameEnd"),
-                        formats_.DateTimeToText(record.GameEnd));
+                        dateText(record.GameEnd, record.GameEndText));
         ini.WriteString(section, QStringLiteral("PictureSet"), record.PictureSetName);
         ini.WriteString(section, QStringLiteral("BoardSize"), QString::number(record.BoardSize));
         for (int j = 0; j < record.Players.Count(); ++j) {
@@ -249,6 +348,14 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
             ini.WriteString(section, NameKey(j), player->Name());
             ini.WriteString(section, ScoreKey(j), QString::number(player->Score()));
         }
+        // Keys that older versions pass over, so that the dates no longer hang on the language.
+        const auto writeUtc = [&](const QString& key, double dateTime,
+                                  const std::optional<QString>& unread) {
+            if (const std::optional<QString> utc = unread ? std::nullopt : UtcText(dateTime))
+                ini.WriteString(section, UtcKey(key), *utc);
+        };
+        writeUtc(QStringLiteral("GameStart"), record.GameStart, record.GameStartText);
+        writeUtc(QStringLiteral("GameEnd"), record.GameEnd, record.GameEndText);
     }
     ini.Save(fileName, write);
     // As the file holds them now: to the second, as the text stores the times.

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class RegionalFormats;
@@ -21,10 +22,15 @@ struct TVysledekHry {
     double GameStart = 0;
     double GameEnd = 0;
     THraci Players;
+    // A date text of the file that no known form reads, kept to be written back as it was;
+    // the date-time itself is then 0.
+    std::optional<QString> GameStartText;
+    std::optional<QString> GameEndText;
 };
 
 // The finished games, newest first, with an optional capacity, kept between runs in an INI
-// file with one section per game. Date-times are stored as text in the given regional formats.
+// file with one section per game. Date-times are stored as text in the given regional formats
+// where that text reads back exactly, else in the Czech numeric form, and in UTC besides.
 class TVysledkyHry {
 public:
     explicit TVysledkyHry(const RegionalFormats& formats);

@@ -15,6 +15,8 @@ namespace {
 
 // What the name lookup gives for a set without a name; such a set is not offered.
 const QString NoName = QStringLiteral("{---}");
+// A set.ini holds one name; anything much larger is not one.
+constexpr qint64 MaxSetIniBytes = 64 * 1024;
 
 // The plain files of one folder, listed once and found by name regardless of letter case, as
 // on Windows, where the sets are made. A file named exactly as asked wins over one that differs
@@ -95,7 +97,9 @@ QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
         const QString folder = folders.TextItem(i);
         const QString iniPath = FolderFiles(folder).Path(QStringLiteral("set.ini"));
         const QString name =
-            iniPath.isEmpty() ? NoName : IniFile::Read(iniPath).ReadString("SET", "Name", NoName);
+            iniPath.isEmpty()
+                ? NoName
+                : IniFile::Read(iniPath, MaxSetIniBytes).ReadString("SET", "Name", NoName);
         if (name != NoName)
             entries.append(PictureSetEntry{name, folder});
     }
