@@ -116,6 +116,7 @@ void TNastaveni::BuildControls()
 
     auto* GroupBox2 = Named(new QGroupBox(QStringLiteral("Vlastnosti hráčů"), this), "GroupBox2");
     tcHraci = Named(new QTabBar(GroupBox2), "tcHraci");
+    tcHraci->setAccessibleName(QStringLiteral("Hráči"));
     for (int number = 1; number <= 4; ++number)
         tcHraci->addTab(NumberedPlayer(number));
     // One set of player controls under the row of tabs, whichever tab is selected.
@@ -144,7 +145,8 @@ void TNastaveni::BuildControls()
             widestLevel, lbUrovenPocitaceCaption->fontMetrics().horizontalAdvance(name.toString()));
     lbUrovenPocitaceCaption->setMinimumWidth(widestLevel);
     auto* player = new QVBoxLayout(page);
-    player->addWidget(new QLabel(QStringLiteral("Jméno hráče:"), page));
+    player->addWidget(
+        CaptionFor(leJmenoHrace, QStringLiteral("Jméno hráče:"), "lbJmenoHrace", page));
     player->addWidget(leJmenoHrace);
     player->addWidget(GroupBox3);
     player->addWidget(Label1);
@@ -352,6 +354,7 @@ void TNastaveni::rbUzivatelClick()
 void TNastaveni::tbUrovenPocitaceChange()
 {
     lbUrovenPocitaceCaption->setText(LevelNames[tbUrovenPocitace->value() - 1].toString());
+    tbUrovenPocitace->setAccessibleDescription(lbUrovenPocitaceCaption->text());
 }
 
 void TNastaveni::BitBtn1Click()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class BoardAccess;
 class QObject;
 class RandomSource;
 class TPictureSet;
@@ -94,6 +95,9 @@ public:
     void SetOnPlayerChange(std::function<void(THrac&)> handler);
     void SetOnGameOver(std::function<void(THraciPlocha&)> handler);
 
+    // Keyboard play and the cards' accessible names.
+    BoardAccess& Access() const;
+
 private:
     void CardClick(TKarta& card);
     void CardFlipDone(TKarta& card);
@@ -131,4 +135,6 @@ private:
     std::function<void(THraciPlocha&)> onGameOver_;
     bool gameRunning_ = false;
     bool hintActive_ = false;
+    // A child of the owner panel, freed with the board or before it with the panel.
+    QPointer<BoardAccess> access_;
 };

@@ -75,6 +75,8 @@ void TKarta::SetSide(CardSide side)
     if (!allow)
         return;
     side_ = side;
+    if (const auto changed = OnSideChanged)
+        changed(*this);
     if (!image_)
         return;
     switch (side) {
@@ -143,6 +145,11 @@ TKarta* TKarty::Add()
     };
     card->OnSideChanging = [this](TKarta& changing, CardSide newSide, bool&) {
         CardSideChanging(changing.Side(), newSide);
+    };
+    card->OnSideChanged = [this](TKarta& changed) {
+        const auto handler = OnCardSideChanged;
+        if (handler)
+            handler(changed);
     };
     return card;
 }
