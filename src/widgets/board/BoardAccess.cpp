@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "BoardAccess.h"
 
-#include "board/BoardAccessible.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
@@ -15,7 +14,6 @@
 BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel)
     : QObject(&panel), board_(board), panel_(panel)
 {
-    InstallBoardAccessibility();
     panel_.setFocusPolicy(Qt::StrongFocus);
     panel_.installEventFilter(this);
     board_.Cards().OnCardSideChanged = [this](TKarta&) { CardSideChanged(); };
