@@ -5,9 +5,12 @@
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "VysledkyU.h"
+#include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
+#include "board/TPanel.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
+#include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
 #include "support/CardQueries.h"
 #include "support/Child.h"
@@ -15,6 +18,7 @@
 #include "support/SetIni.h"
 #include "support/UserInput.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -463,4 +467,101 @@ TEST_F(MainForm, HistoryWindowShowsADateTheFileHeldUnreadableAsItWas)
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Hra ze dne 05. %b 2026 kl. 21.07 %z\n"
                                                 "Doba trvání hry: neznámá\n")))
         << shown.toStdString();
+}
+
+TEST_F(MainForm, BoardHasTheFocusInAGameAndAfterADialogAndTheShortcutsStillWork)
+{
+    QApplication::setActiveWindow(form.get());
+    StartUserGame();
+    ASSERT_TRUE(Child<TPanel>(*form, "Panel1")->hasFocus())
+        << "a new game gives the board the focus";
+    QTest::keyClick(Child<TPanel>(*form, "Panel1"), Qt::Key_Right);
+    EXPECT_EQ(Board().Access().FocusIndex(), 1);
+
+    Trigger("mmVysledkyHry");
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(Child<TPanel>(*form, "Panel1")->hasFocus()) << "back to the board after a dialog";
+
+    const int before = static_cast<int>(env.dialogs.shown.size());
+    QTest::keyClick(Child<TPanel>(*form, "Panel1"), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(static_cast<int>(env.dialogs.shown.size()), before)
+        << "Ctrl+N during a game asks first";
+    ASSERT_FALSE(env.dialogs.messages.empty());
+    EXPECT_EQ(env.dialogs.messages.back().kind, ScriptedDialogs::Kind::Question);
+    QTest::keyClick(Child<TPanel>(*form, "Panel1"), Qt::Key_F5);
+    EXPECT_TRUE(Board().HintActive()) << "F5 from the board";
+}
+
+TEST_F(MainForm, StatusBarAnnouncesAPairAndATurnChangeOnlyWhenItsTextChanges)
+{
+    StartUserGame(2);
+    AccessibleEventLog events;
+    QLabel* scores = Child<QLabel>(*form, "sbPanel2");
+    QLabel* player = Child<QLabel>(*form, "sbPanel3");
+    PlayPair();
+    EXPECT_EQ(events.Count(scores, QAccessible::NameChanged), 1);
+    EXPECT_EQ(events.Count(player, QAccessible::NameChanged), 0) << "the same player goes on";
+
+    events.Clear();
+    const int card = AvailableCard(Board().Cards());
+    ClickCard(Card(card));
+    ClickCard(Card(NonPartnerOf(Board().Cards(), card)));
+    env.timers.advance(13 * TKarta::AnimationInterval + THraciPlocha::FlipBackInterval);
+    EXPECT_EQ(form->StatusText(3), QStringLiteral("Aktivní hráč: 2 - Hráč č.2 (Uživatel)"));
+    EXPECT_EQ(events.Count(player, QAccessible::NameChanged), 1);
+    EXPECT_EQ(events.Count(scores, QAccessible::NameChanged), 0);
+}
+
+TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
+{
+    struct Case {
+        QDialog* dialog;
+        std::vector<const char*> order;
+    };
+    const Case cases[] = {
+        {&form->Nastaveni(),
+         {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
+          "rbUzivatel", "rbPocitac", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
+        {&form->KonecHry(), {"lvVysledky", "Button1", "BitBtn1"}},
+        {&form->Vysledky(), {"memoVysledky", "btnVymazat", "btnOK"}},
+    };
+    form->Nastaveni().SetBoard(&Board());
+    Board().SetPlayerCount(4);
+    for (const Case& c : cases) {
+        c.dialog->show();
+        QWidget* widget = c.dialog->findChild<QWidget*>(QString::fromLatin1(c.order.front()));
+        for (std::size_t i = 0; i < c.order.size(); ++i) {
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->objectName(), QString::fromLatin1(c.order[i]));
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+            EXPECT_FALSE(control->text(QAccessible::Name).isEmpty()) << c.order[i];
+            do
+                widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
+        }
+        EXPECT_EQ(widget->objectName(), QString::fromLatin1(c.order.front())) << "round";
+        c.dialog->hide();
+    }
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Child<QWidget>(form->Nastaveni(), "leJmenoHrace"))
+            ->text(QAccessible::Name),
+        QString::fromUtf8("Jméno hráče:"));
+}
+
+TEST_F(MainForm, MnemonicsOfTheOptionsDialogMoveTheFocus)
+{
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        struct Case {
+            Qt::Key key;
+            const char* target;
+        };
+        for (const Case c :
+             {Case{Qt::Key_V, "cbVelikostHracihoPole"}, Case{Qt::Key_S, "cbPictureSets"},
+              Case{Qt::Key_H, "cbPocetHracu"}, Case{Qt::Key_P, "rbPocitac"}}) {
+            QTest::keyClick(&dialog, c.key, Qt::AltModifier);
+            EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(dialog, c.target)) << c.target;
+        }
+    });
+    Trigger("mmNovaHra");
 }

@@ -63,6 +63,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
 
     lvVysledky_ = new QTreeWidget(this);
     lvVysledky_->setObjectName(QStringLiteral("lvVysledky"));
+    lvVysledky_->setAccessibleName(QStringLiteral("Výsledková listina"));
     lvVysledky_->setRootIsDecorated(false);
     lvVysledky_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvVysledky_->setHeaderLabels(
@@ -91,11 +92,16 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(shape);
-    layout->addWidget(
-        MakeLabel(QStringLiteral("Label2"), QStringLiteral("Výsledková listina:"), this));
+    QLabel* listCaption =
+        MakeLabel(QStringLiteral("Label2"), QStringLiteral("Výsledková listina:"), this);
+    listCaption->setBuddy(lvVysledky_);
+    layout->addWidget(listCaption);
     layout->addWidget(lvVysledky_);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(333, 284)));
+    lbCasHry_->setAccessibleDescription(QStringLiteral("Čas trvání hry"));
+    setTabOrder(lvVysledky_, again);
+    setTabOrder(again, ok);
 }
 
 void TKonecHry::reject()

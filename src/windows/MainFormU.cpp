@@ -121,6 +121,7 @@ void TMainForm::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
+    bar->setAccessibleName(QStringLiteral("Stavový řádek"));
     const std::array<QString, 4> texts{QStringLiteral("Čas hry:"), QStringLiteral("Zbývá karet:"),
                                        QStringLiteral("Skóre hráčů:"),
                                        QStringLiteral("Aktivní hráč:")};
@@ -217,6 +218,7 @@ void TMainForm::StartGame()
     gameTimer_->setEnabled(true);
     EnableGameMenus(true);
     UpdateStatus();
+    panel_->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::StopSession()

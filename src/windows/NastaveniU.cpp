@@ -128,6 +128,7 @@ void TNastaveni::BuildControls()
     auto* playerProperties =
         Named(new QGroupBox(QStringLiteral("Vlastnosti hráčů"), this), "GroupBox2");
     tcHraci_ = Named(new QTabBar(playerProperties), "tcHraci");
+    tcHraci_->setAccessibleName(QStringLiteral("Hráči"));
     for (int number = 1; number <= 4; ++number)
         tcHraci_->addTab(NumberedPlayer(number));
     // One set of player controls under the row of tabs, whichever tab is selected.
@@ -158,7 +159,8 @@ void TNastaveni::BuildControls()
                      lbUrovenPocitaceCaption_->fontMetrics().horizontalAdvance(name.toString()));
     lbUrovenPocitaceCaption_->setMinimumWidth(widestLevel);
     auto* player = new QVBoxLayout(page);
-    player->addWidget(new QLabel(QStringLiteral("Jméno hráče:"), page));
+    player->addWidget(
+        CaptionFor(leJmenoHrace_, QStringLiteral("Jméno hráče:"), "lbJmenoHrace", page));
     player->addWidget(leJmenoHrace_);
     player->addWidget(playerRole);
     player->addWidget(Label1_);
@@ -367,6 +369,7 @@ void TNastaveni::rbUzivatelClick()
 void TNastaveni::tbUrovenPocitaceChange()
 {
     lbUrovenPocitaceCaption_->setText(LevelNames[tbUrovenPocitace_->value() - 1].toString());
+    tbUrovenPocitace_->setAccessibleDescription(lbUrovenPocitaceCaption_->text());
 }
 
 void TNastaveni::BitBtn1Click()

@@ -30,6 +30,7 @@ TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* 
                    Qt::WindowCloseButtonHint);
 
     memo_->setObjectName(QStringLiteral("memoVysledky"));
+    memo_->setAccessibleName(QStringLiteral("Odehrané hry"));
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -54,8 +55,9 @@ TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* 
     layout->addWidget(memo_);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(352, 308)));
-    setTabOrder(memo_, ok);
-    setTabOrder(ok, clear);
+    // Left to right as the buttons lie.
+    setTabOrder(memo_, clear);
+    setTabOrder(clear, ok);
 }
 
 void TVysledky::reject()

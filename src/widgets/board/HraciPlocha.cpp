@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "HraciPlocha.h"
 
+#include "board/BoardAccess.h"
 #include "board/TPanel.h"
 #include "core/BoardSize.h"
 #include "core/KartixError.h"
@@ -34,12 +35,19 @@ THraciPlocha::THraciPlocha(QObject* owner, TimerService& timers, RandomSource& r
     flipBackTimer_->setInterval(FlipBackInterval);
     flipBackTimer_->setHandler([this] { FlipBackTimerTimer(); });
     cards_.OnCardClick = [this](TKarta& card) { CardClick(card); };
+    access_ = new BoardAccess(*this, *owner_);
 }
 
 THraciPlocha::~THraciPlocha()
 {
     if (owner_)
         owner_->OnResize = nullptr;
+    delete access_.data();
+}
+
+BoardAccess& THraciPlocha::Access() const
+{
+    return *access_;
 }
 
 std::unique_ptr<THraciPlocha> THraciPlocha::CreateOn(TPanel& panel, TimerService& timers,
@@ -116,6 +124,7 @@ void THraciPlocha::NewGame()
         const int pairId = bag.IntItem(r);
         card->SetBackPicture(pictureSet_->Items(0));
         card->SetFacePicture(pictureSet_->Items(pairId));
+        card->SetFaceName(pictureSet_->Names().Name(pairId));
         card->SetPairId(pairId);
         card->SetSide(CardSide::FaceDown);
         card->SetLeft(CardLeft(i));

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TPanel.h"
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
+#include "board/BoardAccessible.h"
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent)
+{
+    // Before the panel is first shown, which fixes its accessible interface.
+    InstallBoardAccessibility();
+}
 
 void TPanel::resizeEvent(QResizeEvent* event)
 {

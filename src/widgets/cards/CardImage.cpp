@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 CardImage::CardImage(QWidget* parent) : QWidget(parent)
 {
@@ -26,13 +27,47 @@ QRect CardImage::PictureRect() const
 void CardImage::paintEvent(QPaintEvent*)
 {
     const QRect target = PictureRect();
-    if (target.isEmpty())
+    if (!target.isEmpty()) {
+        const QSize rest = restSize_.expandedTo(size());
+        const QPixmap pixmap = picture_.Scaled(rest, devicePixelRatioF());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, pixmap);
+    }
+    if (focusMark_)
+        PaintFocusMark();
+}
+
+void CardImage::Click()
+{
+    OnClick();
+}
+
+void CardImage::SetFocusMark(bool shown)
+{
+    if (shown == focusMark_)
         return;
-    const QSize rest = restSize_.expandedTo(size());
-    const QPixmap pixmap = picture_.Scaled(rest, devicePixelRatioF());
+    focusMark_ = shown;
+    update();
+}
+
+// Yellow between two black lines stands out on light and dark pictures alike.
+void CardImage::PaintFocusMark()
+{
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, pixmap);
+    const QRect area = rect();
+    constexpr int outer = 2;
+    constexpr int inner = 3;
+    const auto frame = [&](const QRect& box, int width, const QColor& colour) {
+        QPainterPath path;
+        path.addRect(box);
+        path.addRect(box.adjusted(width, width, -width, -width));
+        painter.fillPath(path, colour);
+    };
+    frame(area, outer, Qt::black);
+    frame(area.adjusted(outer, outer, -outer, -outer), inner, QColor(255, 214, 0));
+    frame(area.adjusted(outer + inner, outer + inner, -outer - inner, -outer - inner), outer,
+          Qt::black);
 }
 
 void CardImage::mousePressEvent(QMouseEvent* event)
@@ -46,5 +81,5 @@ void CardImage::mouseReleaseEvent(QMouseEvent* event)
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
-        OnClick();
+        Click();
 }

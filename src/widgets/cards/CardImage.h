@@ -18,8 +18,15 @@ public:
     // The size the card has when it is not turning; the picture is scaled for that size once
     // and only drawn smaller while the card narrows.
     void SetRestSize(QSize size) { restSize_ = size; }
+    QSize RestSize() const { return restSize_; }
     // The rectangle the picture covers at the control's present size.
     QRect PictureRect() const;
+
+    // A click as the mouse makes it, for the keyboard and assistive technologies.
+    void Click();
+    // The focus mark: a frame drawn over the picture, leaving the geometry alone.
+    void SetFocusMark(bool shown);
+    bool FocusMark() const { return focusMark_; }
 
     EventSlot<> OnClick;
 
@@ -29,7 +36,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void PaintFocusMark();
+
     CardPicture picture_;
     QSize restSize_;
     bool pressed_ = false;
+    bool focusMark_ = false;
 };

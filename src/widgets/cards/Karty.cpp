@@ -67,6 +67,7 @@ void TKarta::SetSide(CardSide side)
     if (!allow)
         return;
     side_ = side;
+    OnSideChanged(*this);
     if (!image_)
         return;
     switch (side) {
@@ -131,6 +132,7 @@ TKarta* TKarty::Add()
     card->OnSideChanging = [this](TKarta& changing, CardSide newSide, bool&) {
         CardSideChanging(changing.Side(), newSide);
     };
+    card->OnSideChanged = [this](TKarta& changed) { OnCardSideChanged(changed); };
     return card;
 }
 

@@ -7,6 +7,7 @@
 #include "core/OwningList.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
@@ -41,6 +42,8 @@ public:
     void SetPairId(int pairId) { pairId_ = pairId; }
     void SetBackPicture(const CardPicture& picture) { backPicture_ = picture; }
     void SetFacePicture(const CardPicture& picture) { facePicture_ = picture; }
+    // What the face shows, in words, for screen readers.
+    void SetFaceName(const QString& name) { faceName_ = name; }
 
     CardSide Side() const { return side_; }
     int Width() const { return width_; }
@@ -52,6 +55,7 @@ public:
     int AnimationStep() const { return animationStep_; }
     const CardPicture& BackPicture() const { return backPicture_; }
     const CardPicture& FacePicture() const { return facePicture_; }
+    const QString& FaceName() const { return faceName_; }
     // Whether a flip is running.
     bool IsFlipping() const;
     CardImage* Image() const { return image_; }
@@ -59,6 +63,8 @@ public:
     EventSlot<TKarta&> OnFlipDone;
     EventSlot<TKarta&> OnClick;
     EventSlot<TKarta&, CardSide, bool&> OnSideChanging;
+    // Fired after every side change, before the image shows the new side.
+    EventSlot<TKarta&> OnSideChanged;
 
 private:
     void AnimationTick();
@@ -66,6 +72,7 @@ private:
 
     CardPicture backPicture_;
     CardPicture facePicture_;
+    QString faceName_;
     QPointer<CardImage> image_;
     int width_ = 10;
     int height_ = 10;
@@ -95,6 +102,8 @@ public:
     int FaceUpCount() const { return faceUpCount_; }
 
     EventSlot<TKarta&> OnCardClick;
+    // Fired after any card of the collection changed its side.
+    EventSlot<TKarta&> OnCardSideChanged;
 
 private:
     void CardSideChanging(CardSide oldSide, CardSide newSide);

@@ -71,6 +71,7 @@ void TPictureSet::LoadFromFolder(const QString& folder)
 {
     Clear();
     const FolderFiles files(folder);
+    names_ = PictureNames::Read(files.Path(QStringLiteral("set.ini")));
     for (int number = 0; number < PictureCount; ++number) {
         const QString path = files.Path(QString::number(number) + QStringLiteral(".bmp"));
         if (path.isEmpty())

@@ -3,6 +3,7 @@
 
 #include "cards/CardPicture.h"
 #include "core/OwningList.h"
+#include "picturesets/PictureNames.h"
 
 #include <QList>
 #include <QString>
@@ -28,9 +29,12 @@ public:
     // Replaces the contents with the pictures 0.bmp .. 32.bmp of the folder. A missing picture
     // raises "Neúplná sada obrázků" and leaves the pictures before it loaded.
     void LoadFromFolder(const QString& folder);
+    // The names of the faces, read with the pictures.
+    const PictureNames& Names() const { return names_; }
 
 private:
     OwningList<CardPicture> pictures_;
+    PictureNames names_;
 };
 
 // A set offered to the player: its display name and the folder it was read from.

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "BoardAccessible.h"
+
+#include "board/BoardAccess.h"
+#include "board/CardAccessible.h"
+#include "board/TPanel.h"
+#include "cards/CardImage.h"
+
+namespace {
+
+QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView("CardImage"))
+        return new CardAccessible(static_cast<CardImage*>(object));
+    if (className == QLatin1StringView("TPanel"))
+        return new BoardAccessible(static_cast<TPanel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallBoardAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&BoardFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+BoardAccessible::BoardAccessible(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Table) {}
+
+BoardAccess* BoardAccessible::Access() const
+{
+    return BoardAccess::Of(widget());
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name: return QStringLiteral("Hrací plocha");
+    case QAccessible::Description:
+        return QStringLiteral("Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte.");
+    default: return {};
+    }
+}
+
+QAccessible::State BoardAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    return state;
+}
+
+int BoardAccessible::childCount() const
+{
+    const BoardAccess* access = Access();
+    return access ? access->Count() : 0;
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const
+{
+    const BoardAccess* access = Access();
+    CardImage* image = access ? access->ImageAt(index) : nullptr;
+    return image ? QAccessible::queryAccessibleInterface(image) : nullptr;
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const BoardAccess* access = Access();
+    return access && child ? access->IndexOf(child->object()) : -1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
+{
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface* card = child(i);
+        if (card && card->rect().contains(x, y))
+            return card;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const
+{
+    const BoardAccess* access = Access();
+    if (!access || !access->Panel().hasFocus())
+        return nullptr;
+    return child(access->FocusIndex());
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TableInterface)
+        return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
+{
+    const int dimension = columnCount();
+    if (row < 0 || column < 0 || row >= dimension || column >= dimension)
+        return nullptr;
+    return child(row * dimension + column);
+}
+
+QString BoardAccessible::columnDescription(int column) const
+{
+    return QStringLiteral("sloupec %1").arg(column + 1);
+}
+
+QString BoardAccessible::rowDescription(int row) const
+{
+    return QStringLiteral("řádek %1").arg(row + 1);
+}
+
+int BoardAccessible::columnCount() const
+{
+    const BoardAccess* access = Access();
+    return access ? access->Dimension() : 0;
+}
+
+int BoardAccessible::rowCount() const
+{
+    return columnCount();
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// What a set calls its face pictures, for the players who cannot see them: the optional
+// section [Obrazky] of set.ini ("1=pes" … "32=tygr"). A picture the section does not name,
+// or names with an empty value, is called "obrázek" and its number.
+class PictureNames {
+public:
+    static constexpr auto Section = "Obrazky";
+
+    PictureNames() = default;
+    // A missing or unreadable file, or one without the section, names nothing.
+    static PictureNames Read(const QString& iniPath);
+
+    QString Name(int number) const;
+
+private:
+    QList<QString> names_;
+};

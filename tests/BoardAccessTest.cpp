@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: MIT
+#include "board/BoardAccess.h"
+#include "cards/CardImage.h"
+#include "support/AccessibleEventLog.h"
+#include "support/BoardFixture.h"
+#include "support/CardQueries.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+// Everything a key may change on the board, to compare before and after.
+struct BoardState {
+    std::vector<CardSide> sides;
+    std::vector<bool> flipping;
+    int revealIndex;
+    int player;
+    std::vector<int> scores;
+    bool operator==(const BoardState&) const = default;
+};
+
+class BoardAccess_ : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        QApplication::setActiveWindow(&panel);
+        panel.setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(panel.hasFocus());
+    }
+    BoardAccess& Access() { return board->Access(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&panel, key, modifiers);
+    }
+    // Moves the mark to the card with keys only: to the top left, then down and right.
+    void KeysTo(int index)
+    {
+        const int dimension = board->Dimension();
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        for (int row = 0; row < index / dimension; ++row)
+            Key(Qt::Key_Down);
+        for (int column = 0; column < index % dimension; ++column)
+            Key(Qt::Key_Right);
+        ASSERT_EQ(Access().FocusIndex(), index);
+    }
+    BoardState State()
+    {
+        BoardState state{{}, {}, board->RevealIndex(), board->CurrentPlayerIndex(), {}};
+        for (int i = 0; i < board->Cards().Count(); ++i) {
+            state.sides.push_back(Card(i).Side());
+            state.flipping.push_back(Card(i).IsFlipping());
+        }
+        for (int i = 0; i < board->PlayerCount(); ++i)
+            state.scores.push_back(board->Players().Items(i)->Score());
+        return state;
+    }
+    int Events(QObject* object, QAccessible::Event type) { return events.Count(object, type); }
+
+    AccessibleEventLog events;
+};
+
+} // namespace
+
+TEST_F(BoardAccess_, GameIsPlayedToItsEndWithTheKeysOnly)
+{
+    DealUsers(2, 1);
+    bool over = false;
+    board->SetOnGameOver([&](THraciPlocha&) { over = true; });
+    // A miss first: the turn passes and both cards turn back.
+    const int first = AvailableCard(board->Cards());
+    KeysTo(first);
+    Key(Qt::Key_Space);
+    KeysTo(NonPartner(first));
+    Key(Qt::Key_Return);
+    env.timers.advance(FlipTime + THraciPlocha::FlipBackInterval);
+    ASSERT_EQ(board->CurrentPlayerIndex(), 1);
+    ASSERT_EQ(board->Cards().FaceDownCount(), 36);
+    while (!over) {
+        const int card = AvailableCard(board->Cards());
+        ASSERT_GE(card, 0);
+        KeysTo(card);
+        Key(Qt::Key_Space);
+        KeysTo(Partner(card));
+        Key(Qt::Key_Enter);
+        Finish();
+    }
+    EXPECT_FALSE(board->GameRunning());
+    EXPECT_EQ(board->Players().Items(1)->Score(), 18);
+    EXPECT_EQ(board->Cards().FaceUpCount(), 36);
+}
+
+TEST_F(BoardAccess_, KeysMoveTheMarkAndStopAtTheEdges)
+{
+    DealUsers(1, 0);
+    EXPECT_EQ(Access().FocusIndex(), 0);
+    struct Case {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Left, Qt::NoModifier, 0},       {0, Qt::Key_Up, Qt::NoModifier, 0},
+        {0, Qt::Key_Right, Qt::NoModifier, 1},      {3, Qt::Key_Right, Qt::NoModifier, 3},
+        {4, Qt::Key_Left, Qt::NoModifier, 4},       {5, Qt::Key_Up, Qt::NoModifier, 1},
+        {5, Qt::Key_Down, Qt::NoModifier, 9},       {13, Qt::Key_Down, Qt::NoModifier, 13},
+        {6, Qt::Key_Home, Qt::NoModifier, 4},       {5, Qt::Key_End, Qt::NoModifier, 7},
+        {10, Qt::Key_Home, Qt::ControlModifier, 0}, {5, Qt::Key_End, Qt::ControlModifier, 15},
+        {5, Qt::Key_Right, Qt::ShiftModifier, 5},
+    };
+    for (const Case& c : cases) {
+        Access().SetFocusIndex(c.from);
+        Key(c.key, c.modifiers);
+        EXPECT_EQ(Access().FocusIndex(), c.to) << "from " << c.from << " key " << c.key;
+    }
+    EXPECT_EQ(State().revealIndex, -1) << "moving the mark reveals nothing";
+
+    Key(Qt::Key_End, Qt::ControlModifier);
+    DealUsers(1, 0);
+    EXPECT_EQ(Access().FocusIndex(), 0) << "a new deal starts at the top left";
+}
+
+TEST_F(BoardAccess_, KeyOnARefusedCardChangesNothing)
+{
+    // A computer on turn: its move timers are the only thing that runs.
+    Deal(0, {{PlayerRole::Computer, 4}, {PlayerRole::User, 0}});
+    BoardState before = State();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(State(), before) << "computer on turn";
+
+    Deal(0, {{PlayerRole::User, 0}, {PlayerRole::User, 0}});
+    const int first = AvailableCard(board->Cards());
+    KeysTo(first);
+    Key(Qt::Key_Space);
+    Finish();
+    before = State();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(State(), before) << "card already face up";
+
+    KeysTo(NonPartner(first));
+    Key(Qt::Key_Space);
+    Finish();
+    ASSERT_TRUE(board->FlipBackTimer().isEnabled());
+    before = State();
+    KeysTo(AvailableCard(board->Cards()));
+    Key(Qt::Key_Enter);
+    EXPECT_EQ(State(), before) << "input disabled while the miss is shown";
+}
+
+TEST_F(BoardAccess_, FocusMarkIsDrawnOverTheCardOnlyAfterKeyboardUse)
+{
+    DealUsers(1, 0);
+    std::vector<QRect> layout;
+    for (int i = 0; i < 16; ++i)
+        layout.push_back(Card(i).Image()->geometry());
+    const QImage plain = Card(5).Image()->grab().toImage();
+
+    Click(AvailableCard(board->Cards()));
+    Finish();
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FALSE(Card(i).Image()->FocusMark()) << "a mouse player never sees the mark";
+
+    Access().SetFocusIndex(4);
+    Key(Qt::Key_Right);
+    ASSERT_TRUE(Card(5).Image()->FocusMark());
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(Card(i).Image()->FocusMark(), i == 5);
+        EXPECT_EQ(Card(i).Image()->geometry(), layout[i]) << "card " << i;
+    }
+    const QImage marked = Card(5).Image()->grab().toImage();
+    EXPECT_NE(marked, plain);
+    EXPECT_EQ(marked.size(), plain.size());
+
+    panel.clearFocus();
+    EXPECT_FALSE(Card(5).Image()->FocusMark()) << "no mark without the focus";
+}
+
+TEST_F(BoardAccess_, RevealPairAndMissAreAnnouncedOnTheCards)
+{
+    DealUsers(1, 0);
+    board->Players().Items(0)->SetName(QStringLiteral("Jana"));
+    const int first = 0;
+    const int partner = Partner(first);
+    const int other = NonPartner(first);
+    events.Clear();
+
+    Key(Qt::Key_Space);
+    env.timers.advance(6 * TKarta::AnimationInterval);
+    EXPECT_EQ(Events(Card(first).Image(), QAccessible::NameChanged), 0)
+        << "still face down half-way";
+    Finish();
+    EXPECT_EQ(Events(Card(first).Image(), QAccessible::NameChanged), 1);
+    EXPECT_EQ(Access().CardName(first).section(u',', 2),
+              QStringLiteral(" lícem nahoru: obrázek %1").arg(Card(first).PairId()));
+
+    KeysTo(partner);
+    events.Clear();
+    Key(Qt::Key_Space);
+    Finish();
+    for (const int card : {first, partner}) {
+        EXPECT_EQ(Events(Card(card).Image(), QAccessible::NameChanged), 1);
+        EXPECT_TRUE(Access().CardName(card).endsWith(
+            QStringLiteral(", nalezeno: obrázek %1 (Jana)").arg(Card(first).PairId())));
+    }
+
+    KeysTo(other);
+    Key(Qt::Key_Space);
+    Finish();
+    const int miss = NonPartner(other);
+    KeysTo(miss);
+    events.Clear();
+    Key(Qt::Key_Space);
+    Finish();
+    EXPECT_EQ(Events(Card(other).Image(), QAccessible::NameChanged), 1);
+    EXPECT_TRUE(Access().CardName(miss).endsWith(QStringLiteral(", neshoda")));
+    events.Clear();
+    env.timers.advance(THraciPlocha::FlipBackInterval);
+    for (const int card : {other, miss})
+        EXPECT_EQ(Events(Card(card).Image(), QAccessible::NameChanged), 1);
+    EXPECT_EQ(Events(Card(first).Image(), QAccessible::NameChanged), 0)
+        << "a name that did not change is not announced";
+}
+
+TEST_F(BoardAccess_, MovingTheMarkMakesTheCardTheAccessibleFocus)
+{
+    DealUsers(1, 0);
+    events.Clear();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Events(Card(4).Image(), QAccessible::Focus), 1);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Events(Card(0).Image(), QAccessible::Focus), 1) << "no event at the edge";
+}
