@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 class ErrorReporter;
 
 // The application object. Every event, and so every entry from the event loop into game code,
@@ -21,6 +23,10 @@ public:
     void SetErrors(const ErrorReporter* errors) { errors_ = errors; }
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs game code called from a Qt event handler and reports its error right there, so that
+    // the error never unwinds through Qt's own frames, which do not clean up after it.
+    static void Guard(const std::function<void()>& handler);
 
 private:
     const ErrorReporter* errors_ = nullptr;

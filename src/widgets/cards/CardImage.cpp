@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CardImage.h"
 
+#include "KartixApplication.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,5 +48,5 @@ void CardImage::mouseReleaseEvent(QMouseEvent* event)
                        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
-        OnClick();
+        KartixApplication::Guard([this] { OnClick(); });
 }
