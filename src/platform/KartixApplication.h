@@ -7,9 +7,10 @@
 
 class ErrorReporter;
 
-// The application object. Every event, and so every entry from the event loop into game code,
-// passes its notify: an error that a handler lets through ends that handler and goes to the
-// error reporter, and the event loop goes on.
+// The application object. Every event passes its notify: an error that a handler lets through
+// ends that handler and goes to the error reporter, and the event loop goes on. The entries the
+// game owns (card clicks, menu commands, timers) also Guard their handlers, since an error that
+// unwinds through Qt's frames skips Qt's own clean-up.
 class KartixApplication : public QApplication {
     Q_OBJECT
 public:
