@@ -66,12 +66,7 @@ protected:
     }
     void TearDown() override { form.reset(); }
 
-    // Chooses the menu entry through the event loop, as a click or a shortcut does.
-    void Trigger(const char* action)
-    {
-        QMetaObject::invokeMethod(form->Action(action), &QAction::trigger, Qt::QueuedConnection);
-        QCoreApplication::sendPostedEvents(form->Action(action), QEvent::MetaCall);
-    }
+    void Trigger(const char* action) { form->Action(action)->trigger(); }
     // Answers the next options dialog: players, board size, then OK.
     void ChooseOptions(int players, int boardSize,
                        const std::function<void(QDialog&)>& more = nullptr)

@@ -12,6 +12,15 @@ KartixApplication* KartixApplication::Instance()
     return qobject_cast<KartixApplication*>(QCoreApplication::instance());
 }
 
+void KartixApplication::Guard(const std::function<void()>& handler)
+{
+    const KartixApplication* app = Instance();
+    if (app != nullptr && app->errors_ != nullptr)
+        app->errors_->Run(handler);
+    else
+        handler();
+}
+
 bool KartixApplication::notify(QObject* receiver, QEvent* event)
 {
     if (errors_ == nullptr)

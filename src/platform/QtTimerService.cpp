@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "QtTimerService.h"
 
+#include "KartixApplication.h"
+
 #include <QTimer>
 
 namespace {
@@ -12,7 +14,8 @@ public:
         timer_.setTimerType(Qt::PreciseTimer);
         // Not Qt's 0, which would fire on every pass of the loop.
         timer_.setInterval(DefaultInterval);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { KartixApplication::Guard([this] { fire(); }); });
     }
     void setInterval(int ms) override { timer_.setInterval(ms); }
     int interval() const override { return timer_.interval(); }

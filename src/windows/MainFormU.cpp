@@ -2,6 +2,7 @@
 #include "MainFormU.h"
 
 #include "AboutU.h"
+#include "KartixApplication.h"
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
@@ -108,7 +109,8 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& capt
     action->setShortcut(shortcut);
     // Shortcuts work while the window has the focus, also with the menu closed.
     addAction(action);
-    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { KartixApplication::Guard([this, handler] { (this->*handler)(); }); });
     return action;
 }
 

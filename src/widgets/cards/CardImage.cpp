@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CardImage.h"
 
+#include "KartixApplication.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,7 +42,7 @@ void CardImage::paintEvent(QPaintEvent*)
 
 void CardImage::Click()
 {
-    OnClick();
+    KartixApplication::Guard([this] { OnClick(); });
 }
 
 void CardImage::SetFocusMark(bool shown)
