@@ -142,6 +142,28 @@ TEST_F(MainWindow, StartsWithNoGameAndTheGameMenusDisabled)
     EXPECT_EQ(form->SetFolders().Count(), 1);
 }
 
+TEST_F(MainWindow, OffersThePlayersOwnSetsAfterTheInstalledOnes)
+{
+    const QString own = data.path() + QStringLiteral("/Kartix/sets/moje");
+    QDir().mkpath(own);
+    WriteTestPictureSet(own);
+    WriteSetIni(own, QString::fromUtf8("Zvířátka"));
+    form.reset();
+    Open();
+
+    ASSERT_EQ(form->SetFolders().Count(), 2);
+    EXPECT_EQ(form->SetFolders().TextItem(0), exe.path() + QStringLiteral("/sets/zvirata"));
+    EXPECT_EQ(form->SetFolders().TextItem(1), own);
+    ChooseOptions(1, 0, [](QDialog& dialog) {
+        QComboBox* sets = Child<QComboBox>(dialog, "cbPictureSets");
+        ASSERT_EQ(sets->count(), 2);
+        sets->setCurrentIndex(1);
+    });
+    Trigger("mmNovaHra");
+    ASSERT_TRUE(Board().GameRunning());
+    EXPECT_EQ(form->Nastaveni().SelectedPictureSet()->folder, own);
+}
+
 TEST_F(MainWindow, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLastFlip)
 {
     StartUserGame();

@@ -143,6 +143,66 @@ TEST_F(PictureSet, PictureThatDoesNotDecodeAsBitmapStopsTheLoadAndStaysEmpty)
     }
 }
 
+TEST_F(PictureSet, LargePicturesAreKeptAtTheBoundAndAMissingOneStillStopsTheLoad)
+{
+    // Picture k is 300 x 200 and as red as its number, so the order can be read back.
+    const QString folder = dir.filePath("large");
+    QDir().mkpath(folder);
+    for (int number = 0; number < TPictureSet::PictureCount; ++number) {
+        QImage image(300, 200, QImage::Format_RGB888);
+        image.fill(qRgb(number * 7, 10, 20));
+        ASSERT_TRUE(image.save(Picture(folder, number), "BMP"));
+    }
+    set.SetPictureBound(QSize(60, 60));
+    std::vector<int> progress;
+    set.LoadFromFolder(folder, [&](int loaded) { progress.push_back(loaded); });
+    ASSERT_EQ(set.Count(), TPictureSet::PictureCount);
+    ASSERT_EQ(progress.size(), std::size_t(TPictureSet::PictureCount));
+    for (int number = 0; number < set.Count(); ++number) {
+        EXPECT_EQ(progress[number], number + 1);
+        ASSERT_EQ(set.Items(number).SourceSize(), QSize(60, 40)) << number;
+        const QImage shown = set.Items(number).Scaled(QSize(60, 40), 1).toImage();
+        EXPECT_EQ(shown.pixel(30, 20), qRgb(number * 7, 10, 20)) << number;
+    }
+
+    QFile::remove(Picture(folder, 20));
+    EXPECT_EQ(LoadError(folder), QString::fromUtf8("Neúplná sada obrázků"));
+    ASSERT_EQ(set.Count(), 20);
+    for (int number = 0; number < set.Count(); ++number)
+        EXPECT_EQ(set.Items(number).SourceSize(), QSize(60, 40)) << number;
+}
+
+TEST_F(PictureSet, BitmapShorterThanItsHeaderSaysIsAnErrorNamingTheFile)
+{
+    const QString folder = MakeSet("truncated");
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(Qt::darkRed);
+    ASSERT_TRUE(image.save(Picture(folder, 7), "BMP"));
+    QFile file(Picture(folder, 7));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+
+    const QString message = LoadError(folder);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Picture(folder, 7))))
+        << message.toStdString();
+    ASSERT_EQ(set.Count(), 8);
+    EXPECT_TRUE(set.Items(7).IsNull());
+    EXPECT_THROW(TPictureSet().LoadPicture(Picture(folder, 7)), KartixError);
+}
+
+TEST(PictureBound, IsTheLargestCardOnTheScreenButNoLessThan512)
+{
+    struct Case {
+        QSize screen;
+        qreal ratio;
+        QSize bound;
+    };
+    for (const Case& c : {Case{{1920, 1080}, 1, {512, 512}}, Case{{1920, 1080}, 2, {960, 540}},
+                          Case{{2560, 1440}, 1.5, {960, 540}}, Case{{3840, 2160}, 1, {960, 540}},
+                          Case{{}, 1, {512, 512}}})
+        EXPECT_EQ(TPictureSet::LargestCard(c.screen, c.ratio), c.bound)
+            << c.screen.width() << " x " << c.screen.height() << " at " << c.ratio;
+}
+
 TEST_F(PictureSet, FileNamesMatchRegardlessOfLetterCaseAndAnExactNameWins)
 {
     const QString folder = MakeSet("mixed");
@@ -223,6 +283,38 @@ TEST_F(PictureSet, CatalogueOffersNamedFoldersInNameOrderEachWithItsOwnFolder)
 
     set.LoadFromFolder(entries[0].folder);
     ExpectPicturesInNumberOrder(33);
+}
+
+TEST_F(PictureSet, CatalogueListsTheInstalledSetsBeforeTheUsersEachGroupInNameOrder)
+{
+    const QString installed = dir.filePath("installed");
+    const QString user = dir.filePath("user");
+    const QString animals = MakeSet("installed/b-animals", 0);
+    const QString shapes = MakeSet("installed/C-shapes", 0);
+    const QString holiday = MakeSet("user/a-holiday", 0);
+    const QString ownAnimals = MakeSet("user/B-animals", 0);
+    WriteSetIni(animals, SetIni(QString::fromUtf8("Zvířátka")));
+    WriteSetIni(shapes, SetIni("Tvary"));
+    WriteSetIni(holiday, SetIni(QString::fromUtf8("Dovolená")));
+    WriteSetIni(ownAnimals, SetIni(QString::fromUtf8("Zvířátka")));
+
+    TIntList folders;
+    ScanSetFolders(QStringList{installed + "/", user + "/"}, folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    const QList<PictureSetEntry> expected{{QString::fromUtf8("Zvířátka"), animals},
+                                          {"Tvary", shapes},
+                                          {QString::fromUtf8("Dovolená"), holiday},
+                                          {QString::fromUtf8("Zvířátka"), ownAnimals}};
+    ASSERT_EQ(entries.size(), expected.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name) << i;
+        EXPECT_EQ(entries[i].folder, expected[i].folder) << i;
+    }
+
+    // A player who never made a set has no folder of their own.
+    ScanSetFolders(QStringList{installed, dir.filePath("nobody/sets/")}, folders);
+    ASSERT_EQ(folders.Count(), 2);
+    EXPECT_EQ(folders.TextItem(1), shapes);
 }
 
 TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PictureSet.h"
+#include "BmpReader.h"
 
 #include "core/IniFile.h"
 #include "core/KartixError.h"
@@ -7,9 +8,16 @@
 #include "services/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFuture>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QScreen>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
 
 namespace {
 
@@ -44,7 +52,64 @@ private:
     QHash<QString, QString> folded_;
 };
 
+// A picture read on a worker thread, or the message of the error that reading it gave.
+struct ReadResult {
+    QImage image;
+    QString error;
+};
+
+ReadResult ReadPicture(const QString& fileName, QSize bound)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    const QString undecodable = QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu").arg(shown);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, undecodable};
+    BmpReader bmp;
+    switch (bmp.Read(file, bound)) {
+    case BmpReader::Status::Read: return {bmp.Picture(), {}};
+    case BmpReader::Status::Truncated:
+        return {
+            {},
+            QStringLiteral("Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička")
+                .arg(shown)};
+    case BmpReader::Status::NotOurs: break;
+    }
+    // Compressed and unusual bitmaps go to Qt's decoder, which holds them whole for a moment.
+    // The pictures are bitmaps whatever their content; nothing else is tried.
+    file.seek(0);
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {{}, undecodable};
+    const QSize size = BmpReader::ReducedSize(image.size(), bound);
+    if (size == image.size())
+        return {image, {}};
+    return {image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}};
+}
+
 } // namespace
+
+QSize TPictureSet::LargestCard(QSize screenSize, qreal pixelRatio)
+{
+    const auto side = [pixelRatio](int length) {
+        return std::max(SmallestPictureBound,
+                        static_cast<int>(std::ceil(length * pixelRatio / SmallestBoardDimension)));
+    };
+    return {side(screenSize.width()), side(screenSize.height())};
+}
+
+QSize TPictureSet::PictureBound() const
+{
+    if (bound_.isValid())
+        return bound_;
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    return screen ? LargestCard(screen->size(), screen->devicePixelRatio())
+                  : LargestCard(QSize(), 1);
+}
 
 int TPictureSet::AddPicture()
 {
@@ -55,14 +120,10 @@ int TPictureSet::AddPicture()
 void TPictureSet::LoadPicture(const QString& fileName)
 {
     const int number = AddPicture();
-    // The pictures are bitmaps whatever their content; nothing else is tried.
-    QImageReader reader(fileName, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw KartixError(QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu")
-                              .arg(QDir::toNativeSeparators(fileName)));
-    pictures_[number] = CardPicture(std::move(image));
+    ReadResult read = ReadPicture(fileName, PictureBound());
+    if (!read.error.isEmpty())
+        throw KartixError(read.error);
+    pictures_[number] = CardPicture(std::move(read.image));
 }
 
 void TPictureSet::Delete(int index)
@@ -82,27 +143,56 @@ CardPicture TPictureSet::Items(int index) const
     return pictures_[index];
 }
 
-void TPictureSet::LoadFromFolder(const QString& folder)
+void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress)
 {
     Clear();
     const FolderFiles files(folder);
+    const QSize bound = PictureBound();
+    // Every picture up to the first missing one is read at once; waiting for them in number
+    // order keeps the outcome of reading them one by one.
+    QList<QFuture<ReadResult>> reads;
     for (int number = 0; number < PictureCount; ++number) {
         const QString path = files.Path(QString::number(number) + QStringLiteral(".bmp"));
         if (path.isEmpty())
-            throw KartixError(QStringLiteral("Neúplná sada obrázků"));
-        LoadPicture(path);
+            break;
+        reads.append(QtConcurrent::run(ReadPicture, path, bound));
     }
+    // Nothing is left reading the folder once this returns, also after an error.
+    const auto waitForAll = [&reads] {
+        for (QFuture<ReadResult>& read : reads)
+            read.waitForFinished();
+    };
+    for (QFuture<ReadResult>& future : reads) {
+        ReadResult read = future.result();
+        const int added = AddPicture();
+        if (!read.error.isEmpty()) {
+            waitForAll();
+            throw KartixError(read.error);
+        }
+        pictures_[added] = CardPicture(std::move(read.image));
+        if (progress)
+            progress(Count());
+    }
+    if (reads.size() < PictureCount)
+        throw KartixError(QStringLiteral("Neúplná sada obrázků"));
 }
 
 void ScanSetFolders(const QString& setsPath, TIntList& list)
 {
+    ScanSetFolders(QStringList{setsPath}, list);
+}
+
+void ScanSetFolders(const QStringList& setsPaths, TIntList& list)
+{
     list.Clear();
-    // Sorted as Windows lists a folder, so the sets are offered in the same order everywhere.
-    const QStringList names = QDir(setsPath).entryList(
-        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    const QString prefix = WithTrailingSlash(setsPath);
-    for (const QString& name : names)
-        list.Add(prefix + name);
+    for (const QString& setsPath : setsPaths) {
+        // Sorted as Windows lists a folder, so the sets are offered in the same order everywhere.
+        const QStringList names = QDir(setsPath).entryList(
+            QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        const QString prefix = WithTrailingSlash(setsPath);
+        for (const QString& name : names)
+            list.Add(prefix + name);
+    }
 }
 
 QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
