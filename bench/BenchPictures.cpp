@@ -65,6 +65,7 @@ long long StatusKiB(const QByteArray& name)
 int MeasureLoadMemory(const QString& folder)
 {
     TPictureSet set;
+    set.SetPictureBound(TPictureSet::LargestCard(QSize(1920, 1080), 1));
     // Writing 5 resets the peak to what is resident now.
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)

@@ -11,7 +11,7 @@ bool WriteLargePictureSet(const QString& folder);
 // temporary folder by the first run and kept for the next ones. Empty when it cannot be written.
 QString PhotoPictureSet();
 
-// Loads the set in the folder as the game does and prints "EMPTY PEAK SET": the resident
-// memory before loading and its peak while loading, in KiB, and the bytes of the loaded
-// pictures. Run in a process of its own, so that nothing else has raised the peak.
+// Loads the set in the folder as the game does on a 1920 x 1080 screen and prints "EMPTY PEAK SET":
+// the resident memory before loading and its peak while loading, in KiB, and the bytes of the
+// loaded pictures. Run in a process of its own, so that nothing else has raised the peak.
 int MeasureLoadMemory(const QString& folder);

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -145,31 +147,44 @@ TEST_F(PictureSet, PictureThatDoesNotDecodeAsBitmapStopsTheLoadAndStaysEmpty)
 
 TEST_F(PictureSet, LargePicturesAreKeptAtTheBoundAndAMissingOneStillStopsTheLoad)
 {
-    // Picture k is 300 x 200 and as red as its number, so the order can be read back.
+    // Picture k is 480 x 400 and as red as its number, so the order can be read back. The set
+    // is large enough to be read on the worker threads.
     const QString folder = dir.filePath("large");
     QDir().mkpath(folder);
-    for (int number = 0; number < TPictureSet::PictureCount; ++number) {
-        QImage image(300, 200, QImage::Format_RGB888);
+    const auto write = [&](int number) {
+        QImage image(480, 400, QImage::Format_RGB888);
         image.fill(qRgb(number * 7, 10, 20));
         ASSERT_TRUE(image.save(Picture(folder, number), "BMP"));
-    }
+    };
+    for (int number = 0; number < TPictureSet::PictureCount; ++number)
+        write(number);
     set.SetPictureBound(QSize(60, 60));
+    const auto expectLoadedInOrder = [&](int count) {
+        ASSERT_EQ(set.Count(), count);
+        for (int number = 0; number < count; ++number) {
+            ASSERT_EQ(set.Items(number).SourceSize(), QSize(60, 50)) << number;
+            const QImage shown = set.Items(number).Scaled(QSize(60, 50), 1).toImage();
+            EXPECT_EQ(shown.pixel(30, 25), qRgb(number * 7, 10, 20)) << number;
+        }
+    };
+
     std::vector<int> progress;
     set.LoadFromFolder(folder, [&](int loaded) { progress.push_back(loaded); });
-    ASSERT_EQ(set.Count(), TPictureSet::PictureCount);
-    ASSERT_EQ(progress.size(), std::size_t(TPictureSet::PictureCount));
-    for (int number = 0; number < set.Count(); ++number) {
-        EXPECT_EQ(progress[number], number + 1);
-        ASSERT_EQ(set.Items(number).SourceSize(), QSize(60, 40)) << number;
-        const QImage shown = set.Items(number).Scaled(QSize(60, 40), 1).toImage();
-        EXPECT_EQ(shown.pixel(30, 20), qRgb(number * 7, 10, 20)) << number;
-    }
+    expectLoadedInOrder(TPictureSet::PictureCount);
+    std::vector<int> expectedProgress(TPictureSet::PictureCount);
+    std::iota(expectedProgress.begin(), expectedProgress.end(), 1);
+    EXPECT_EQ(progress, expectedProgress);
 
-    QFile::remove(Picture(folder, 20));
+    QFile truncated(Picture(folder, 25));
+    ASSERT_TRUE(truncated.resize(truncated.size() - 1));
+    EXPECT_TRUE(LoadError(folder).contains(QDir::toNativeSeparators(Picture(folder, 25))));
+    ASSERT_EQ(set.Count(), 26);
+    EXPECT_TRUE(set.Items(25).IsNull());
+
+    write(25);
+    QFile::remove(Picture(folder, 30));
     EXPECT_EQ(LoadError(folder), QString::fromUtf8("Neúplná sada obrázků"));
-    ASSERT_EQ(set.Count(), 20);
-    for (int number = 0; number < set.Count(); ++number)
-        EXPECT_EQ(set.Items(number).SourceSize(), QSize(60, 40)) << number;
+    expectLoadedInOrder(30);
 }
 
 TEST_F(PictureSet, BitmapShorterThanItsHeaderSaysIsAnErrorNamingTheFile)

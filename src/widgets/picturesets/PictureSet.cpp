@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFuture>
 #include <QGuiApplication>
 #include <QHash>
@@ -20,6 +21,9 @@
 #include <cmath>
 
 namespace {
+
+// Sets whose files are smaller than this in all are read on the calling thread alone.
+constexpr qint64 ParallelLoadBytes = 16 << 20;
 
 // What the name lookup gives for a set without a name; such a set is not offered.
 const QString NoName = QStringLiteral("{---}");
@@ -148,22 +152,31 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
     Clear();
     const FolderFiles files(folder);
     const QSize bound = PictureBound();
-    // Every picture up to the first missing one is read at once; waiting for them in number
-    // order keeps the outcome of reading them one by one.
-    QList<QFuture<ReadResult>> reads;
+    QStringList paths;
+    qint64 bytes = 0;
     for (int number = 0; number < PictureCount; ++number) {
         const QString path = files.Path(QString::number(number) + QStringLiteral(".bmp"));
         if (path.isEmpty())
             break;
-        reads.append(QtConcurrent::run(ReadPicture, path, bound));
+        paths.append(path);
+        bytes += QFileInfo(path).size();
+    }
+    // Every picture up to the first missing one is read at once on the worker threads; taking
+    // them in number order keeps the outcome of reading them one by one. A small set is read
+    // here directly: handing it to other threads would cost more than it saves.
+    QList<QFuture<ReadResult>> reads;
+    if (bytes >= ParallelLoadBytes) {
+        for (const QString& path : paths)
+            reads.append(QtConcurrent::run(ReadPicture, path, bound));
     }
     // Nothing is left reading the folder once this returns, also after an error.
     const auto waitForAll = [&reads] {
         for (QFuture<ReadResult>& read : reads)
             read.waitForFinished();
     };
-    for (QFuture<ReadResult>& future : reads) {
-        ReadResult read = future.result();
+    for (qsizetype number = 0; number < paths.size(); ++number) {
+        ReadResult read =
+            reads.isEmpty() ? ReadPicture(paths[number], bound) : reads[number].result();
         const int added = AddPicture();
         if (!read.error.isEmpty()) {
             waitForAll();
@@ -173,7 +186,7 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
         if (progress)
             progress(Count());
     }
-    if (reads.size() < PictureCount)
+    if (paths.size() < PictureCount)
         throw KartixError(QStringLiteral("Neúplná sada obrázků"));
 }
 
