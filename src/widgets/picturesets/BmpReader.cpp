@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -23,8 +24,9 @@ constexpr quint32 BiRle8 = 1;
 constexpr quint32 BiRle4 = 2;
 constexpr quint32 BiBitfields = 3;
 // Rows are read in pieces of at most this many bytes. It is divisible by 3 and 4, so a piece of
-// a long row always ends on a whole pixel.
-constexpr qint64 PieceBytes = 3 * 4 * 65536;
+// a long row always ends on a whole pixel, and small enough for the allocator to reuse the
+// buffer from one picture to the next instead of mapping fresh pages.
+constexpr qint64 PieceBytes = 3 * 4 * 4096;
 
 quint16 U16(const uchar* p)
 {
@@ -81,15 +83,24 @@ struct Layout {
 // Sums of the channels of the source pixels that fall into each pixel of one reduced row.
 class RowReducer {
 public:
-    RowReducer(const Layout& layout, int width)
-        : layout_(layout), starts_(static_cast<std::size_t>(width) + 1),
-          sums_(static_cast<std::size_t>(width) * 4)
+    RowReducer(const Layout& layout, QSize size)
+        : layout_(layout), direct_(size.width() == layout.width && size.height() == layout.height),
+          starts_(static_cast<std::size_t>(size.width()) + 1),
+          sums_(direct_ ? 0 : static_cast<std::size_t>(size.width()) * 4)
     {
+        const int width = size.width();
         for (std::size_t x = 0; x < starts_.size(); ++x)
             starts_[x] = static_cast<qint64>(x) * layout.width / width;
     }
 
-    void Clear() { std::fill(sums_.begin(), sums_.end(), 0); }
+    // Starts a reduced row. A picture kept at its size is written straight into it.
+    void Begin(QRgb* line)
+    {
+        if (direct_)
+            line_ = line;
+        else
+            std::fill(sums_.begin(), sums_.end(), 0);
+    }
 
     // Adds the pixels first .. first + count - 1 of a row, which start at the first bit of
     // data.
@@ -122,9 +133,11 @@ public:
         }
     }
 
-    // Writes the averages of the rows added since Clear().
+    // Writes the averages of the rows added since Begin().
     void Store(QRgb* line, qint64 rows) const
     {
+        if (direct_)
+            return;
         for (std::size_t x = 0; x + 1 < starts_.size(); ++x) {
             const auto count = static_cast<quint64>((starts_[x + 1] - starts_[x]) * rows);
             const quint64* sum = &sums_[4 * x];
@@ -146,6 +159,14 @@ private:
     // The pixel function takes the index of a pixel within the run and gives its channels.
     template <typename PixelAt> void AddRun(qint64 first, qint64 count, PixelAt pixelAt)
     {
+        if (direct_) {
+            for (qint64 i = 0; i < count; ++i) {
+                const std::array<uint, 4> pixel = pixelAt(i);
+                line_[first + i] = qRgba(static_cast<int>(pixel[0]), static_cast<int>(pixel[1]),
+                                         static_cast<int>(pixel[2]), static_cast<int>(pixel[3]));
+            }
+            return;
+        }
         auto column = std::upper_bound(starts_.begin(), starts_.end(), first) - starts_.begin() - 1;
         for (qint64 i = 0; i < count; ++column) {
             const qint64 end = std::min(count, starts_[column + 1] - first);
@@ -161,6 +182,8 @@ private:
     }
 
     const Layout& layout_;
+    const bool direct_;
+    QRgb* line_ = nullptr;
     std::vector<qint64> starts_; // the first source column of each reduced column, and the end
     std::vector<quint64> sums_;  // red, green, blue, alpha of each reduced column
 };
@@ -173,8 +196,8 @@ public:
     {
         const qint64 rows =
             std::min(layout.height, std::max<qint64>(1, PieceBytes / layout.stride));
-        buffer_.resize(static_cast<std::size_t>(layout.stride <= PieceBytes ? rows * layout.stride
-                                                                            : PieceBytes));
+        buffer_ = std::make_unique_for_overwrite<uchar[]>(static_cast<std::size_t>(
+            layout.stride <= PieceBytes ? rows * layout.stride : PieceBytes));
         rowsPerRead_ = layout.stride <= PieceBytes ? rows : 0;
         rowsLeft_ = layout.height;
     }
@@ -186,10 +209,10 @@ public:
             return NextInPieces(reducer);
         if (buffered_ == 0) {
             const qint64 rows = std::min(rowsPerRead_, rowsLeft_);
-            if (!ReadFully(device_, buffer_.data(), rows * layout_.stride))
+            if (!ReadFully(device_, buffer_.get(), rows * layout_.stride))
                 return false;
             buffered_ = rows;
-            next_ = buffer_.data();
+            next_ = buffer_.get();
         }
         reducer.Add(next_, 0, layout_.width);
         next_ += layout_.stride;
@@ -206,18 +229,18 @@ private:
         for (qint64 first = 0; first < layout_.width; first += piecePixels) {
             const qint64 count = std::min(piecePixels, layout_.width - first);
             const qint64 bytes = (count * layout_.bits + 7) / 8;
-            if (!ReadFully(device_, buffer_.data(), bytes))
+            if (!ReadFully(device_, buffer_.get(), bytes))
                 return false;
-            reducer.Add(buffer_.data(), first, count);
+            reducer.Add(buffer_.get(), first, count);
             consumed += bytes;
         }
         --rowsLeft_;
-        return ReadFully(device_, buffer_.data(), layout_.stride - consumed);
+        return ReadFully(device_, buffer_.get(), layout_.stride - consumed);
     }
 
     QIODevice& device_;
     const Layout& layout_;
-    std::vector<uchar> buffer_;
+    std::unique_ptr<uchar[]> buffer_;
     qint64 rowsPerRead_ = 0;
     qint64 rowsLeft_ = 0;
     qint64 buffered_ = 0;
@@ -343,17 +366,18 @@ BmpReader::Status BmpReader::Read(QIODevice& device, QSize bound)
         return Status::NotOurs;
 
     // The reduced rows are made in file order, so a bottom-up file fills them from the bottom.
-    RowReducer reducer(layout, size.width());
+    RowReducer reducer(layout, size);
     RowReader rows(device, layout);
     for (int band = 0; band < size.height(); ++band) {
         const int y = layout.bottomUp ? size.height() - 1 - band : band;
         const qint64 first = qint64(y) * layout.height / size.height();
         const qint64 end = qint64(y + 1) * layout.height / size.height();
-        reducer.Clear();
+        const auto line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        reducer.Begin(line);
         for (qint64 row = first; row < end; ++row)
             if (!rows.Next(reducer))
                 return Status::Truncated;
-        reducer.Store(reinterpret_cast<QRgb*>(picture.scanLine(y)), end - first);
+        reducer.Store(line, end - first);
     }
     picture_ = std::move(picture);
     return Status::Read;
