@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
+#include "BenchPictures.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <cstring>
 
 // The board's cards are widgets, so the benchmarks run inside an application object.
+// "--measure-load FOLDER" is the child process of the memory benchmark.
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--measure-load") == 0)
+        return MeasureLoadMemory(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

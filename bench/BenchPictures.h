@@ -6,3 +6,12 @@
 // Writes a complete picture set of 256 x 256 bitmaps, larger than the bundled ones, as a
 // player's own set might hold. False when a file cannot be written.
 bool WriteLargePictureSet(const QString& folder);
+
+// A set of 33 phone-photo sized bitmaps (4000 x 3000, 24-bit, 1.2 GB in all), written into the
+// temporary folder by the first run and kept for the next ones. Empty when it cannot be written.
+QString PhotoPictureSet();
+
+// Loads the set in the folder as the game does on a 1920 x 1080 screen and prints "EMPTY PEAK SET":
+// the resident memory before loading and its peak while loading, in KiB, and the bytes of the
+// loaded pictures. Run in a process of its own, so that nothing else has raised the peak.
+int MeasureLoadMemory(const QString& folder);

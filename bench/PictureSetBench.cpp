@@ -2,6 +2,11 @@
 #include "BenchPictures.h"
 #include "picturesets/PictureSet.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,5 +28,93 @@ void PictureSetLoadFromFolder(benchmark::State& state)
     }
 }
 BENCHMARK(PictureSetLoadFromFolder)->Unit(benchmark::kMillisecond);
+
+// The sets that come with the game.
+void PictureSetLoadBundled(benchmark::State& state)
+{
+    const QString folder = QStringLiteral(KARTIX_RUNTIME_DIR "/sets/animals");
+    TPictureSet set;
+    for (auto _ : state) {
+        set.LoadFromFolder(folder);
+        benchmark::DoNotOptimize(set.Count());
+    }
+}
+BENCHMARK(PictureSetLoadBundled)->Unit(benchmark::kMillisecond);
+
+// Reads every byte of the 33 files, as cat would: the floor for loading them.
+qint64 ReadAllBytes(const QString& folder)
+{
+    static QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qint64 total = 0;
+    for (int number = 0; number < TPictureSet::PictureCount; ++number) {
+        QFile file(QDir(folder).filePath(QString::number(number) + ".bmp"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return -1;
+        for (qint64 n; (n = file.read(buffer.data(), buffer.size())) > 0;)
+            total += n;
+    }
+    return total;
+}
+
+// Loading a set of phone photos against reading their bytes, side by side in each iteration:
+// the time shown is the load, LoadToRead how many times the reading it takes.
+void PictureSetLoadPhotosVersusReadingBytes(benchmark::State& state)
+{
+    const QString folder = PhotoPictureSet();
+    if (folder.isEmpty()) {
+        state.SkipWithError("cannot write the photo set");
+        return;
+    }
+    TPictureSet set;
+    double readSeconds = 0;
+    double loadSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(ReadAllBytes(folder));
+        const qint64 read = clock.nsecsElapsed();
+        clock.restart();
+        set.LoadFromFolder(folder);
+        const qint64 load = clock.nsecsElapsed();
+        state.SetIterationTime(load / 1e9);
+        readSeconds += read / 1e9;
+        loadSeconds += load / 1e9;
+    }
+    state.counters["ReadSeconds"] = readSeconds / state.iterations();
+    state.counters["LoadToRead"] = loadSeconds / readSeconds;
+}
+BENCHMARK(PictureSetLoadPhotosVersusReadingBytes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The memory the photo set takes: the peak while loading over the resident memory before, and
+// the loaded pictures, measured in a fresh process of this program.
+void PictureSetLoadPhotosMemory(benchmark::State& state)
+{
+    const QString folder = PhotoPictureSet();
+    if (folder.isEmpty()) {
+        state.SkipWithError("cannot write the photo set");
+        return;
+    }
+    QList<QByteArray> figures;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--measure-load"), folder});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        figures = child.readAllStandardOutput().trimmed().split(' ');
+    }
+    if (figures.size() != 3) {
+        state.SkipWithError("the measuring process printed no figures");
+        return;
+    }
+    state.counters["PeakAboveEmptyMiB"] = (figures[1].toDouble() - figures[0].toDouble()) / 1024;
+    state.counters["SetMiB"] = figures[2].toDouble() / (1024 * 1024);
+}
+BENCHMARK(PictureSetLoadPhotosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(BoardAccess_, GameIsPlayedToItsEndWithTheKeysOnly)
 {
     DealUsers(2, 1);
     bool over = false;
-    board->SetOnGameOver([&](THraciPlocha&) { over = true; });
+    board->OnGameOver = [&](THraciPlocha&) { over = true; };
     // A miss first: the turn passes and both cards turn back.
     const int first = AvailableCard(board->Cards());
     KeysTo(first);

@@ -138,6 +138,28 @@ TEST_F(MainForm, StartsWithNoGameAndTheGameMenusDisabled)
     EXPECT_EQ(form->SetFolders().Count(), 1);
 }
 
+TEST_F(MainForm, OffersThePlayersOwnSetsAfterTheInstalledOnes)
+{
+    const QString own = data.path() + QStringLiteral("/Kartix/sets/moje");
+    QDir().mkpath(own);
+    WriteTestPictureSet(own);
+    WriteSetIni(own, SetIni(QString::fromUtf8("Zvířátka")));
+    form.reset();
+    Open();
+
+    ASSERT_EQ(form->SetFolders().Count(), 2);
+    EXPECT_EQ(form->SetFolders().TextItem(0), exe.path() + QStringLiteral("/sets/zvirata"));
+    EXPECT_EQ(form->SetFolders().TextItem(1), own);
+    ChooseOptions(1, 0, [](QDialog& dialog) {
+        QComboBox* sets = Child<QComboBox>(dialog, "cbPictureSets");
+        ASSERT_EQ(sets->count(), 2);
+        sets->setCurrentIndex(1);
+    });
+    Trigger("mmNovaHra");
+    ASSERT_TRUE(Board().GameRunning());
+    EXPECT_EQ(Child<TNastaveni>(*form, "Nastaveni")->SelectedPictureSet()->folder, own);
+}
+
 TEST_F(MainForm, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLastFlip)
 {
     StartUserGame();
@@ -513,14 +535,15 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
         QDialog* dialog;
         std::vector<const char*> order;
     };
+    auto* options = Child<TNastaveni>(*form, "Nastaveni");
     const Case cases[] = {
-        {&form->Nastaveni(),
+        {options,
          {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
           "rbUzivatel", "rbPocitac", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
-        {&form->KonecHry(), {"lvVysledky", "Button1", "BitBtn1"}},
-        {&form->Vysledky(), {"memoVysledky", "btnVymazat", "btnOK"}},
+        {Child<QDialog>(*form, "KonecHry"), {"lvVysledky", "Button1", "BitBtn1"}},
+        {Child<QDialog>(*form, "Vysledky"), {"memoVysledky", "btnVymazat", "btnOK"}},
     };
-    form->Nastaveni().SetBoard(&Board());
+    options->SetBoard(&Board());
     Board().SetPlayerCount(4);
     for (const Case& c : cases) {
         c.dialog->show();
@@ -537,10 +560,9 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
         EXPECT_EQ(widget->objectName(), QString::fromLatin1(c.order.front())) << "round";
         c.dialog->hide();
     }
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(Child<QWidget>(form->Nastaveni(), "leJmenoHrace"))
-            ->text(QAccessible::Name),
-        QString::fromUtf8("Jméno hráče:"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QWidget>(*options, "leJmenoHrace"))
+                  ->text(QAccessible::Name),
+              QString::fromUtf8("Jméno hráče:"));
 }
 
 TEST_F(MainForm, MnemonicsOfTheOptionsDialogMoveTheFocus)

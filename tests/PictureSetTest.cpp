@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <numeric>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -137,6 +139,79 @@ TEST_F(PictureSet, PictureThatDoesNotDecodeAsBitmapStopsTheLoadAndStaysEmpty)
     }
 }
 
+TEST_F(PictureSet, LargePicturesAreKeptAtTheBoundAndAMissingOneStillStopsTheLoad)
+{
+    // Picture k is 480 x 400 and as red as its number, so the order can be read back. The set
+    // is large enough to be read on the worker threads.
+    const QString folder = dir.filePath("large");
+    QDir().mkpath(folder);
+    const auto write = [&](int number) {
+        QImage image(480, 400, QImage::Format_RGB888);
+        image.fill(qRgb(number * 7, 10, 20));
+        ASSERT_TRUE(image.save(Picture(folder, number), "BMP"));
+    };
+    for (int number = 0; number < TPictureSet::PictureCount; ++number)
+        write(number);
+    set.SetPictureBound(QSize(60, 60));
+    const auto expectLoadedInOrder = [&](int count) {
+        ASSERT_EQ(set.Count(), count);
+        for (int number = 0; number < count; ++number) {
+            ASSERT_EQ(set.Items(number).SourceSize(), QSize(60, 50)) << number;
+            const QImage shown = set.Items(number).Scaled(QSize(60, 50), 1).toImage();
+            EXPECT_EQ(shown.pixel(30, 25), qRgb(number * 7, 10, 20)) << number;
+        }
+    };
+
+    std::vector<int> progress;
+    set.LoadFromFolder(folder, [&](int loaded) { progress.push_back(loaded); });
+    expectLoadedInOrder(TPictureSet::PictureCount);
+    std::vector<int> expectedProgress(TPictureSet::PictureCount);
+    std::iota(expectedProgress.begin(), expectedProgress.end(), 1);
+    EXPECT_EQ(progress, expectedProgress);
+
+    QFile truncated(Picture(folder, 25));
+    ASSERT_TRUE(truncated.resize(truncated.size() - 1));
+    EXPECT_TRUE(LoadError(folder).contains(QDir::toNativeSeparators(Picture(folder, 25))));
+    ASSERT_EQ(set.Count(), 26);
+    EXPECT_TRUE(set.Items(25).IsNull());
+
+    write(25);
+    QFile::remove(Picture(folder, 30));
+    EXPECT_EQ(LoadError(folder), QString::fromUtf8("Neúplná sada obrázků"));
+    expectLoadedInOrder(30);
+}
+
+TEST_F(PictureSet, BitmapShorterThanItsHeaderSaysIsAnErrorNamingTheFile)
+{
+    const QString folder = MakeSet("truncated");
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(Qt::darkRed);
+    ASSERT_TRUE(image.save(Picture(folder, 7), "BMP"));
+    QFile file(Picture(folder, 7));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+
+    const QString message = LoadError(folder);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Picture(folder, 7))))
+        << message.toStdString();
+    ASSERT_EQ(set.Count(), 8);
+    EXPECT_TRUE(set.Items(7).IsNull());
+    EXPECT_THROW(TPictureSet().LoadPicture(Picture(folder, 7)), KartixError);
+}
+
+TEST(PictureBound, IsTheLargestCardOnTheScreenButNoLessThan512)
+{
+    struct Case {
+        QSize screen;
+        qreal ratio;
+        QSize bound;
+    };
+    for (const Case& c : {Case{{1920, 1080}, 1, {512, 512}}, Case{{1920, 1080}, 2, {960, 540}},
+                          Case{{2560, 1440}, 1.5, {960, 540}}, Case{{3840, 2160}, 1, {960, 540}},
+                          Case{{}, 1, {512, 512}}})
+        EXPECT_EQ(TPictureSet::LargestCard(c.screen, c.ratio), c.bound)
+            << c.screen.width() << " x " << c.screen.height() << " at " << c.ratio;
+}
+
 TEST_F(PictureSet, FileNamesMatchRegardlessOfLetterCaseAndAnExactNameWins)
 {
     const QString folder = MakeSet("mixed");
@@ -237,6 +312,38 @@ TEST_F(PictureSet, ASetIniThatIsHugeOrNoRegularFileIsNotOffered)
     const QList<PictureSetEntry> entries = ReadSetNames(folders);
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].name, QStringLiteral("Fine"));
+}
+
+TEST_F(PictureSet, CatalogueListsTheInstalledSetsBeforeTheUsersEachGroupInNameOrder)
+{
+    const QString installed = dir.filePath("installed");
+    const QString user = dir.filePath("user");
+    const QString animals = MakeSet("installed/b-animals", 0);
+    const QString shapes = MakeSet("installed/C-shapes", 0);
+    const QString holiday = MakeSet("user/a-holiday", 0);
+    const QString ownAnimals = MakeSet("user/B-animals", 0);
+    WriteSetIni(animals, SetIni(QString::fromUtf8("Zvířátka")));
+    WriteSetIni(shapes, SetIni("Tvary"));
+    WriteSetIni(holiday, SetIni(QString::fromUtf8("Dovolená")));
+    WriteSetIni(ownAnimals, SetIni(QString::fromUtf8("Zvířátka")));
+
+    TIntList folders;
+    ScanSetFolders(QStringList{installed + "/", user + "/"}, folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    const QList<PictureSetEntry> expected{{QString::fromUtf8("Zvířátka"), animals},
+                                          {"Tvary", shapes},
+                                          {QString::fromUtf8("Dovolená"), holiday},
+                                          {QString::fromUtf8("Zvířátka"), ownAnimals}};
+    ASSERT_EQ(entries.size(), expected.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name) << i;
+        EXPECT_EQ(entries[i].folder, expected[i].folder) << i;
+    }
+
+    // A player who never made a set has no folder of their own.
+    ScanSetFolders(QStringList{installed, dir.filePath("nobody/sets/")}, folders);
+    ASSERT_EQ(folders.Count(), 2);
+    EXPECT_EQ(folders.TextItem(1), shapes);
 }
 
 TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)

@@ -19,8 +19,11 @@
 #include "services/Timer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -164,7 +167,10 @@ void TMainForm::FormCreate()
     history_->SetMaxCount(HistoryCapacity);
     history_->LoadFromFile(platform_.paths.HistoryFile());
     ReportMovedHistory();
-    ScanSetFolders(platform_.paths.BesideExecutable(QStringLiteral("sets/")), setFolders_);
+    // The installed sets first, then the player's own.
+    ScanSetFolders(QStringList{platform_.paths.BesideExecutable(QStringLiteral("sets/")),
+                               platform_.paths.UserSetsFolder()},
+                   setFolders_);
     UpdateStatus();
 }
 
@@ -211,7 +217,7 @@ void TMainForm::StartGame()
     const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
     if (!chosen)
         return;
-    pictures_->LoadFromFolder(chosen->folder);
+    LoadPictureSet(chosen->folder);
     board_->SetPictureSet(pictures_.get());
     board_->SetPlayerCount(nastaveni_->PlayerCountIndex() + 1);
     board_->SetBoardSize(nastaveni_->BoardSizeIndex());
@@ -221,6 +227,35 @@ void TMainForm::StartGame()
     EnableGameMenus(true);
     UpdateStatus();
     panel_->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::LoadPictureSet(const QString& folder)
+{
+    // No event loop may run while the set is half loaded, so a long load paints its progress
+    // by itself once it has taken long enough to look hung.
+    QElapsedTimer clock;
+    clock.start();
+    QProgressBar* progress = nullptr;
+    const auto hide = qScopeGuard([&progress] { delete progress; });
+    pictures_->LoadFromFolder(folder, [&](int loaded) {
+        if (clock.elapsed() < SilentLoadTime)
+            return;
+        if (!progress) {
+            progress = new QProgressBar(panel_);
+            progress->setObjectName(QStringLiteral("pbLoadingPictures"));
+            progress->setRange(0, TPictureSet::PictureCount);
+            progress->setFormat(QStringLiteral("Načítání obrázků: %v z %m"));
+            const QSize size(std::min(panel_->width(), 360), progress->sizeHint().height());
+            progress->setGeometry(
+                QRect(panel_->rect().center() - QPoint(size.width(), size.height()) / 2, size));
+            progress->show();
+            progress->setValue(loaded);
+            repaint();
+            return;
+        }
+        progress->setValue(loaded);
+        progress->repaint();
+    });
 }
 
 void TMainForm::StopSession()

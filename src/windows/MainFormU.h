@@ -29,6 +29,8 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int GameTimerInterval = 1000;
+    // A picture set that loads longer than this shows its progress.
+    static constexpr qint64 SilentLoadTime = 500;
 
     explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -54,6 +56,7 @@ private:
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut, void (TMainForm::*handler)());
     QString ElapsedTime() const;
+    void LoadPictureSet(const QString& folder);
 
     void trGameTimerTimer();
     void BoardGameOver();

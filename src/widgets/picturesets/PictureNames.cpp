@@ -15,7 +15,7 @@ PictureNames PictureNames::Read(const QString& iniPath)
     PictureNames names;
     if (iniPath.isEmpty())
         return names;
-    const IniFile ini = IniFile::Read(iniPath);
+    const IniFile ini = IniFile::Read(iniPath, MaxSetIniBytes);
     const QString section = QString::fromLatin1(Section);
     names.names_.resize(LastFace + 1);
     for (int number = 1; number <= LastFace; ++number)

@@ -4,6 +4,9 @@
 #include <QList>
 #include <QString>
 
+// A set.ini holds a name and the names of the faces; anything much larger is not one.
+constexpr qint64 MaxSetIniBytes = 64 * 1024;
+
 // What a set calls its face pictures, for the players who cannot see them: the optional
 // section [Obrazky] of set.ini ("1=pes" … "32=tygr"). A picture the section does not name,
 // or names with an empty value, is called "obrázek" and its number.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PictureSet.h"
+#include "BmpReader.h"
 
 #include "core/IniFile.h"
 #include "core/KartixError.h"
@@ -7,16 +8,25 @@
 #include "services/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFuture>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QScreen>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
 
 namespace {
 
+// Sets whose files are smaller than this in all are read on the calling thread alone.
+constexpr qint64 ParallelLoadBytes = 16 << 20;
+
 // What the name lookup gives for a set without a name; such a set is not offered.
 const QString NoName = QStringLiteral("{---}");
-// A set.ini holds one name; anything much larger is not one.
-constexpr qint64 MaxSetIniBytes = 64 * 1024;
 
 // The plain files of one folder, listed once and found by name regardless of letter case, as
 // on Windows, where the sets are made. A file named exactly as asked wins over one that differs
@@ -46,7 +56,64 @@ private:
     QHash<QString, QString> folded_;
 };
 
+// A picture read on a worker thread, or the message of the error that reading it gave.
+struct ReadResult {
+    QImage image;
+    QString error;
+};
+
+ReadResult ReadPicture(const QString& fileName, QSize bound)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    const QString undecodable = QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu").arg(shown);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, undecodable};
+    BmpReader bmp;
+    switch (bmp.Read(file, bound)) {
+    case BmpReader::Status::Read: return {bmp.Picture(), {}};
+    case BmpReader::Status::Truncated:
+        return {
+            {},
+            QStringLiteral("Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička")
+                .arg(shown)};
+    case BmpReader::Status::NotOurs: break;
+    }
+    // Compressed and unusual bitmaps go to Qt's decoder, which holds them whole for a moment.
+    // The pictures are bitmaps whatever their content; nothing else is tried.
+    file.seek(0);
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {{}, undecodable};
+    const QSize size = BmpReader::ReducedSize(image.size(), bound);
+    if (size == image.size())
+        return {image, {}};
+    return {image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}};
+}
+
 } // namespace
+
+QSize TPictureSet::LargestCard(QSize screenSize, qreal pixelRatio)
+{
+    const auto side = [pixelRatio](int length) {
+        return std::max(SmallestPictureBound,
+                        static_cast<int>(std::ceil(length * pixelRatio / SmallestBoardDimension)));
+    };
+    return {side(screenSize.width()), side(screenSize.height())};
+}
+
+QSize TPictureSet::PictureBound() const
+{
+    if (bound_.isValid())
+        return bound_;
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
+    return screen ? LargestCard(screen->size(), screen->devicePixelRatio())
+                  : LargestCard(QSize(), 1);
+}
 
 int TPictureSet::AddPicture()
 {
@@ -57,38 +124,72 @@ int TPictureSet::AddPicture()
 void TPictureSet::LoadPicture(const QString& fileName)
 {
     const int number = AddPicture();
-    // The pictures are bitmaps whatever their content; nothing else is tried.
-    QImageReader reader(fileName, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw KartixError(QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu")
-                              .arg(QDir::toNativeSeparators(fileName)));
-    *pictures_.Items(number) = CardPicture(std::move(image));
+    ReadResult read = ReadPicture(fileName, PictureBound());
+    if (!read.error.isEmpty())
+        throw KartixError(read.error);
+    *pictures_.Items(number) = CardPicture(std::move(read.image));
 }
 
-void TPictureSet::LoadFromFolder(const QString& folder)
+void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress)
 {
     Clear();
     const FolderFiles files(folder);
     names_ = PictureNames::Read(files.Path(QStringLiteral("set.ini")));
+    const QSize bound = PictureBound();
+    QStringList paths;
+    qint64 bytes = 0;
     for (int number = 0; number < PictureCount; ++number) {
         const QString path = files.Path(QString::number(number) + QStringLiteral(".bmp"));
         if (path.isEmpty())
-            throw KartixError(QStringLiteral("Neúplná sada obrázků"));
-        LoadPicture(path);
+            break;
+        paths.append(path);
+        bytes += QFileInfo(path).size();
     }
+    // Every picture up to the first missing one is read at once on the worker threads; taking
+    // them in number order keeps the outcome of reading them one by one. A small set is read
+    // here directly: handing it to other threads would cost more than it saves.
+    QList<QFuture<ReadResult>> reads;
+    if (bytes >= ParallelLoadBytes) {
+        for (const QString& path : paths)
+            reads.append(QtConcurrent::run(ReadPicture, path, bound));
+    }
+    // Nothing is left reading the folder once this returns, also after an error.
+    const auto waitForAll = [&reads] {
+        for (QFuture<ReadResult>& read : reads)
+            read.waitForFinished();
+    };
+    for (qsizetype number = 0; number < paths.size(); ++number) {
+        ReadResult read =
+            reads.isEmpty() ? ReadPicture(paths[number], bound) : reads[number].result();
+        const int added = AddPicture();
+        if (!read.error.isEmpty()) {
+            waitForAll();
+            throw KartixError(read.error);
+        }
+        *pictures_.Items(added) = CardPicture(std::move(read.image));
+        if (progress)
+            progress(Count());
+    }
+    if (paths.size() < PictureCount)
+        throw KartixError(QStringLiteral("Neúplná sada obrázků"));
 }
 
 void ScanSetFolders(const QString& setsPath, TIntList& list)
 {
+    ScanSetFolders(QStringList{setsPath}, list);
+}
+
+void ScanSetFolders(const QStringList& setsPaths, TIntList& list)
+{
     list.Clear();
-    // Sorted as Windows lists a folder, so the sets are offered in the same order everywhere.
-    const QStringList names = QDir(setsPath).entryList(
-        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    const QString prefix = WithTrailingSlash(setsPath);
-    for (const QString& name : names)
-        list.Add(prefix + name);
+    for (const QString& setsPath : setsPaths) {
+        // Sorted as Windows lists a folder, so the sets are offered in the same order everywhere.
+        const QStringList names = QDir(setsPath).entryList(
+            QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        const QString prefix = WithTrailingSlash(setsPath);
+        for (const QString& name : names)
+            list.Add(prefix + name);
+    }
 }
 
 QList<PictureSetEntry> ReadSetNames(const TIntList& folders)

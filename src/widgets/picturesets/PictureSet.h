@@ -6,7 +6,10 @@
 #include "picturesets/PictureNames.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
+
+#include <functional>
 
 class TIntList;
 
@@ -15,11 +18,23 @@ class TIntList;
 class TPictureSet {
 public:
     static constexpr int PictureCount = 33;
+    // The fewest cards a row of the board holds, so the largest a card is ever drawn at is the
+    // screen over this.
+    static constexpr int SmallestBoardDimension = 4;
+    // A picture is never reduced below this on its longer side, however small the screen.
+    static constexpr int SmallestPictureBound = 512;
+    // Called after each picture is loaded, with the number of pictures loaded so far.
+    using Progress = std::function<void(int loaded)>;
+
+    // The largest a card is drawn at on a screen of this size (device-independent pixels) and
+    // pixel ratio: a picture is never kept larger than this.
+    static QSize LargestCard(QSize screenSize, qreal pixelRatio);
 
     // Appends an empty picture and returns its number.
     int AddPicture();
-    // Appends a picture decoded from a Windows bitmap file. When it does not decode, the error
-    // is raised and the new picture stays in the set, empty.
+    // Appends a picture decoded from a Windows bitmap file, reduced to the largest card. When
+    // it does not decode or is shorter than its header says, an error naming the file is raised
+    // and the new picture stays in the set, empty.
     void LoadPicture(const QString& fileName);
     void Delete(int index) { pictures_.Delete(index); }
     void Clear() { pictures_.Clear(); }
@@ -27,14 +42,21 @@ public:
     CardPicture Items(int index) const { return *pictures_.Items(index); }
 
     // Replaces the contents with the pictures 0.bmp .. 32.bmp of the folder. A missing picture
-    // raises "Neúplná sada obrázků" and leaves the pictures before it loaded.
-    void LoadFromFolder(const QString& folder);
+    // raises "Neúplná sada obrázků" and leaves the pictures before it loaded. The files are
+    // decoded on all cores, but taken in number order on the calling thread, which runs no
+    // event loop meanwhile: no timer fires while the set is half loaded.
+    void LoadFromFolder(const QString& folder, const Progress& progress = {});
     // The names of the faces, read with the pictures.
     const PictureNames& Names() const { return names_; }
+
+    // The bound the pictures are reduced to; by default the largest card on the primary screen.
+    void SetPictureBound(QSize bound) { bound_ = bound; }
+    QSize PictureBound() const;
 
 private:
     OwningList<CardPicture> pictures_;
     PictureNames names_;
+    QSize bound_;
 };
 
 // A set offered to the player: its display name and the folder it was read from.
@@ -46,6 +68,8 @@ struct PictureSetEntry {
 // Fills the list with the full paths of the entries of the sets folder, folders and plain
 // files alike, sorted by name; hidden entries are skipped. A missing folder gives an empty list.
 void ScanSetFolders(const QString& setsPath, TIntList& list);
+// The same for several sets folders: the entries of each in turn, each folder sorted by itself.
+void ScanSetFolders(const QStringList& setsPaths, TIntList& list);
 
 // The display names of the listed folders, in list order, each with its folder. A folder whose
 // set.ini gives no name is left out, so the k-th entry need not come from the k-th folder.

@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: MIT
+#include "BmpReader.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr qint64 FileHeaderSize = 14;
+// BITMAPINFOHEADER and its V4 and V5 extensions; the others (OS/2, V2, V3) are left to Qt.
+constexpr quint32 InfoHeaderSize = 40;
+constexpr quint32 V4HeaderSize = 108;
+constexpr quint32 V5HeaderSize = 124;
+constexpr qint64 MasksOffset = FileHeaderSize + InfoHeaderSize;
+constexpr quint32 BiRgb = 0;
+constexpr quint32 BiRle8 = 1;
+constexpr quint32 BiRle4 = 2;
+constexpr quint32 BiBitfields = 3;
+// Rows are read in pieces of at most this many bytes. It is divisible by 3 and 4, so a piece of
+// a long row always ends on a whole pixel, and small enough for the allocator to reuse the
+// buffer from one picture to the next instead of mapping fresh pages.
+constexpr qint64 PieceBytes = 3 * 4 * 4096;
+
+quint16 U16(const uchar* p)
+{
+    return static_cast<quint16>(p[0] | p[1] << 8);
+}
+
+quint32 U32(const uchar* p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+// The byte of a 32-bit pixel that a channel mask selects, or -1 when the mask is not one whole
+// byte (such files are left to Qt).
+int MaskByte(quint32 mask)
+{
+    for (int byte = 0; byte < 4; ++byte)
+        if (mask == 0xFFu << (8 * byte))
+            return byte;
+    return -1;
+}
+
+bool ReadFully(QIODevice& device, uchar* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 n = device.read(reinterpret_cast<char*>(data), size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Where the pixels of a 32-bit picture keep their channels; alpha -1 for an opaque picture.
+struct Channels {
+    int red = 2;
+    int green = 1;
+    int blue = 0;
+    int alpha = -1;
+};
+
+// What the header says, once it has been checked against the file.
+struct Layout {
+    qint64 width = 0;
+    qint64 height = 0;
+    bool bottomUp = true;
+    int bits = 0;
+    qint64 stride = 0;
+    qint64 pixelsOffset = 0;
+    Channels channels;
+    std::array<QRgb, 256> palette{};
+};
+
+// Sums of the channels of the source pixels that fall into each pixel of one reduced row.
+class RowReducer {
+public:
+    RowReducer(const Layout& layout, QSize size)
+        : layout_(layout), direct_(size.width() == layout.width && size.height() == layout.height),
+          starts_(static_cast<std::size_t>(size.width()) + 1),
+          sums_(direct_ ? 0 : static_cast<std::size_t>(size.width()) * 4)
+    {
+        const int width = size.width();
+        for (std::size_t x = 0; x < starts_.size(); ++x)
+            starts_[x] = static_cast<qint64>(x) * layout.width / width;
+    }
+
+    // Starts a reduced row. A picture kept at its size is written straight into it.
+    void Begin(QRgb* line)
+    {
+        if (direct_)
+            line_ = line;
+        else
+            std::fill(sums_.begin(), sums_.end(), 0);
+    }
+
+    // Adds the pixels first .. first + count - 1 of a row, which start at the first bit of
+    // data.
+    void Add(const uchar* data, qint64 first, qint64 count)
+    {
+        switch (layout_.bits) {
+        case 1:
+            AddRun(first, count,
+                   [&](qint64 i) { return Indexed((data[i >> 3] >> (7 - (i & 7))) & 1); });
+            break;
+        case 4:
+            AddRun(first, count,
+                   [&](qint64 i) { return Indexed((data[i >> 1] >> (i & 1 ? 0 : 4)) & 15); });
+            break;
+        case 8: AddRun(first, count, [&](qint64 i) { return Indexed(data[i]); }); break;
+        case 24:
+            AddRun(first, count, [&](qint64 i) {
+                const uchar* p = data + 3 * i;
+                return std::array<uint, 4>{p[2], p[1], p[0], 255};
+            });
+            break;
+        default: {
+            const Channels c = layout_.channels;
+            AddRun(first, count, [&](qint64 i) {
+                const uchar* p = data + 4 * i;
+                return std::array<uint, 4>{p[c.red], p[c.green], p[c.blue],
+                                           c.alpha < 0 ? 255u : p[c.alpha]};
+            });
+        }
+        }
+    }
+
+    // Writes the averages of the rows added since Begin().
+    void Store(QRgb* line, qint64 rows) const
+    {
+        if (direct_)
+            return;
+        for (std::size_t x = 0; x + 1 < starts_.size(); ++x) {
+            const auto count = static_cast<quint64>((starts_[x + 1] - starts_[x]) * rows);
+            const quint64* sum = &sums_[4 * x];
+            const auto average = [&](int channel) {
+                return static_cast<int>((sum[channel] + count / 2) / count);
+            };
+            line[x] = qRgba(average(0), average(1), average(2), average(3));
+        }
+    }
+
+private:
+    std::array<uint, 4> Indexed(uint index) const
+    {
+        const QRgb colour = layout_.palette[index];
+        return {static_cast<uint>(qRed(colour)), static_cast<uint>(qGreen(colour)),
+                static_cast<uint>(qBlue(colour)), 255};
+    }
+
+    // The pixel function takes the index of a pixel within the run and gives its channels.
+    template <typename PixelAt> void AddRun(qint64 first, qint64 count, PixelAt pixelAt)
+    {
+        if (direct_) {
+            for (qint64 i = 0; i < count; ++i) {
+                const std::array<uint, 4> pixel = pixelAt(i);
+                line_[first + i] = qRgba(static_cast<int>(pixel[0]), static_cast<int>(pixel[1]),
+                                         static_cast<int>(pixel[2]), static_cast<int>(pixel[3]));
+            }
+            return;
+        }
+        auto column = std::upper_bound(starts_.begin(), starts_.end(), first) - starts_.begin() - 1;
+        for (qint64 i = 0; i < count; ++column) {
+            const qint64 end = std::min(count, starts_[column + 1] - first);
+            std::array<quint64, 4> sum{};
+            for (; i < end; ++i) {
+                const std::array<uint, 4> pixel = pixelAt(i);
+                for (int channel = 0; channel < 4; ++channel)
+                    sum[channel] += pixel[channel];
+            }
+            for (int channel = 0; channel < 4; ++channel)
+                sums_[4 * column + channel] += sum[channel];
+        }
+    }
+
+    const Layout& layout_;
+    const bool direct_;
+    QRgb* line_ = nullptr;
+    std::vector<qint64> starts_; // the first source column of each reduced column, and the end
+    std::vector<quint64> sums_;  // red, green, blue, alpha of each reduced column
+};
+
+// Hands out the rows of the pixel array in file order, reading several short rows at a time
+// or a long row in pieces.
+class RowReader {
+public:
+    RowReader(QIODevice& device, const Layout& layout) : device_(device), layout_(layout)
+    {
+        const qint64 rows =
+            std::min(layout.height, std::max<qint64>(1, PieceBytes / layout.stride));
+        buffer_ = std::make_unique_for_overwrite<uchar[]>(static_cast<std::size_t>(
+            layout.stride <= PieceBytes ? rows * layout.stride : PieceBytes));
+        rowsPerRead_ = layout.stride <= PieceBytes ? rows : 0;
+        rowsLeft_ = layout.height;
+    }
+
+    // Adds the next row to the reducer; false when the file ends early.
+    bool Next(RowReducer& reducer)
+    {
+        if (rowsPerRead_ == 0)
+            return NextInPieces(reducer);
+        if (buffered_ == 0) {
+            const qint64 rows = std::min(rowsPerRead_, rowsLeft_);
+            if (!ReadFully(device_, buffer_.get(), rows * layout_.stride))
+                return false;
+            buffered_ = rows;
+            next_ = buffer_.get();
+        }
+        reducer.Add(next_, 0, layout_.width);
+        next_ += layout_.stride;
+        --buffered_;
+        --rowsLeft_;
+        return true;
+    }
+
+private:
+    bool NextInPieces(RowReducer& reducer)
+    {
+        const qint64 piecePixels = PieceBytes * 8 / layout_.bits;
+        qint64 consumed = 0;
+        for (qint64 first = 0; first < layout_.width; first += piecePixels) {
+            const qint64 count = std::min(piecePixels, layout_.width - first);
+            const qint64 bytes = (count * layout_.bits + 7) / 8;
+            if (!ReadFully(device_, buffer_.get(), bytes))
+                return false;
+            reducer.Add(buffer_.get(), first, count);
+            consumed += bytes;
+        }
+        --rowsLeft_;
+        return ReadFully(device_, buffer_.get(), layout_.stride - consumed);
+    }
+
+    QIODevice& device_;
+    const Layout& layout_;
+    std::unique_ptr<uchar[]> buffer_;
+    qint64 rowsPerRead_ = 0;
+    qint64 rowsLeft_ = 0;
+    qint64 buffered_ = 0;
+    const uchar* next_ = nullptr;
+};
+
+} // namespace
+
+QSize BmpReader::ReducedSize(QSize size, QSize bound)
+{
+    bound = bound.expandedTo(QSize(1, 1));
+    if (size.width() <= bound.width() && size.height() <= bound.height())
+        return size;
+    const double scale =
+        std::min(double(bound.width()) / size.width(), double(bound.height()) / size.height());
+    const auto side = [scale](int length, int limit) {
+        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, limit);
+    };
+    return {side(size.width(), bound.width()), side(size.height(), bound.height())};
+}
+
+BmpReader::Status BmpReader::Read(QIODevice& device, QSize bound)
+{
+    picture_ = QImage();
+    const qint64 fileSize = device.size();
+    std::array<uchar, FileHeaderSize + V5HeaderSize + 12> head{};
+    if (!device.seek(0) || fileSize < FileHeaderSize + 4 ||
+        !ReadFully(device, head.data(), std::min<qint64>(fileSize, head.size())))
+        return Status::NotOurs;
+    if (head[0] != 'B' || head[1] != 'M')
+        return Status::NotOurs;
+    const quint32 headerSize = U32(&head[14]);
+    if (headerSize != InfoHeaderSize && headerSize != V4HeaderSize && headerSize != V5HeaderSize)
+        return Status::NotOurs;
+    if (FileHeaderSize + headerSize > fileSize)
+        return Status::Truncated;
+
+    Layout layout;
+    const qint64 width = static_cast<qint32>(U32(&head[18]));
+    const qint32 height = static_cast<qint32>(U32(&head[22]));
+    const quint16 planes = U16(&head[26]);
+    layout.bits = U16(&head[28]);
+    const quint32 compression = U32(&head[30]);
+    const quint32 imageSize = U32(&head[34]);
+    const quint32 coloursUsed = U32(&head[46]);
+    const qint64 pixelsOffset = U32(&head[10]);
+    if (compression == BiRle8 || compression == BiRle4)
+        return imageSize > 0 && pixelsOffset + imageSize > fileSize ? Status::Truncated
+                                                                    : Status::NotOurs;
+    if (width <= 0 || height == 0 || height == INT_MIN || planes != 1)
+        return Status::NotOurs;
+    if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 24 &&
+        layout.bits != 32)
+        return Status::NotOurs;
+
+    // The masks follow a plain info header, or are part of a V4 or V5 header.
+    qint64 headerEnd = FileHeaderSize + headerSize;
+    const bool v4 = headerSize >= V4HeaderSize;
+    const quint32 alphaMask = v4 ? U32(&head[MasksOffset + 12]) : 0;
+    if (compression == BiBitfields) {
+        if (layout.bits != 32)
+            return Status::NotOurs;
+        if (!v4)
+            headerEnd += 12;
+        if (headerEnd > fileSize)
+            return Status::Truncated;
+        layout.channels = {MaskByte(U32(&head[MasksOffset])), MaskByte(U32(&head[MasksOffset + 4])),
+                           MaskByte(U32(&head[MasksOffset + 8])), -1};
+    } else if (compression != BiRgb) {
+        return Status::NotOurs;
+    } else if (v4 &&
+               (U32(&head[MasksOffset]) | U32(&head[MasksOffset + 4]) |
+                U32(&head[MasksOffset + 8])) != 0 &&
+               (U32(&head[MasksOffset]) != 0xFF0000 || U32(&head[MasksOffset + 4]) != 0xFF00 ||
+                U32(&head[MasksOffset + 8]) != 0xFF)) {
+        return Status::NotOurs;
+    }
+    if (alphaMask != 0) {
+        // Qt's decoder honours the alpha mask of a V4 or V5 header, with either compression.
+        if (layout.bits != 32)
+            return Status::NotOurs;
+        layout.channels.alpha = MaskByte(alphaMask);
+        if (layout.channels.alpha < 0)
+            return Status::NotOurs;
+    }
+    const Channels c = layout.channels;
+    if (layout.bits == 32) {
+        const std::array<int, 4> bytes{c.red, c.green, c.blue, c.alpha};
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            for (std::size_t j = i + 1; j < bytes.size(); ++j)
+                if ((i < 3 && bytes[i] < 0) || (bytes[i] >= 0 && bytes[i] == bytes[j]))
+                    return Status::NotOurs;
+    }
+
+    layout.palette.fill(qRgb(0, 0, 0));
+    if (layout.bits <= 8) {
+        if (coloursUsed > 256)
+            return Status::NotOurs;
+        const qint64 colours = coloursUsed != 0 ? coloursUsed : qint64(1) << layout.bits;
+        std::array<uchar, 4 * 256> entries{};
+        if (headerEnd + 4 * colours > fileSize)
+            return Status::Truncated;
+        if (!device.seek(headerEnd) || !ReadFully(device, entries.data(), 4 * colours))
+            return Status::Truncated;
+        for (qint64 i = 0; i < colours; ++i)
+            layout.palette[i] = qRgb(entries[4 * i + 2], entries[4 * i + 1], entries[4 * i]);
+        headerEnd += 4 * colours;
+    }
+
+    if (pixelsOffset < headerEnd)
+        return Status::NotOurs;
+    layout.width = width;
+    layout.height = height < 0 ? -qint64(height) : height;
+    layout.bottomUp = height > 0;
+    layout.stride = (width * layout.bits + 31) / 32 * 4;
+    if (pixelsOffset > fileSize || (fileSize - pixelsOffset) / layout.stride < layout.height)
+        return Status::Truncated;
+
+    const QSize size =
+        ReducedSize(QSize(static_cast<int>(width), static_cast<int>(layout.height)), bound);
+    QImage picture(size, c.alpha < 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (picture.isNull() || !device.seek(pixelsOffset))
+        return Status::NotOurs;
+
+    // The reduced rows are made in file order, so a bottom-up file fills them from the bottom.
+    RowReducer reducer(layout, size);
+    RowReader rows(device, layout);
+    for (int band = 0; band < size.height(); ++band) {
+        const int y = layout.bottomUp ? size.height() - 1 - band : band;
+        const qint64 first = qint64(y) * layout.height / size.height();
+        const qint64 end = qint64(y + 1) * layout.height / size.height();
+        const auto line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        reducer.Begin(line);
+        for (qint64 row = first; row < end; ++row)
+            if (!rows.Next(reducer))
+                return Status::Truncated;
+        reducer.Store(line, end - first);
+    }
+    picture_ = std::move(picture);
+    return Status::Read;
+}

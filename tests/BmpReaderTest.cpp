@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+#include "picturesets/BmpReader.h"
+#include "support/QtPrinters.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize Unbounded(1 << 20, 1 << 20);
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The seeds of the reader's fuzzing: one bitmap of every kind it reads, and some ("*-qt.bmp")
+// that it leaves to Qt's decoder.
+QStringList Seeds()
+{
+    const QDir corpus(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus"));
+    QStringList paths;
+    for (const QString& name : corpus.entryList({QStringLiteral("*.bmp")}, QDir::Files))
+        paths << corpus.filePath(name);
+    return paths;
+}
+
+BmpReader::Status Read(BmpReader& reader, QByteArray bytes, QSize bound = Unbounded)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return reader.Read(buffer, bound);
+}
+
+QByteArray Bitmap(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return bytes;
+}
+
+QImage QtDecoded(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "bmp");
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+TEST(BmpReader, GivesTheSamePixelsAsQtsDecoderAtFullSizeAndLeavesTheOtherKindsToIt)
+{
+    const QStringList seeds = Seeds();
+    ASSERT_GE(seeds.size(), 15);
+    for (const QString& path : seeds) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = ReadFile(path);
+        BmpReader reader;
+        const BmpReader::Status status = Read(reader, bytes);
+        if (path.endsWith(QStringLiteral("-qt.bmp"))) {
+            EXPECT_EQ(status, BmpReader::Status::NotOurs);
+            continue;
+        }
+        ASSERT_EQ(status, BmpReader::Status::Read);
+        const QImage expected = QtDecoded(bytes);
+        const QImage actual = reader.Picture().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST(BmpReader, ReducesToTheBoundByAveragingTheAreaOfEachPixel)
+{
+    // Columns of alternating black and white over a red top half and a blue bottom half.
+    QImage image(8, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            image.setPixel(x, y,
+                           x % 2   ? qRgb(255, 255, 255)
+                           : y < 2 ? qRgb(255, 0, 0)
+                                   : qRgb(0, 0, 255));
+    for (const QImage& kind : {image.convertToFormat(QImage::Format_RGB888), image,
+                               image.convertToFormat(QImage::Format_Indexed8)}) {
+        SCOPED_TRACE(kind.format());
+        BmpReader reader;
+        ASSERT_EQ(Read(reader, Bitmap(kind), QSize(4, 4)), BmpReader::Status::Read);
+        const QImage reduced = reader.Picture();
+        ASSERT_EQ(reduced.size(), QSize(4, 2));
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(reduced.pixel(x, 0), qRgb(255, 128, 128)) << x;
+            EXPECT_EQ(reduced.pixel(x, 1), qRgb(128, 128, 255)) << x;
+        }
+    }
+}
+
+TEST(BmpReader, KeepsTheAspectWhenReducingAndNeverEnlarges)
+{
+    struct Case {
+        QSize size;
+        QSize bound;
+        QSize reduced;
+    };
+    for (const Case& c :
+         {Case{{4000, 3000}, {512, 512}, {512, 384}}, Case{{3000, 4000}, {960, 540}, {405, 540}},
+          Case{{100000, 10}, {512, 512}, {512, 1}}, Case{{128, 128}, {512, 512}, {128, 128}},
+          Case{{512, 513}, {512, 512}, {511, 512}}})
+        EXPECT_EQ(BmpReader::ReducedSize(c.size, c.bound), c.reduced)
+            << c.size.width() << " x " << c.size.height();
+
+    QImage wide(300, 7, QImage::Format_RGB888);
+    wide.fill(Qt::darkGreen);
+    BmpReader reader;
+    ASSERT_EQ(Read(reader, Bitmap(wide), QSize(30, 30)), BmpReader::Status::Read);
+    EXPECT_EQ(reader.Picture().size(), QSize(30, 1));
+    EXPECT_EQ(reader.Picture().pixel(29, 0), QColor(Qt::darkGreen).rgb());
+}
+
+TEST(BmpReader, FileShorterThanItsHeaderSaysIsTruncated)
+{
+    const QDir corpus(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus"));
+    struct Case {
+        const char* seed;
+        int cut; // bytes cut off the end
+    };
+    // The last row without its padding, the whole pixel array, the palette, the masks.
+    for (const Case& c :
+         {Case{"24bit.bmp", 3}, Case{"24bit-larger.bmp", 2000}, Case{"1bit-topdown.bmp", 1},
+          Case{"8bit.bmp", 20 + 30}, Case{"4bit.bmp", 16 + 20}, Case{"32bit-bitfields.bmp", 36 + 4},
+          Case{"32bit-v4-alpha.bmp", 36 + 1}, Case{"rle8-qt.bmp", 1}}) {
+        QByteArray bytes = ReadFile(corpus.filePath(QString::fromLatin1(c.seed)));
+        bytes.chop(c.cut);
+        BmpReader reader;
+        EXPECT_EQ(Read(reader, bytes), BmpReader::Status::Truncated) << c.seed;
+        EXPECT_TRUE(reader.Picture().isNull()) << c.seed;
+    }
+}
+
+TEST(BmpReader, HeadersThatDoNotAddUpAreNeverReadAsPixels)
+{
+    const QByteArray valid =
+        ReadFile(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/24bit.bmp"));
+    const auto patched = [&](int offset, quint32 value) {
+        QByteArray bytes = valid;
+        for (int i = 0; i < 4; ++i)
+            bytes[offset + i] = static_cast<char>(value >> (8 * i));
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        BmpReader::Status status;
+    };
+    for (const Case& c :
+         {Case{"huge width", patched(18, 0x7FFFFFFF), BmpReader::Status::Truncated},
+          Case{"huge height", patched(22, 0x7FFFFFFF), BmpReader::Status::Truncated},
+          Case{"height of int min", patched(22, 0x80000000), BmpReader::Status::NotOurs},
+          Case{"negative width", patched(18, 0xFFFFFFFF), BmpReader::Status::NotOurs},
+          Case{"pixels beyond the end", patched(10, 0xFFFFFFF0), BmpReader::Status::Truncated},
+          Case{"pixels inside the header", patched(10, 20), BmpReader::Status::NotOurs},
+          Case{"header larger than the file", patched(14, 124), BmpReader::Status::Truncated},
+          Case{"unknown header", patched(14, 64), BmpReader::Status::NotOurs},
+          Case{"16 bits", patched(28, 16), BmpReader::Status::NotOurs},
+          Case{"no bitmap", QByteArray("PK\3\4 not a bitmap at all"), BmpReader::Status::NotOurs},
+          Case{"empty", QByteArray(), BmpReader::Status::NotOurs}}) {
+        BmpReader reader;
+        EXPECT_EQ(Read(reader, c.bytes), c.status) << c.what;
+    }
+}
