@@ -108,6 +108,9 @@ TEST(IniFile, Cp1250TurnsUnencodableCharactersIntoQuestionMarks)
               QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2 ? ?"));
     EXPECT_EQ(FitCp1250(QString::fromUtf8("Bára 日本")), QString::fromUtf8("Bára ??"));
     EXPECT_EQ(EncodeCp1250(QStringLiteral("a\x1A")), QByteArray("a\x1A"));
+    // The encoder drops a zero-width no-break space without a mark, also one that opens the
+    // text, so that a key or a value would change silently.
+    EXPECT_EQ(EncodeCp1250(QStringLiteral("\uFEFFBoard\uFEFFSize")), QByteArray("?Board?Size"));
 }
 
 namespace {

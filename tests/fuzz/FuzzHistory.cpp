@@ -56,8 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(dir.isValid());
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
-    // Writing out what the reader kept is a fixed point after one round.
-    const QByteArray normalised = IniFile::Parse(bytes).ToBytes();
+    // Writing out what the reader kept is a fixed point after one round. A file in UTF-8 or
+    // UTF-16 becomes code page 1250 in that round, which may make two names that differ only in
+    // characters it lacks one; it reaches the fixed point in the next.
+    QByteArray normalised = IniFile::Parse(bytes).ToBytes();
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+        bytes.startsWith("\xFE\xFF"))
+        normalised = IniFile::Parse(normalised).ToBytes();
     Check(IniFile::Parse(normalised).ToBytes() == normalised);
 
     const QString path = dir.filePath(QStringLiteral("vysledky.ini"));
