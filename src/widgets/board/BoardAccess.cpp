@@ -16,7 +16,7 @@ BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel)
 {
     panel_.setFocusPolicy(Qt::StrongFocus);
     panel_.installEventFilter(this);
-    board_.Cards().OnCardSideChanged = [this](TKarta&) { CardSideChanged(); };
+    board_.Cards().OnCardSideChanged = [this](TKarta& changed) { CardSideChanged(changed); };
 }
 
 BoardAccess::~BoardAccess()
@@ -104,7 +104,7 @@ bool BoardAccess::IsMissed(int index) const
            cards.Items(first)->PairId() != cards.Items(second)->PairId();
 }
 
-void BoardAccess::CardSideChanged()
+void BoardAccess::CardSideChanged(TKarta& changed)
 {
     const int count = Count();
     // While dealing, the board is not complete yet; its last card brings it up to date.
@@ -115,26 +115,33 @@ void BoardAccess::CardSideChanged()
         dealt_ = ImageAt(0);
         focus_ = 0;
         finders_.clear();
-        names_ = QList<QString>(count);
+        names_.clear();
+        UpdateMark();
     }
-    for (int i = 0; i < count; ++i) {
-        const int pairId = board_.Cards().Items(i)->PairId();
-        if (!finders_.contains(pairId) && IsFound(i) && board_.CurrentPlayerIndex() >= 0)
-            finders_.insert(pairId, board_.CurrentPlayer().Name());
+    // Only the card that turned can complete its pair.
+    const int index = board_.Cards().IndexOf(&changed);
+    if (index >= 0 && !finders_.contains(changed.PairId()) && IsFound(index) &&
+        board_.CurrentPlayerIndex() >= 0)
+        finders_.insert(changed.PairId(), board_.CurrentPlayer().Name());
+    // The names are compared only while an assistive technology listens: working them out for
+    // every card at every turn would take most of the time of a game between computers. The
+    // names of a new deal, or of one not followed until now, are no news.
+    if (!QAccessible::isActive()) {
+        names_.clear();
+        return;
     }
+    const bool news = names_.size() == count;
+    names_.resize(count);
     for (int i = 0; i < count; ++i) {
         const QString name = CardName(i);
         if (name == names_[i])
             continue;
         names_[i] = name;
-        // The cards of a new deal are new objects: their names are not news.
-        if (newDeal)
+        if (!news)
             continue;
         QAccessibleEvent event(ImageAt(i), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    if (newDeal)
-        UpdateMark();
 }
 
 void BoardAccess::SetFocusIndex(int index)

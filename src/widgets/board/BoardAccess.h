@@ -10,6 +10,7 @@
 class CardImage;
 class QKeyEvent;
 class THraciPlocha;
+class TKarta;
 class TPanel;
 
 // Play without a mouse and with a screen reader. The board's panel takes the keyboard focus:
@@ -47,7 +48,7 @@ protected:
 
 private:
     bool KeyPress(const QKeyEvent& event);
-    void CardSideChanged();
+    void CardSideChanged(TKarta& changed);
     void UpdateMark();
     void SendFocus();
     bool IsFound(int index) const;
