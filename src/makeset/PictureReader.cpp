@@ -3,13 +3,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSemaphore>
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,16 +136,17 @@ struct JpegFrame {
     QList<Component> components;
 };
 
-// Walks the markers from the start to the first scan. Anything that does not add up leaves
-// `found` false.
+// Walks the markers from the start to the first scan. Anything that does not add up, or more
+// markers than any real file holds, leaves `found` false.
 JpegFrame ReadJpegFrame(QIODevice& device)
 {
+    constexpr int MaxMarkers = 10'000;
     JpegFrame frame;
     qint64 at = 2;
     if (BytesAt(device, 0, 2) != QByteArray("\xFF\xD8", 2))
         return frame;
-    while (true) {
-        QByteArray marker = BytesAt(device, at, 2);
+    for (int markers = 0; markers < MaxMarkers; ++markers) {
+        const QByteArray marker = BytesAt(device, at, 2);
         if (marker.isEmpty() || quint8(marker[0]) != 0xFF)
             return frame;
         const quint8 code = quint8(marker[1]);
@@ -162,12 +163,10 @@ JpegFrame ReadJpegFrame(QIODevice& device)
         const int length = qFromBigEndian<quint16>(lengthBytes.constData());
         if (length < 2)
             return frame;
-        const QByteArray body = BytesAt(device, at + 2, length - 2);
-        if (body.size() != length - 2)
-            return frame;
         const bool startOfFrame =
             code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
         if (startOfFrame) {
+            const QByteArray body = BytesAt(device, at + 2, length - 2);
             if (!frame.components.isEmpty() || body.size() < 6)
                 return {};
             frame.height = qFromBigEndian<quint16>(body.constData() + 1);
@@ -181,15 +180,16 @@ JpegFrame ReadJpegFrame(QIODevice& device)
             }
             frame.progressive = (code & 0x03) == 0x02;
         } else if (code == 0xDA) { // start of scan
-            if (frame.components.isEmpty())
+            const QByteArray body = BytesAt(device, at + 2, 1);
+            if (frame.components.isEmpty() || body.isEmpty())
                 return {};
             frame.found = true;
-            frame.multiScan =
-                frame.progressive || body.isEmpty() || quint8(body[0]) < frame.components.size();
+            frame.multiScan = frame.progressive || quint8(body[0]) < frame.components.size();
             return frame;
         }
         at += length;
     }
+    return frame;
 }
 
 // The end of the pixel data an uncompressed Windows or OS/2 bitmap declares; -1 for a
@@ -220,6 +220,9 @@ qint64 BmpDataEnd(QIODevice& device)
     }
     // BI_RGB, BI_BITFIELDS and BI_ALPHABITFIELDS store rows of whole 32-bit words.
     if (compression != 0 && compression != 3 && compression != 6)
+        return -1;
+    constexpr qint64 MaxSide = 1 << 24; // far beyond any limit, so the product cannot overflow
+    if (width <= 0 || width > MaxSide || height > MaxSide || bits <= 0 || bits > 64)
         return -1;
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
     return offset + rowBytes * height;
@@ -333,8 +336,7 @@ PictureReader::Result PictureReader::Read(const QString& file, int size)
     QFile device;
     if (const QString reason = OpenRegular(file, device); !reason.isEmpty())
         return Refused(reason);
-    const QString suffix = file.section(u'.', -1);
-    return Read(device, suffix == file ? QByteArray() : suffix.toLower().toLatin1(), size);
+    return Read(device, QFileInfo(file).suffix().toLower().toLatin1(), size);
 }
 
 PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& formatHint, int size)
