@@ -331,6 +331,18 @@ TEST(MakeSetNames, FilesComeInNameOrderWithNumbersByValueAndCaseIgnored)
                                   "x7b.gif", "x70.gif"}));
 }
 
+TEST(MakeSetNames, ThumbnailsHaveThePixelsOfTheScreenTheyAreShownOn)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    for (const auto& [ratio, pixels] : {std::pair{1.0, 96}, {1.25, 120}, {2.0, 192}, {3.0, 288}}) {
+        const QImage thumbnail = SetPictures::Thumbnail(photo, 96, ratio);
+        EXPECT_EQ(thumbnail.size(), QSize(pixels, pixels)) << ratio;
+        EXPECT_EQ(thumbnail.deviceIndependentSize(), QSizeF(96, 96)) << ratio;
+        EXPECT_EQ(thumbnail.pixelColor(pixels - 1, pixels - 1), QColor(Qt::darkGreen)) << ratio;
+    }
+}
+
 TEST_F(MakeSet, WindowPicksWhichPicturesWhenThereAreMoreThan32)
 {
     WritePictures(Pictures(), 34);

@@ -26,22 +26,24 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
 const QString Caption = QStringLiteral("Kartix – nová obrázková sada");
 constexpr int Thumbnail = 96;
 
-QPixmap ThumbnailOf(const QImage& picture)
+QPixmap ThumbnailOf(const QImage& picture, qreal pixelRatio)
 {
-    return QPixmap::fromImage(SetPictures::Square(picture, Thumbnail));
+    return QPixmap::fromImage(SetPictures::Thumbnail(picture, Thumbnail, pixelRatio));
 }
 
 } // namespace
 
 MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), paths_(paths), dialogs_(dialogs), back_(GeneratedCardBack(Thumbnail)),
-      leNazev_(new QLineEdit), btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
+    : QWidget(parent), paths_(paths), dialogs_(dialogs),
+      back_(GeneratedCardBack(SetPictures::PictureSize)), leNazev_(new QLineEdit),
+      btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
       lbZdroj_(new QLabel(QStringLiteral("Vyberte složku s obrázky, nebo obrázky přetáhněte "
                                          "do tohoto okna."))),
       lvObrazky_(new QListWidget), lbVyber_(new QLabel), lbChyby_(new QLabel), lbRub_(new QLabel),
@@ -76,7 +78,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     lvObrazky_->setMinimumSize(8 * (Thumbnail + 16), 4 * (Thumbnail + 24));
     lvObrazky_->setAccessibleName(QStringLiteral("Obrázky sady"));
     lbRub_->setFixedSize(Thumbnail, Thumbnail);
-    lbRub_->setPixmap(ThumbnailOf(back_));
+    lbRub_->setPixmap(ThumbnailOf(back_, devicePixelRatioF()));
     lbRub_->setAccessibleName(QStringLiteral("Rub karet"));
     pbPrubeh_->setTextVisible(false);
     pbPrubeh_->setValue(0);
@@ -139,11 +141,11 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     lvObrazky_->clear();
     QStringList unreadable;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QImage picture = SetPictures::Read(files[i], Thumbnail);
+        const QImage picture = SetPictures::Read(files[i], qCeil(Thumbnail * devicePixelRatioF()));
         if (picture.isNull()) {
             unreadable << QDir::toNativeSeparators(files[i]);
         } else {
-            auto* item = new QListWidgetItem(QIcon(ThumbnailOf(picture)),
+            auto* item = new QListWidgetItem(QIcon(ThumbnailOf(picture, devicePixelRatioF())),
                                              QFileInfo(files[i]).fileName(), lvObrazky_);
             item->setData(Qt::UserRole, files[i]);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -173,7 +175,7 @@ void MakeSetWindow::SetBackFile(const QString& file)
     }
     backFile_ = file;
     back_ = back;
-    lbRub_->setPixmap(ThumbnailOf(back_));
+    lbRub_->setPixmap(ThumbnailOf(back_, devicePixelRatioF()));
 }
 
 QString MakeSetWindow::CreateSet()

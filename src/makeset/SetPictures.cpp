@@ -108,6 +108,13 @@ QImage SetPictures::Read(const QString& file, int shortSide)
     return reader.read();
 }
 
+QImage SetPictures::Thumbnail(const QImage& picture, int size, qreal pixelRatio)
+{
+    QImage thumbnail = Square(picture, qCeil(size * pixelRatio));
+    thumbnail.setDevicePixelRatio(pixelRatio);
+    return thumbnail;
+}
+
 QImage SetPictures::Square(const QImage& picture, int size)
 {
     const int side = std::min(picture.width(), picture.height());

@@ -33,6 +33,9 @@ public:
     static QImage Read(const QString& file, int shortSide = PictureSize);
     // The largest square around the centre, scaled to size x size, opaque and 24-bit.
     static QImage Square(const QImage& picture, int size = PictureSize);
+    // A square thumbnail shown at size x size on a screen of the given pixel ratio: it has the
+    // pixels of that screen, so it is sharp at any scale.
+    static QImage Thumbnail(const QImage& picture, int size, qreal pixelRatio);
     // Reads the files in order until `wanted` pictures decoded, each made square. Fewer than
     // that raises an error saying how many were found and naming the files that did not read.
     static FoundPictures Collect(const QStringList& files, int wanted = FaceCount,
