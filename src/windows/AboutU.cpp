@@ -71,7 +71,7 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
     address->setFont(underlined);
     PlaceLabel(address, QStringLiteral("URLLabel1"), makerAddress, {28, 107});
 
-    // The emoji pictures of the bundled sets are used under their licence, which asks for it.
+    // The credit for the emoji pictures of the bundled sets, which are Google's.
     QLabel* credit = PlaceLabel(new QLabel(this), QStringLiteral("lbObrazky"),
                                 tr("Obrázky: Noto Emoji © Google, licence Apache 2.0"), {8, 0});
     QFont small = credit->font();
