@@ -51,7 +51,7 @@ TEST_F(About, ShowsProductVersionMakerAndAddressInAFixedWindow)
 
     EXPECT_EQ(Child<QPushButton>(about, "Button1")->text(), QStringLiteral("&OK"));
     EXPECT_EQ(Child<QLabel>(about, "lbObrazky")->text(),
-              QStringLiteral("Obrázky: Noto Emoji © Google, licence Apache 2.0"));
+              QStringLiteral("Obrázky: Noto Emoji © Google, Apache 2.0"));
 }
 
 TEST_F(About, EveryTextFitsItsControlAndTheControlsFitTheWindow)

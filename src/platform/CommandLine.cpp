@@ -16,5 +16,7 @@ bool AsksForHelpOrVersion(int argc, const char* const* argv)
     const QCommandLineOption version = parser.addVersionOption();
     // Options unknown here may still be Qt's: the answer rests on the known ones alone.
     parser.parse(arguments);
-    return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version);
+    // Read as a long option, "-?" is no name the help option knows.
+    return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) ||
+           parser.unknownOptionNames().contains(QStringLiteral("?")) || parser.isSet(version);
 }

@@ -73,9 +73,9 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
 
     // The credit for the emoji pictures of the bundled sets, which are Google's.
     QLabel* credit = PlaceLabel(new QLabel(this), QStringLiteral("lbObrazky"),
-                                tr("Obrázky: Noto Emoji © Google, licence Apache 2.0"), {8, 0});
+                                tr("Obrázky: Noto Emoji © Google, Apache 2.0"), {8, 0});
     QFont small = credit->font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
+    small.setPointSizeF(small.pointSizeF() * 0.85);
     credit->setFont(small);
     credit->adjustSize();
     credit->move(8, ClientHeight - 4 - credit->height());
