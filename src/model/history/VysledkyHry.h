@@ -59,9 +59,8 @@ public:
 
     // Replaces the records with the games of the file and of its pending files; never fails,
     // a missing file gives none. Removes the temporary files that an interrupted save left
-    // beside it. A file that gives
-    // no game although it holds something, or one past MaxFileSize, is moved aside (see
-    // MovedAside) so that no later save replaces it.
+    // beside it. A file that gives no game although it holds something, or one past
+    // MaxFileSize, is moved aside (see MovedAside) so that no later save replaces it.
     void LoadFromFile(const QString& fileName);
     // Another running game holds the lock only while it writes, within moments; one that
     // holds it longer is stuck.
