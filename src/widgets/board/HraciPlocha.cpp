@@ -9,6 +9,8 @@
 #include "services/RandomSource.h"
 #include "services/Timer.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 TPanel* RequirePanel(QObject* owner)
@@ -112,26 +114,37 @@ void THraciPlocha::NewGame()
     }
     cards_.Clear();
 
-    const int count = Dimension() * Dimension();
-    TIntList bag;
-    for (int k = 0; k < count; ++k)
-        bag.Add(k / 2 + 1);
-    for (int i = 0; i < count; ++i) {
-        const int r = random_.Random(bag.Count());
-        TKarta* card = cards_.Add();
-        card->SetParent(panel_);
-        card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
-        const int pairId = bag.IntItem(r);
-        card->SetBackPicture(pictureSet_->Items(0));
-        card->SetFacePicture(pictureSet_->Items(pairId));
-        card->SetFaceName(pictureSet_->Names().Name(pairId));
-        card->SetPairId(pairId);
-        card->SetSide(CardSide::FaceDown);
-        card->SetLeft(CardLeft(i));
-        card->SetTop(CardTop(i));
-        bag.Delete(r);
+    {
+        // A card shown on a visible panel asks the display server where the pointer is: a
+        // round trip per card on a remote display. Cards shown with their panel do not ask.
+        const bool panelShown = panel_ && panel_->isVisible();
+        if (panelShown)
+            panel_->hide();
+        const auto showPanel = qScopeGuard([&] {
+            if (panelShown && panel_)
+                panel_->show();
+        });
+        const int count = Dimension() * Dimension();
+        TIntList bag;
+        for (int k = 0; k < count; ++k)
+            bag.Add(k / 2 + 1);
+        for (int i = 0; i < count; ++i) {
+            const int r = random_.Random(bag.Count());
+            TKarta* card = cards_.Add();
+            card->SetParent(panel_);
+            card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
+            const int pairId = bag.IntItem(r);
+            card->SetBackPicture(pictureSet_->Items(0));
+            card->SetFacePicture(pictureSet_->Items(pairId));
+            card->SetFaceName(pictureSet_->Names().Name(pairId));
+            card->SetPairId(pairId);
+            card->SetSide(CardSide::FaceDown);
+            card->SetLeft(CardLeft(i));
+            card->SetTop(CardTop(i));
+            bag.Delete(r);
+        }
+        Relayout();
     }
-    Relayout();
 
     revealed_ = {-1, -1};
     revealIndex_ = -1;
