@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const BitmapDecoder::Status decoded = decoder.Read(buffer, small);
     Check(budget.InUse() == 0);
     Check(decoder.Picture().isNull() == (decoded != BitmapDecoder::Status::Read));
-    Check((decoded == BitmapDecoder::Status::Truncated) == (status == BmpReader::Status::Truncated));
+    Check((decoded == BitmapDecoder::Status::Truncated) ==
+          (status == BmpReader::Status::Truncated));
     if (status == BmpReader::Status::Read)
         Check(decoded == BitmapDecoder::Status::Read && decoder.Picture() == reduced.Picture());
     if (decoded == BitmapDecoder::Status::Read)

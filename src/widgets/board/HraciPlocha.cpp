@@ -116,13 +116,18 @@ void THraciPlocha::NewGame()
 
     {
         // A card shown on a visible panel asks the display server where the pointer is: a
-        // round trip per card on a remote display. Cards shown with their panel do not ask.
-        const bool panelShown = panel_ && panel_->isVisible();
-        if (panelShown)
+        // round trip per card on a remote display. Cards shown with their panel do not ask, so
+        // a panel inside a window is hidden while they are dealt, keeping its focus.
+        const bool hidePanel = panel_ && panel_->isVisible() && !panel_->isWindow();
+        const bool hadFocus = hidePanel && panel_->hasFocus();
+        if (hidePanel)
             panel_->hide();
         const auto showPanel = qScopeGuard([&] {
-            if (panelShown && panel_)
-                panel_->show();
+            if (!hidePanel || !panel_)
+                return;
+            panel_->show();
+            if (hadFocus)
+                panel_->setFocus(Qt::OtherFocusReason);
         });
         const int count = Dimension() * Dimension();
         TIntList bag;

@@ -27,8 +27,8 @@ BitmapDecoder::Status BitmapDecoder::Read(QIODevice& device, QSize bound)
     // 32-bit pixels beside the reduced one.
     const QSize reduced = BmpReader::ReducedSize(size, bound);
     const qint64 pixels = qint64(size.width()) * size.height();
-    const qint64 bytes = 4 * (reduced == size ? pixels
-                                              : 2 * pixels + qint64(reduced.width()) * reduced.height());
+    const qint64 bytes =
+        4 * (reduced == size ? pixels : 2 * pixels + qint64(reduced.width()) * reduced.height());
     const PictureMemoryBudget::Lease lease = budget_.Acquire(bytes);
     if (!lease)
         return Status::TooLarge;
@@ -40,7 +40,8 @@ BitmapDecoder::Status BitmapDecoder::Read(QIODevice& device, QSize bound)
     image.fill(0);
     if (!reader.read(&image))
         return Status::Undecodable;
-    picture_ = reduced == size ? image
-                               : image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture_ = reduced == size
+                   ? image
+                   : image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return Status::Read;
 }

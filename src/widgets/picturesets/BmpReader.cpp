@@ -250,7 +250,6 @@ private:
     const uchar* next_ = nullptr;
 };
 
-
 // The bytes of a file from a position on, read in pieces.
 class ByteStream {
 public:
@@ -305,9 +304,9 @@ bool RunLengthComplete(ByteStream& stream, int bits, qint64 height)
         if (count != 0)
             continue; // a run of one colour: count pixels of the colour in code
         switch (code) {
-        case 0: ++y; break; // end of the row
+        case 0: ++y; break;  // end of the row
         case 1: return true; // end of the picture
-        case 2: {           // a jump right and down
+        case 2: {            // a jump right and down
             uchar right = 0;
             uchar down = 0;
             if (!stream.Next(right) || !stream.Next(down))
@@ -342,7 +341,8 @@ BmpReader::Status CheckLength(QIODevice& device)
         return BmpReader::Status::NotOurs;
     if (FileHeaderSize + headerSize > fileSize)
         return BmpReader::Status::Truncated;
-    const qint64 width = core ? static_cast<qint16>(U16(&head[18])) : static_cast<qint32>(U32(&head[18]));
+    const qint64 width =
+        core ? static_cast<qint16>(U16(&head[18])) : static_cast<qint32>(U32(&head[18]));
     const qint64 rawHeight =
         core ? static_cast<qint16>(U16(&head[20])) : static_cast<qint32>(U32(&head[22]));
     const int bits = U16(&head[core ? 24 : 28]);
