@@ -396,6 +396,47 @@ TEST_F(MainForm, MissingPictureIsShownInTheErrorBoxAndNoGameRuns)
     EXPECT_EQ(form->StatusText(0), QStringLiteral("Čas hry:"));
 }
 
+TEST_F(MainForm, ASecondStartWithTheSameSetReadsNoFileAndAnotherSetFirstFreesTheOldCards)
+{
+    const QString animals = exe.path() + QStringLiteral("/sets/zvirata");
+    const QString shapes = exe.path() + QStringLiteral("/sets/tvary");
+    QDir().mkpath(shapes);
+    WriteTestPictureSet(shapes);
+    WriteSetIni(shapes, SetIni("Tvary"));
+    QFile::remove(shapes + QStringLiteral("/5.bmp"));
+    form.reset();
+    Open();
+    const auto startWithSet = [&](int set) {
+        ChooseOptions(1, 0, [set](QDialog& dialog) {
+            Child<QComboBox>(dialog, "cbPictureSets")->setCurrentIndex(set);
+        });
+        Trigger("mmNovaHra");
+    };
+
+    startWithSet(1);
+    ASSERT_TRUE(Board().GameRunning());
+    env.dialogs.answers = {true};
+    Trigger("mmPrerusitHru");
+    for (int number = 0; number <= 32; ++number)
+        ASSERT_TRUE(QFile::remove(animals + QStringLiteral("/%1.bmp").arg(number)));
+    startWithSet(1);
+    EXPECT_TRUE(Board().GameRunning()) << "the pictures already loaded are dealt again";
+    EXPECT_EQ(Board().Cards().Count(), 16);
+    EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Error).empty());
+
+    env.dialogs.answers = {true};
+    Trigger("mmPrerusitHru");
+    startWithSet(0);
+    const auto errors = Messages(ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, QString::fromUtf8("Neúplná sada obrázků."));
+    EXPECT_EQ(Board().Cards().Count(), 0) << "the old cards went before the new set was read";
+
+    startWithSet(1);
+    EXPECT_FALSE(Board().GameRunning()) << "the first set was let go and is read anew";
+    EXPECT_EQ(Messages(ScriptedDialogs::Kind::Error).size(), 2u);
+}
+
 TEST_F(MainForm, UnwritableHistoryFolderGivesOneWarningAtTheEndOfTheGame)
 {
     QFile blocker(data.path() + QStringLiteral("/Kartix"));

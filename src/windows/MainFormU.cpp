@@ -229,7 +229,12 @@ void TMainForm::StartGame()
     const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
     if (!chosen)
         return;
-    LoadPictureSet(chosen->folder);
+    if (!pictures_->HoldsSet(chosen->folder)) {
+        // The cards of the last game hold its pictures: they go first, so that the old and the
+        // new pictures are never in memory together.
+        board_->Cards().Clear();
+        LoadPictureSet(chosen->folder);
+    }
     board_->SetPictureSet(pictures_.get());
     board_->SetPlayerCount(nastaveni_->PlayerCountIndex() + 1);
     board_->SetBoardSize(nastaveni_->BoardSizeIndex());
