@@ -108,18 +108,30 @@ long long StatusKiB(const QByteArray& name)
 
 } // namespace
 
+long long ResetPeakMemory()
+{
+    // Writing 5 resets the peak to what is resident now.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        return -1;
+    clear.close();
+    return StatusKiB("VmRSS");
+}
+
+long long PeakMemoryKiB()
+{
+    return StatusKiB("VmHWM");
+}
+
 int MeasureLoadMemory(const QString& folder)
 {
     TPictureSet set;
     set.SetPictureBound(TPictureSet::LargestCard(QSize(1920, 1080), 1));
-    // Writing 5 resets the peak to what is resident now.
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+    const long long empty = ResetPeakMemory();
+    if (empty < 0)
         return 1;
-    clear.close();
-    const long long empty = StatusKiB("VmRSS");
     set.LoadFromFolder(folder);
-    const long long peak = StatusKiB("VmHWM");
+    const long long peak = PeakMemoryKiB();
     long long bytes = 0;
     for (int number = 0; number < set.Count(); ++number) {
         const QSize size = set.Items(number).SourceSize();

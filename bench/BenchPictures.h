@@ -20,3 +20,14 @@ QString RunLengthPictureSet();
 // the resident memory before loading and its peak while loading, in KiB, and the bytes of the
 // loaded pictures. Run in a process of its own, so that nothing else has raised the peak.
 int MeasureLoadMemory(const QString& folder);
+
+// Resets the peak resident memory of this process to what is resident now and returns that, in
+// KiB; -1 when the system cannot.
+long long ResetPeakMemory();
+// The peak resident memory since the last reset, in KiB.
+long long PeakMemoryKiB();
+
+// Makes a set of the 32 photos in the folder, on the command line or in the window, and prints
+// "BASE PEAK": the resident memory before making it and the peak while making it, in KiB. Run in
+// a process of its own.
+int MeasureMakeSetMemory(const QString& photos, bool window);
