@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "VysledkyU.h"
 
+#include "HistoryText.h"
 #include "core/BoardSize.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
@@ -22,7 +23,7 @@ QString BoardSizeText(int code)
 } // namespace
 
 TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), formats_(formats), dialogs_(dialogs), memo_(new QPlainTextEdit(this))
+    : QDialog(parent), formats_(formats), dialogs_(dialogs), memo_(new HistoryText(this))
 {
     setObjectName(QStringLiteral("Vysledky"));
     setWindowTitle(QStringLiteral("Výsledky her"));
