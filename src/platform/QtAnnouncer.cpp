@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -58,6 +60,9 @@ QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
     Q_UNUSED(installed);
     speaking_->setEnabled(false);
     speaking_->setHandler([this] { ShowPending(); });
+    // After the screen reader has told of the window, which cut short what it was saying.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_,
+                     [this] { QTimer::singleShot(0, &context_, [this] { WindowChanged(); }); });
 }
 
 QtAnnouncer::~QtAnnouncer()
@@ -84,16 +89,29 @@ void QtAnnouncer::Announce(const QString& message)
         ShowPending();
 }
 
+void QtAnnouncer::WindowChanged()
+{
+    if (!speaking_->isEnabled() || current_.isEmpty() || QApplication::activeWindow() == nullptr)
+        return;
+    pending_.prepend(current_);
+    ShowPending();
+}
+
 void QtAnnouncer::ShowPending()
 {
     speaking_->setEnabled(false);
     QWidget* host = HostWindow();
     if (pending_.isEmpty() || host == nullptr || !Listening()) {
         pending_.clear();
+        current_.clear();
         return;
     }
     const QString message = pending_.join(u' ');
     pending_.clear();
+    current_ = message;
+    // A new widget in another window: a screen reader keeps a moved object in its old window.
+    if (widget_ && widget_->parentWidget() != host)
+        delete widget_.data();
     if (!widget_) {
         widget_ = new AnnouncementWidget(host);
         widget_->setObjectName(QStringLiteral("announcement"));
@@ -102,10 +120,6 @@ void QtAnnouncer::ShowPending()
         widget_->setGeometry(0, 0, 1, 1);
     }
     widget_->hide();
-    if (widget_->parentWidget() != host) {
-        widget_->setParent(host);
-        widget_->setGeometry(0, 0, 1, 1);
-    }
     widget_->SetMessage(message);
     widget_->show();
     speaking_->setInterval(SpeakingTime(message));

@@ -3,6 +3,7 @@
 
 #include "services/Announcer.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -28,7 +29,8 @@ private:
 
 // Announces through an AnnouncementWidget. A message that comes while the one before is
 // still being spoken waits; all that waited are then shown together, so that none is lost or
-// cut off by the next.
+// cut off by the next. A message that a window opening or closing cut off is said again in the
+// window that then has the focus.
 class QtAnnouncer : public Announcer {
 public:
     // The time given to the screen reader per character, at its default rate, and at least.
@@ -50,8 +52,12 @@ public:
 
 private:
     void ShowPending();
+    void WindowChanged();
 
     std::unique_ptr<Timer> speaking_;
     QStringList pending_;
+    // What is being said: a window that opens or closes meanwhile cuts it off.
+    QString current_;
+    QObject context_;
     QPointer<AnnouncementWidget> widget_;
 };

@@ -256,8 +256,8 @@ void TMainForm::StartGame()
     gameTimer_->setEnabled(true);
     EnableGameMenus(true);
     UpdateStatus();
-    access_->GameStarted();
     panel_->setFocus(Qt::OtherFocusReason);
+    access_->GameStarted();
 }
 
 void TMainForm::LoadPictureSet(const QString& folder)

@@ -33,6 +33,8 @@ TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* 
     memo_->setObjectName(QStringLiteral("memoVysledky"));
     memo_->setAccessibleName(QStringLiteral("Odehrané hry"));
     memo_->setReadOnly(true);
+    // A caret that the arrows move, so that a screen reader reads the history line by line.
+    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

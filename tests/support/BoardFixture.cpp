@@ -17,9 +17,10 @@ QString WriteTestPictureSet(const QString& folder)
 void BoardFixture::SetUp()
 {
     panel.resize(602, 610);
-    panel.show();
     board = THraciPlocha::CreateOn(panel, env.timers, env.random);
+    // Before the panel is shown, which fixes its accessible interface.
     access = new BoardAccess(*board, panel, env.announcer);
+    panel.show();
     pictures.LoadFromFolder(WriteTestPictureSet(folder.path()));
     board->SetPictureSet(&pictures);
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -153,16 +154,19 @@ void BoardAccess::GameStarted()
     turnCards_.clear();
     turnOutcome_.clear();
     UpdateMark();
-    if (announcer_.Listening()) {
-        QStringList players;
-        for (int i = 0; i < board_.PlayerCount(); ++i)
-            players << PlayerNews(*board_.Players().Items(i));
-        Say(tr("Nová hra, %1 x %1, hráči: %2. Začíná %3.")
-                .arg(Dimension())
-                .arg(players.join(QStringLiteral("; ")), board_.CurrentPlayer().Name()));
+    if (!announcer_.Listening())
+        return;
+    QStringList players;
+    for (int i = 0; i < board_.PlayerCount(); ++i)
+        players << PlayerNews(*board_.Players().Items(i));
+    startNews_ = tr("Nová hra, %1 x %1, hráči: %2. Začíná %3.")
+                     .arg(Dimension())
+                     .arg(players.join(QStringLiteral("; ")), board_.CurrentPlayer().Name());
+    // Until the window is back from the options dialog, its return would cut the news off.
+    if (panel_.hasFocus()) {
+        SendFocus();
+        Say(std::exchange(startNews_, QString()));
     }
-    // The panel may have kept the focus through the deal: its new first card is the focus.
-    SendFocusLater();
 }
 
 void BoardAccess::CardRevealed(TKarta& card)
@@ -327,11 +331,17 @@ void BoardAccess::SendFocus()
     QAccessible::updateAccessibility(&event);
 }
 
-// After the window has told of the panel's own focus, which would otherwise hide the card's.
+// After the window has told of the panel's own focus, which would otherwise hide the card's;
+// then the start of a game that waited for it.
 void BoardAccess::SendFocusLater()
 {
-    if (QAccessible::isActive())
-        QTimer::singleShot(0, this, [this] { SendFocus(); });
+    if (!QAccessible::isActive())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        SendFocus();
+        if (!startNews_.isEmpty() && panel_.hasFocus())
+            Say(std::exchange(startNews_, QString()));
+    });
 }
 
 bool BoardAccess::eventFilter(QObject* watched, QEvent* event)

@@ -87,4 +87,6 @@ private:
     QString turnPlayer_;
     QStringList turnCards_;
     QString turnOutcome_;
+    // The start of a game, told once the board has the focus and its first card is told.
+    QString startNews_;
 };
