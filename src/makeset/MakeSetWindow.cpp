@@ -4,6 +4,8 @@
 #include "CardBack.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
+#include "UnreadableFiles.h"
+#include "WorkFolder.h"
 #include "core/KartixError.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
@@ -44,8 +46,8 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
       leNazev_(new QLineEdit), btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
       lbZdroj_(new QLabel(QStringLiteral("Vyberte složku s obrázky, nebo obrázky přetáhněte "
                                          "do tohoto okna."))),
-      lvObrazky_(new QListWidget), lbVyber_(new QLabel), lbChyby_(new QLabel), lbRub_(new QLabel),
-      btnRub_(new QPushButton(QStringLiteral("Z&měnit rub…"))),
+      lvObrazky_(new QListWidget), lbVyber_(new QLabel), unreadable_(new UnreadableFiles(dialogs)),
+      lbRub_(new QLabel), btnRub_(new QPushButton(QStringLiteral("Z&měnit rub…"))),
       btnVychoziRub_(new QPushButton(QStringLiteral("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
       lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(QStringLiteral("Vy&tvořit sadu")))
 {
@@ -55,7 +57,6 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     btnSlozka_->setObjectName(QStringLiteral("btnSlozka"));
     lvObrazky_->setObjectName(QStringLiteral("lvObrazky"));
     lbVyber_->setObjectName(QStringLiteral("lbVyber"));
-    lbChyby_->setObjectName(QStringLiteral("lbChyby"));
     lbRub_->setObjectName(QStringLiteral("lbRub"));
     btnRub_->setObjectName(QStringLiteral("btnRub"));
     btnVychoziRub_->setObjectName(QStringLiteral("btnVychoziRub"));
@@ -64,8 +65,6 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     btnVytvorit_->setObjectName(QStringLiteral("btnVytvorit"));
 
     lbZdroj_->setWordWrap(true);
-    lbChyby_->setWordWrap(true);
-    lbChyby_->setVisible(false);
     lbVysledek_->setWordWrap(true);
     lbVysledek_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lvObrazky_->setViewMode(QListView::IconMode);
@@ -108,7 +107,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     layout->addLayout(form);
     layout->addWidget(lvObrazky_, 1);
     layout->addWidget(lbVyber_);
-    layout->addWidget(lbChyby_);
+    layout->addWidget(unreadable_);
     layout->addLayout(backRow);
     layout->addLayout(bottom);
     layout->addWidget(lbVysledek_);
@@ -120,6 +119,8 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     connect(leNazev_, &QLineEdit::textChanged, this, &MakeSetWindow::UpdateState);
     connect(lvObrazky_, &QListWidget::itemChanged, this, &MakeSetWindow::UpdateState);
     UpdateState();
+    // What a killed run left is removed at the next start, not only when a set is made.
+    WorkFolder::RemoveLeftovers(paths_.UserSetsFolder());
 }
 
 void MakeSetWindow::ShowPictures(const QStringList& inputs)
@@ -141,7 +142,7 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QImage picture = SetPictures::Read(files[i], Thumbnail);
         if (picture.isNull()) {
-            unreadable << QDir::toNativeSeparators(files[i]);
+            unreadable << files[i];
         } else {
             auto* item = new QListWidgetItem(QIcon(ThumbnailOf(picture)),
                                              QFileInfo(files[i]).fileName(), lvObrazky_);
@@ -155,9 +156,7 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     }
     lbZdroj_->setText(inputs.size() == 1 ? QDir::toNativeSeparators(inputs[0])
                                          : QStringLiteral("Přetažené soubory a složky"));
-    lbChyby_->setText(QStringLiteral("Tyto soubory nelze načíst jako obrázky: ") +
-                      unreadable.join(QStringLiteral(", ")));
-    lbChyby_->setVisible(!unreadable.isEmpty());
+    unreadable_->SetFiles(unreadable);
     UpdateState();
 }
 

@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class UnreadableFiles;
 
 // The window of kartix-makeset: the player chooses a folder of pictures or drops files on it,
 // names the set, sees the faces and the back as thumbnails, picks 32 when there are more, and
@@ -51,7 +52,7 @@ private:
     QLabel* lbZdroj_;
     QListWidget* lvObrazky_;
     QLabel* lbVyber_;
-    QLabel* lbChyby_;
+    UnreadableFiles* unreadable_;
     QLabel* lbRub_;
     QPushButton* btnRub_;
     QPushButton* btnVychoziRub_;
