@@ -46,8 +46,8 @@ QByteArray BitmapBytes(const QImage& picture)
     return bytes;
 }
 
-// Characters that show nothing by themselves: controls, format characters, separators other
-// than the blank, and code points without a glyph.
+// Characters that show nothing by themselves or nothing a reader could name: controls, format
+// characters, blanks and line separators, and code points without a glyph of their own.
 bool Invisible(char32_t c)
 {
     switch (QChar::category(c)) {
@@ -126,13 +126,14 @@ int SetMaker::WriteNewFile(const QString& path, const QByteArray& bytes)
 {
     // Written through the system's own calls, which alone tell why a write failed.
     const int file =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
         return errno;
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = ::write(file, bytes.constData() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
+        // A regular file takes nothing more only when the disk has no room left.
         if (written <= 0) {
             const int error = written < 0 ? errno : ENOSPC;
             ::close(file);
