@@ -684,8 +684,13 @@ TEST_F(MakeSet, LongListsOfUnreadableFilesShowAFewNamesACountAndAllOnDemand)
         EXPECT_EQ(dialogs.shown.back(), QStringLiteral("dlgChyby"));
         return lines;
     };
+    const auto show = [&](const QStringList& list) {
+        files->Clear();
+        for (const QString& file : list)
+            files->Add(file);
+    };
     for (const auto& c : cases) {
-        files->SetFiles(c.files);
+        show(c.files);
         const QString text = label->text();
         EXPECT_TRUE(label->isVisible() && details->isVisible());
         for (qsizetype i = 0; i < c.files.size(); ++i) {
@@ -701,21 +706,21 @@ TEST_F(MakeSet, LongListsOfUnreadableFilesShowAFewNamesACountAndAllOnDemand)
     }
     // A name too long for the window is shortened in the middle, and whole in the list.
     const QString longName = QStringLiteral("/tmp/") + QString(300, u'x') + QStringLiteral(".jpg");
-    files->SetFiles({longName});
+    show({longName});
     EXPECT_TRUE(label->text().contains(QStringLiteral("x…x")) &&
                 label->text().endsWith(QStringLiteral("x.jpg.")))
         << label->text().toStdString();
     checkRoom();
     EXPECT_EQ(listed(), QStringList{longName});
 
-    files->SetFiles({});
+    files->Clear();
     EXPECT_FALSE(label->isVisible());
 
     // The window hands on what it could not read.
     WriteFile(QDir(Pictures()).filePath(QStringLiteral("rozbity.png")), "not a picture");
     window.ShowPictures({Pictures()});
-    EXPECT_EQ(files->Files(),
-              QStringList{QDir(Pictures()).filePath(QStringLiteral("rozbity.png"))});
+    EXPECT_EQ(files->Lines(), QStringList{QDir::toNativeSeparators(
+                                  QDir(Pictures()).filePath(QStringLiteral("rozbity.png")))});
 }
 
 } // namespace

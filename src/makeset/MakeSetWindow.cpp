@@ -138,11 +138,11 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
 
     const QSignalBlocker blocker(lvObrazky_);
     lvObrazky_->clear();
-    QStringList unreadable;
+    unreadable_->Clear();
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QImage picture = SetPictures::Read(files[i], Thumbnail);
         if (picture.isNull()) {
-            unreadable << files[i];
+            unreadable_->Add(files[i]);
         } else {
             auto* item = new QListWidgetItem(QIcon(ThumbnailOf(picture)),
                                              QFileInfo(files[i]).fileName(), lvObrazky_);
@@ -156,7 +156,6 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     }
     lbZdroj_->setText(inputs.size() == 1 ? QDir::toNativeSeparators(inputs[0])
                                          : QStringLiteral("Přetažené soubory a složky"));
-    unreadable_->SetFiles(unreadable);
     UpdateState();
 }
 

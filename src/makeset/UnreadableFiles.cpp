@@ -18,9 +18,9 @@ namespace {
 
 // A file name longer than this many average characters is shortened in the middle.
 constexpr int NameWidth = 40;
-// The smallest count of names that the label leaves to the list: "a dalších N" reads right in
-// Czech from five on.
-constexpr qsizetype LeastLeftOut = 5;
+// With up to this many files all are named, so that the count of the rest, "a dalších N", is
+// never below five, from which on the words read right in Czech.
+constexpr qsizetype AllNamedUpTo = UnreadableFiles::NamesShown + 4;
 
 } // namespace
 
@@ -40,21 +40,35 @@ UnreadableFiles::UnreadableFiles(Dialogs& dialogs, QWidget* parent)
     setVisible(false);
 }
 
-void UnreadableFiles::SetFiles(const QStringList& files)
+void UnreadableFiles::Clear()
 {
-    files_ = files;
-    const qsizetype shown = files.size() < NamesShown + LeastLeftOut ? files.size() : NamesShown;
-    QStringList names;
-    for (qsizetype i = 0; i < shown; ++i)
-        names << lbChyby_->fontMetrics().elidedText(QFileInfo(files[i]).fileName(), Qt::ElideMiddle,
-                                                    NameWidth *
-                                                        lbChyby_->fontMetrics().averageCharWidth());
-    const QString listed = names.join(u", ");
-    lbChyby_->setText(shown == files.size()
-                          ? tr("Tyto soubory nelze načíst jako obrázky: %1.").arg(listed)
-                          : tr("Tyto soubory nelze načíst jako obrázky: %1 … a dalších %2.")
-                                .arg(listed, QLocale().toString(files.size() - shown)));
-    setVisible(!files.isEmpty());
+    names_.clear();
+    lines_.clear();
+    setVisible(false);
+}
+
+void UnreadableFiles::Add(const QString& file, const QString& line)
+{
+    lines_ << (line.isEmpty() ? QDir::toNativeSeparators(file) : line);
+    if (names_.size() < AllNamedUpTo)
+        names_ << lbChyby_->fontMetrics().elidedText(
+            QFileInfo(file).fileName(), Qt::ElideMiddle,
+            NameWidth * lbChyby_->fontMetrics().averageCharWidth());
+    ShowNames();
+    setVisible(true);
+}
+
+void UnreadableFiles::ShowNames()
+{
+    const qsizetype count = lines_.size();
+    if (count <= AllNamedUpTo) {
+        lbChyby_->setText(
+            tr("Tyto soubory nelze načíst jako obrázky: %1.").arg(names_.join(u", ")));
+        return;
+    }
+    lbChyby_->setText(
+        tr("Tyto soubory nelze načíst jako obrázky: %1 … a dalších %2.")
+            .arg(names_.mid(0, NamesShown).join(u", "), QLocale().toString(count - NamesShown)));
 }
 
 void UnreadableFiles::btnChybyClick()
@@ -63,16 +77,13 @@ void UnreadableFiles::btnChybyClick()
     dialog.setObjectName(QStringLiteral("dlgChyby"));
     dialog.setWindowTitle(tr("Soubory, které nelze načíst"));
     auto* intro = new QLabel(
-        tr("Tyto soubory nelze načíst jako obrázky (%1):").arg(QLocale().toString(files_.size())));
+        tr("Tyto soubory nelze načíst jako obrázky (%1):").arg(QLocale().toString(lines_.size())));
     auto* list = new QPlainTextEdit;
     list->setObjectName(QStringLiteral("teChyby"));
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
     list->setAccessibleName(intro->text());
-    QStringList paths;
-    for (const QString& file : std::as_const(files_))
-        paths << QDir::toNativeSeparators(file);
-    list->setPlainText(paths.join(u'\n'));
+    list->setPlainText(lines_.join(u'\n'));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);

@@ -20,14 +20,19 @@ public:
 
     explicit UnreadableFiles(Dialogs& dialogs, QWidget* parent = nullptr);
 
-    void SetFiles(const QStringList& files);
-    const QStringList& Files() const { return files_; }
+    void Clear();
+    // Adds a file, as it comes; `line` is how the full list shows it, its path when empty.
+    void Add(const QString& file, const QString& line = {});
+    const QStringList& Lines() const { return lines_; }
 
 private:
+    void ShowNames();
     void btnChybyClick();
 
     Dialogs& dialogs_;
-    QStringList files_;
+    // The names the label may show, and every file's line for the full list.
+    QStringList names_;
+    QStringList lines_;
     QLabel* lbChyby_;
     QPushButton* btnChyby_;
 };
