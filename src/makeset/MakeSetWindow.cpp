@@ -4,6 +4,8 @@
 #include "CardBack.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
+#include "UnreadableFiles.h"
+#include "WorkFolder.h"
 #include "core/KartixError.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
@@ -49,8 +51,8 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
       btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
       lbZdroj_(new QLabel(QStringLiteral("Vyberte složku s obrázky, nebo obrázky přetáhněte "
                                          "do tohoto okna."))),
-      lvObrazky_(new QListWidget), lbVyber_(new QLabel), lbChyby_(new QLabel), lbRub_(new QLabel),
-      btnRub_(new QPushButton(QStringLiteral("Z&měnit rub…"))),
+      lvObrazky_(new QListWidget), lbVyber_(new QLabel), unreadable_(new UnreadableFiles(dialogs)),
+      lbRub_(new QLabel), btnRub_(new QPushButton(QStringLiteral("Z&měnit rub…"))),
       btnVychoziRub_(new QPushButton(QStringLiteral("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
       lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(QStringLiteral("Vy&tvořit sadu")))
 {
@@ -60,7 +62,6 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     btnSlozka_->setObjectName(QStringLiteral("btnSlozka"));
     lvObrazky_->setObjectName(QStringLiteral("lvObrazky"));
     lbVyber_->setObjectName(QStringLiteral("lbVyber"));
-    lbChyby_->setObjectName(QStringLiteral("lbChyby"));
     lbRub_->setObjectName(QStringLiteral("lbRub"));
     btnRub_->setObjectName(QStringLiteral("btnRub"));
     btnVychoziRub_->setObjectName(QStringLiteral("btnVychoziRub"));
@@ -69,8 +70,6 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     btnVytvorit_->setObjectName(QStringLiteral("btnVytvorit"));
 
     lbZdroj_->setWordWrap(true);
-    lbChyby_->setWordWrap(true);
-    lbChyby_->setVisible(false);
     lbVysledek_->setWordWrap(true);
     lbVysledek_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lvObrazky_->setViewMode(QListView::IconMode);
@@ -113,7 +112,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     layout->addLayout(form);
     layout->addWidget(lvObrazky_, 1);
     layout->addWidget(lbVyber_);
-    layout->addWidget(lbChyby_);
+    layout->addWidget(unreadable_);
     layout->addLayout(backRow);
     layout->addLayout(bottom);
     layout->addWidget(lbVysledek_);
@@ -129,6 +128,8 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     });
     makerPool_.setMaxThreadCount(1);
     UpdateState();
+    // What a killed run left is removed at the next start, not only when a set is made.
+    WorkFolder::RemoveLeftovers(paths_.UserSetsFolder());
 }
 
 MakeSetWindow::~MakeSetWindow()
@@ -159,14 +160,13 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     lvObrazky_->clear();
     files_ = files;
     resolved_ = QList<bool>(files.size(), false);
-    unreadable_.clear();
+    unreadable_->Clear();
     thumbnailsDone_ = 0;
     checkFirst_ = true;
     firstPending_ = 0;
     settledRows_ = 0;
     lbZdroj_->setText(inputs.size() == 1 ? QDir::toNativeSeparators(inputs[0])
                                          : QStringLiteral("Přetažené soubory a složky"));
-    lbChyby_->setVisible(false);
     ShowProgress(0, static_cast<int>(files.size()));
     UpdateState();
 
@@ -191,10 +191,7 @@ void MakeSetWindow::ThumbnailReady(int index)
     const PictureReader::Result thumbnail = thumbnails_->resultAt(index);
     resolved_[index] = true;
     if (thumbnail.picture.isNull()) {
-        unreadable_ << SetPictures::Describe(files_[index], thumbnail.reason);
-        lbChyby_->setText(QStringLiteral("Tyto soubory nelze načíst jako obrázky: ") +
-                          unreadable_.join(QStringLiteral(", ")));
-        lbChyby_->setVisible(true);
+        unreadable_->Add(files_[index], SetPictures::Describe(files_[index], thumbnail.reason));
     } else {
         // In name order among the thumbnails shown: they mostly come in order, so the place
         // is sought from the end.
