@@ -11,6 +11,7 @@
 #include "SystemAppPaths.h"
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
+#include "core/Translations.h"
 #include "services/RandomSource.h"
 
 #include <QCommandLineParser>
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     ErrorReporter errors(dialogs);
     KartixApplication app(argc, argv);
+    // Qt's texts and the game's in the user's language, before anything speaks.
+    const Translations translations;
     app.SetErrors(&errors);
     QApplication::setApplicationName(KartixName);
     QApplication::setApplicationVersion(KartixVersion);
@@ -32,7 +35,8 @@ int main(int argc, char* argv[])
     // Qt's own options (-platform, -style, ...) are taken out by QApplication before this.
     QCommandLineParser arguments;
     arguments.setApplicationDescription(
-        QStringLiteral("Pexeso: hledání dvojic stejných obrázků pro jednoho až čtyři hráče."));
+        QCoreApplication::translate("main", "Pexeso: hledání dvojic stejných obrázků pro jednoho "
+                                            "až čtyři hráče."));
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.process(app);

@@ -31,7 +31,7 @@ QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, boo
 TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KonecHry"));
-    setWindowTitle(QStringLiteral("Konec hry"));
+    setWindowTitle(tr("Konec hry"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -45,7 +45,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     palette.setColor(QPalette::WindowText, Qt::black);
     shape->setPalette(palette);
 
-    QLabel* title = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Konec hry"), shape, true);
+    QLabel* title = MakeLabel(QStringLiteral("Label1"), tr("Konec hry"), shape, true);
     QFont titleFont = title->font();
     titleFont.setPixelSize(21);
     title->setFont(titleFont);
@@ -53,8 +53,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     lbCasHry_ = MakeLabel(QStringLiteral("lbCasHry"), QString(), shape);
     auto* duration = new QHBoxLayout;
     duration->addStretch();
-    duration->addWidget(
-        MakeLabel(QStringLiteral("Label3"), QStringLiteral("Čas trvání hry:"), shape, true));
+    duration->addWidget(MakeLabel(QStringLiteral("Label3"), tr("Čas trvání hry:"), shape, true));
     duration->addWidget(lbCasHry_);
     duration->addStretch();
     auto* header = new QVBoxLayout(shape);
@@ -63,11 +62,10 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
 
     lvVysledky_ = new QTreeWidget(this);
     lvVysledky_->setObjectName(QStringLiteral("lvVysledky"));
-    lvVysledky_->setAccessibleName(QStringLiteral("Výsledková listina"));
+    lvVysledky_->setAccessibleName(tr("Výsledková listina"));
     lvVysledky_->setRootIsDecorated(false);
     lvVysledky_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvVysledky_->setHeaderLabels(
-        {QStringLiteral("Pořadí"), QStringLiteral("Jméno hráče"), QStringLiteral("Skóre")});
+    lvVysledky_->setHeaderLabels({tr("Pořadí"), tr("Jméno hráče"), tr("Skóre")});
     lvVysledky_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     lvVysledky_->setColumnWidth(0, 50);
     lvVysledky_->setColumnWidth(1, 180);
@@ -75,12 +73,12 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     lvVysledky_->header()->setStretchLastSection(false);
     lvVysledky_->setMinimumHeight(145);
 
-    auto* again = new QPushButton(QStringLiteral("Hrát znovu"), this);
+    auto* again = new QPushButton(tr("Hrát znovu"), this);
     again->setObjectName(QStringLiteral("Button1"));
     again->setAutoDefault(false);
     connect(again, &QPushButton::clicked, this,
             [this] { done(static_cast<int>(ModalResult::Retry)); });
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::OK)); });
@@ -92,14 +90,13 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(shape);
-    QLabel* listCaption =
-        MakeLabel(QStringLiteral("Label2"), QStringLiteral("Výsledková listina:"), this);
+    QLabel* listCaption = MakeLabel(QStringLiteral("Label2"), tr("Výsledková listina:"), this);
     listCaption->setBuddy(lvVysledky_);
     layout->addWidget(listCaption);
     layout->addWidget(lvVysledky_);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(333, 284)));
-    lbCasHry_->setAccessibleDescription(QStringLiteral("Čas trvání hry"));
+    lbCasHry_->setAccessibleDescription(tr("Čas trvání hry"));
     setTabOrder(lvVysledky_, again);
     setTabOrder(again, ok);
 }

@@ -192,18 +192,21 @@ void ScanSetFolders(const QStringList& setsPaths, TIntList& list)
     }
 }
 
-QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& language)
 {
     QList<PictureSetEntry> entries;
     for (int i = 0; i < folders.Count(); ++i) {
         const QString folder = folders.TextItem(i);
         const QString iniPath = FolderFiles(folder).Path(QStringLiteral("set.ini"));
-        const QString name =
-            iniPath.isEmpty()
-                ? NoName
-                : IniFile::Read(iniPath, MaxSetIniBytes).ReadString("SET", "Name", NoName);
+        const IniFile ini = iniPath.isEmpty() ? IniFile() : IniFile::Read(iniPath, MaxSetIniBytes);
+        const QString name = ini.ReadString("SET", "Name", NoName);
+        // A set may also name itself in the player's language ("Name.en"), which older
+        // readers pass over.
+        const QString localized = language == SourceLanguage
+                                      ? QString()
+                                      : ini.ReadString("SET", "Name." + language, QString());
         if (name != NoName)
-            entries.append(PictureSetEntry{name, folder});
+            entries.append(PictureSetEntry{localized.isEmpty() ? name : localized, folder});
     }
     return entries;
 }

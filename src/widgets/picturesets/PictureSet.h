@@ -3,6 +3,7 @@
 
 #include "cards/CardPicture.h"
 #include "core/OwningList.h"
+#include "core/Translations.h"
 #include "picturesets/PictureNames.h"
 
 #include <QList>
@@ -73,4 +74,5 @@ void ScanSetFolders(const QStringList& setsPaths, TIntList& list);
 
 // The display names of the listed folders, in list order, each with its folder. A folder whose
 // set.ini gives no name is left out, so the k-th entry need not come from the k-th folder.
-QList<PictureSetEntry> ReadSetNames(const TIntList& folders);
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders,
+                                    const QString& language = CurrentLanguage());
