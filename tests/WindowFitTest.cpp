@@ -4,6 +4,7 @@
 #include "MainFormU.h"
 #include "MakeSetWindow.h"
 #include "VysledkyU.h"
+#include "board/HraciPlocha.h"
 #include "core/DateTime.h"
 #include "core/Translations.h"
 #include "history/VysledkyHry.h"
@@ -11,6 +12,7 @@
 #include "support/TestPlatform.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -104,6 +106,16 @@ QStringList Texts(const QWidget& widget)
         for (const QAction* menu : bar->actions())
             texts << menu->text();
     }
+    // What screen readers read, also of the parts that are no widgets (the cards).
+    if (QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&widget))) {
+        texts << accessible->text(QAccessible::Name) << accessible->text(QAccessible::Description);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            const QAccessibleInterface* child = accessible->child(i);
+            if (child && !(child->object() && child->object()->isWidgetType()))
+                texts << child->text(QAccessible::Name) << child->text(QAccessible::Description);
+        }
+    }
     texts.removeAll(QString());
     return texts;
 }
@@ -173,6 +185,26 @@ protected:
 };
 
 } // namespace
+
+TEST(WindowFitCheck, FindsTextsCutShortOrOverlappingAndCzechInEnglish)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* cramped = new QPushButton(QStringLiteral("Vytvořit sadu"), &window);
+    cramped->setGeometry(0, 0, 30, 10);
+    auto* first = new QLabel(QStringLiteral("Name:"), &window);
+    first->setGeometry(0, 50, 100, 30);
+    auto* second = new QLabel(QStringLiteral("Score:"), &window);
+    second->setGeometry(80, 50, 100, 30);
+    window.show();
+    const QString english = Faults(window, QStringLiteral("en")).join(u'\n');
+    for (const char* fault : {"speaks Czech", ", has 30 x 10", "overlaps"})
+        EXPECT_TRUE(english.contains(QLatin1StringView(fault))) << english.toStdString();
+    EXPECT_EQ(Faults(window, QStringLiteral("cs")).size(), 2);
+    cramped->setGeometry(0, 0, 200, 40);
+    second->move(120, 50);
+    EXPECT_TRUE(Faults(window, QStringLiteral("cs")).isEmpty());
+}
 
 TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
 {

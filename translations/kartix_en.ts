@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>BoardAccess</name>
+    <message>
+        <source>řádek %1, sloupec %2, rubem nahoru</source>
+        <translation>row %1, column %2, face down</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, nalezeno: %3</source>
+        <translation>row %1, column %2, found: %3</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, nalezeno: %3 (%4)</source>
+        <translation>row %1, column %2, found: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, lícem nahoru: %3, neshoda</source>
+        <translation>row %1, column %2, face up: %3, no match</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, lícem nahoru: %3</source>
+        <translation>row %1, column %2, face up: %3</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Hrací plocha</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte.</source>
+        <translation>Choose a card with the arrow keys and turn it over with Space or Enter.</translation>
+    </message>
+    <message>
+        <source>sloupec %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>řádek %1</source>
+        <translation>row %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Nápověda</source>
@@ -39,10 +85,214 @@
     </message>
 </context>
 <context>
+    <name>MakeSetCommand</name>
+    <message>
+        <source>Použití: %1 --name NÁZEV [--back SOUBOR] [--output SLOŽKA] SOUBOR-NEBO-SLOŽKA…
+Bez argumentů otevře okno.
+
+Vytvoří obrázkovou sadu pro hru Kartix z 32 obrázků (JPEG, PNG, BMP, GIF a další),
+vzatých podle jména; je-li jich víc, použije prvních 32. Každý obrázek ořízne na čtverec
+kolem středu a zmenší na %2 × %2 bodů.
+
+Volby:
+  --name NÁZEV      název sady, pod kterým ji hra nabídne
+  --back SOUBOR     obrázek rubu karet (jinak se rub vytvoří)
+  --output SLOŽKA   kam sadu uložit (jinak %3)
+  -h, --help        vypíše tuto nápovědu
+  --version         vypíše verzi
+</source>
+        <translation>Usage: %1 --name NAME [--back FILE] [--output FOLDER] FILE-OR-FOLDER…
+Without arguments it opens a window.
+
+Makes a picture set for the game Kartix from 32 pictures (JPEG, PNG, BMP, GIF and more),
+taken in name order; if there are more, it uses the first 32. It crops each picture to a
+square around its centre and scales it to %2 × %2 pixels.
+
+Options:
+  --name NAME       the name under which the game offers the set
+  --back FILE       the picture for the back of the cards (otherwise one is drawn)
+  --output FOLDER   where to save the set (otherwise %3)
+  -h, --help        prints this help
+  --version         prints the version
+</translation>
+    </message>
+    <message>
+        <source>Neznámá volba „%1“.</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Za volbou „%1“ chybí hodnota.</source>
+        <translation>The option “%1” needs a value.</translation>
+    </message>
+    <message>
+        <source>Chybí název sady: zadejte jej volbou --name.</source>
+        <translation>The set has no name: give it with --name.</translation>
+    </message>
+    <message>
+        <source>Chybí obrázky: zadejte soubory nebo složky s nimi.</source>
+        <translation>No pictures: give the files or the folders that hold them.</translation>
+    </message>
+    <message>
+        <source>Obrázek rubu „%1“ nelze načíst.</source>
+        <translation>The back picture “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Nápovědu vypíše %1 --help.
+</source>
+        <translation>Run %1 --help for help.
+</translation>
+    </message>
+    <message>
+        <source>Sada „%1“ je hotová ve složce %2
+Hra Kartix ji nabídne při příštím spuštění.
+</source>
+        <translation>The set “%1” is ready in the folder %2
+Kartix will offer it the next time it starts.
+</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSetWindow</name>
+    <message>
+        <source>Kartix – nová obrázková sada</source>
+        <translation>Kartix – new picture set</translation>
+    </message>
+    <message>
+        <source>&amp;Vybrat složku…</source>
+        <translation>&amp;Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Vyberte složku s obrázky, nebo obrázky přetáhněte do tohoto okna.</source>
+        <translation>Choose a folder of pictures, or drag pictures into this window.</translation>
+    </message>
+    <message>
+        <source>Z&amp;měnit rub…</source>
+        <translation>Change &amp;Back…</translation>
+    </message>
+    <message>
+        <source>Vý&amp;chozí rub</source>
+        <translation>&amp;Default Back</translation>
+    </message>
+    <message>
+        <source>Vy&amp;tvořit sadu</source>
+        <translation>Create &amp;Set</translation>
+    </message>
+    <message>
+        <source>Obrázky sady</source>
+        <translation>Pictures of the set</translation>
+    </message>
+    <message>
+        <source>Rub karet</source>
+        <translation>Card back</translation>
+    </message>
+    <message>
+        <source>&amp;Název sady:</source>
+        <translation>Set &amp;name:</translation>
+    </message>
+    <message>
+        <source>Rub karet:</source>
+        <translation>Card back:</translation>
+    </message>
+    <message>
+        <source>Přetažené soubory a složky</source>
+        <translation>Dropped files and folders</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky: %1</source>
+        <translation>These files cannot be read as pictures: %1</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze načíst.</source>
+        <translation>The picture “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Sada „%1“ je hotová ve složce %2. Hra Kartix ji nabídne při příštím spuštění.</source>
+        <translation>The set “%1” is ready in the folder %2. Kartix will offer it the next time it starts.</translation>
+    </message>
+    <message>
+        <source>Složka s obrázky</source>
+        <translation>Folder of Pictures</translation>
+    </message>
+    <message>
+        <source>Obrázek rubu karet</source>
+        <translation>Picture for the Card Back</translation>
+    </message>
+    <message>
+        <source>Obrázky (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.</source>
+        <translation>Pictures chosen: %1 of %2. A set needs %3.</translation>
+    </message>
+</context>
+<context>
     <name>PictureNames</name>
     <message>
         <source>obrázek %1</source>
         <translation>picture %1</translation>
+    </message>
+</context>
+<context>
+    <name>SetMaker</name>
+    <message>
+        <source>Zadejte název sady.</source>
+        <translation>Enter a name for the set.</translation>
+    </message>
+    <message>
+        <source>Název sady „%1“ obsahuje znaky, které hra neumí uložit: %2
+
+Použijte písmena české abecedy, číslice a běžná znaménka.</source>
+        <translation>The set name “%1” contains characters the game cannot store: %2
+
+Use the letters of the English or Czech alphabet, digits and common punctuation.</translation>
+    </message>
+    <message>
+        <source>Název sady „%1“ nelze použít: nesmí začínat ani končit mezerou nebo uvozovkami, obsahovat konec řádku ani být delší než %2 znaků.</source>
+        <translation>The set name “%1” cannot be used: it must not begin or end with a space or quotation marks, contain a line break or be longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Chybí obrázek rubu karet.</source>
+        <translation>The picture for the back of the cards is missing.</translation>
+    </message>
+    <message>
+        <source>Složku „%1“ nelze vytvořit.</source>
+        <translation>The folder “%1” cannot be created.</translation>
+    </message>
+    <message>
+        <source>Do složky „%1“ nelze zapisovat: %2</source>
+        <translation>The folder “%1” cannot be written to: %2</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze zapsat do složky „%2“.</source>
+        <translation>The picture “%1” cannot be written to the folder “%2”.</translation>
+    </message>
+    <message>
+        <source>Nová sada se nedá načíst: %1</source>
+        <translation>The new set cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Sadu nelze přesunout do složky „%1“.</source>
+        <translation>The set cannot be moved to the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.</source>
+        <translation>The folder “%1” already holds too many sets named “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>SetPictures</name>
+    <message>
+        <source>Soubor ani složka „%1“ neexistuje.</source>
+        <translation>There is no file or folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Nalezeno použitelných obrázků: %1. Sada jich potřebuje %2.</source>
+        <translation>Usable pictures found: %1. A set needs %2.</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky:</source>
+        <translation>These files cannot be read as pictures:</translation>
     </message>
 </context>
 <context>
@@ -372,6 +622,21 @@ Reinstalling Kartix will probably put this right.</translation>
     </message>
 </context>
 <context>
+    <name>TPictureSet</name>
+    <message>
+        <source>Obrázek „%1“ nelze načíst jako bitmapu</source>
+        <translation>The picture “%1” cannot be read as a bitmap</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička</source>
+        <translation>The picture “%1” is damaged: the file is shorter than its header says</translation>
+    </message>
+    <message>
+        <source>Neúplná sada obrázků</source>
+        <translation>Incomplete picture set</translation>
+    </message>
+</context>
+<context>
     <name>TVysledky</name>
     <message>
         <source>Výsledky her</source>
@@ -408,6 +673,29 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Opravdu vymazat historii odehraných her?</source>
         <translation>Do you really want to clear the game history?</translation>
+    </message>
+</context>
+<context>
+    <name>TVysledkyHry</name>
+    <message>
+        <source>Soubor „%1“ nelze přejmenovat: %2</source>
+        <translation>The file “%1” could not be renamed: %2</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze uložit: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>zamkla ho jiná spuštěná hra</source>
+        <translation>another running game has locked it</translation>
+    </message>
+    <message>
+        <source>nelze vytvořit zámek</source>
+        <translation>the lock cannot be created</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze smazat: %2</source>
+        <translation>The file “%1” could not be deleted: %2</translation>
     </message>
 </context>
 <context>

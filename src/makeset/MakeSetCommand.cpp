@@ -8,6 +8,7 @@
 #include "core/KartixError.h"
 #include "services/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -27,7 +28,8 @@ struct Options {
 
 QString HelpText(const AppPaths& paths)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "MakeSetCommand",
                "Použití: %1 --name NÁZEV [--back SOUBOR] [--output SLOŽKA] SOUBOR-NEBO-SLOŽKA…\n"
                "Bez argumentů otevře okno.\n"
                "\n"
@@ -78,13 +80,16 @@ Options Parse(const QStringList& arguments)
                           : option == QStringLiteral("--output") ? &options.output
                                                                  : nullptr;
         if (!target)
-            throw KartixError(QStringLiteral("Neznámá volba „%1“.").arg(option));
+            throw KartixError(
+                QCoreApplication::translate("MakeSetCommand", "Neznámá volba „%1“.").arg(option));
         if (equals >= 0) {
             *target = argument.mid(equals + 1);
         } else if (i + 1 < arguments.size()) {
             *target = arguments[++i];
         } else {
-            throw KartixError(QStringLiteral("Za volbou „%1“ chybí hodnota.").arg(option));
+            throw KartixError(
+                QCoreApplication::translate("MakeSetCommand", "Za volbou „%1“ chybí hodnota.")
+                    .arg(option));
         }
         if (target == &options.name)
             options.hasName = true;
@@ -95,17 +100,20 @@ Options Parse(const QStringList& arguments)
 QString MakeSet(const Options& options, const AppPaths& paths)
 {
     if (!options.hasName)
-        throw KartixError(QStringLiteral("Chybí název sady: zadejte jej volbou --name."));
+        throw KartixError(QCoreApplication::translate(
+            "MakeSetCommand", "Chybí název sady: zadejte jej volbou --name."));
     if (options.inputs.isEmpty())
-        throw KartixError(QStringLiteral("Chybí obrázky: zadejte soubory nebo složky s nimi."));
+        throw KartixError(QCoreApplication::translate(
+            "MakeSetCommand", "Chybí obrázky: zadejte soubory nebo složky s nimi."));
     SetMaker::CheckName(options.name);
 
     QImage back = GeneratedCardBack(SetPictures::PictureSize);
     if (!options.back.isEmpty()) {
         back = SetPictures::Read(options.back);
         if (back.isNull())
-            throw KartixError(QStringLiteral("Obrázek rubu „%1“ nelze načíst.")
-                                  .arg(QDir::toNativeSeparators(options.back)));
+            throw KartixError(
+                QCoreApplication::translate("MakeSetCommand", "Obrázek rubu „%1“ nelze načíst.")
+                    .arg(QDir::toNativeSeparators(options.back)));
     }
     const FoundPictures found = SetPictures::Collect(SetPictures::Files(options.inputs));
     const QString output = options.output.isEmpty() ? paths.UserSetsFolder() : options.output;
@@ -122,7 +130,8 @@ int RunMakeSetCommand(const QStringList& arguments, const AppPaths& paths, QText
         options = Parse(arguments);
     } catch (const KartixError& error) {
         err << Program << ": " << error.Message() << '\n'
-            << QStringLiteral("Nápovědu vypíše %1 --help.\n").arg(Program);
+            << QCoreApplication::translate("MakeSetCommand", "Nápovědu vypíše %1 --help.\n")
+                   .arg(Program);
         return 1;
     }
     if (options.help) {
@@ -135,8 +144,9 @@ int RunMakeSetCommand(const QStringList& arguments, const AppPaths& paths, QText
     }
     try {
         const QString folder = MakeSet(options, paths);
-        out << QStringLiteral("Sada „%1“ je hotová ve složce %2\n"
-                              "Hra Kartix ji nabídne při příštím spuštění.\n")
+        out << QCoreApplication::translate("MakeSetCommand",
+                                           "Sada „%1“ je hotová ve složce %2\n"
+                                           "Hra Kartix ji nabídne při příštím spuštění.\n")
                    .arg(options.name, QDir::toNativeSeparators(folder));
         return 0;
     } catch (const KartixError& error) {

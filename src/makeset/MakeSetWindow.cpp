@@ -29,7 +29,10 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Kartix – nová obrázková sada");
+QString Caption()
+{
+    return MakeSetWindow::tr("Kartix – nová obrázková sada");
+}
 constexpr int Thumbnail = 96;
 
 QPixmap ThumbnailOf(const QImage& picture)
@@ -41,15 +44,15 @@ QPixmap ThumbnailOf(const QImage& picture)
 
 MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), paths_(paths), dialogs_(dialogs), back_(GeneratedCardBack(Thumbnail)),
-      leNazev_(new QLineEdit), btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
-      lbZdroj_(new QLabel(QStringLiteral("Vyberte složku s obrázky, nebo obrázky přetáhněte "
-                                         "do tohoto okna."))),
+      leNazev_(new QLineEdit), btnSlozka_(new QPushButton(tr("&Vybrat složku…"))),
+      lbZdroj_(new QLabel(tr("Vyberte složku s obrázky, nebo obrázky přetáhněte do tohoto "
+                             "okna."))),
       lvObrazky_(new QListWidget), lbVyber_(new QLabel), lbChyby_(new QLabel), lbRub_(new QLabel),
-      btnRub_(new QPushButton(QStringLiteral("Z&měnit rub…"))),
-      btnVychoziRub_(new QPushButton(QStringLiteral("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
-      lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(QStringLiteral("Vy&tvořit sadu")))
+      btnRub_(new QPushButton(tr("Z&měnit rub…"))),
+      btnVychoziRub_(new QPushButton(tr("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
+      lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(tr("Vy&tvořit sadu")))
 {
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     setAcceptDrops(true);
     leNazev_->setObjectName(QStringLiteral("leNazev"));
     btnSlozka_->setObjectName(QStringLiteral("btnSlozka"));
@@ -74,14 +77,14 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     lvObrazky_->setMovement(QListView::Static);
     lvObrazky_->setSpacing(4);
     lvObrazky_->setMinimumSize(8 * (Thumbnail + 16), 4 * (Thumbnail + 24));
-    lvObrazky_->setAccessibleName(QStringLiteral("Obrázky sady"));
+    lvObrazky_->setAccessibleName(tr("Obrázky sady"));
     lbRub_->setFixedSize(Thumbnail, Thumbnail);
     lbRub_->setPixmap(ThumbnailOf(back_));
-    lbRub_->setAccessibleName(QStringLiteral("Rub karet"));
+    lbRub_->setAccessibleName(tr("Rub karet"));
     pbPrubeh_->setTextVisible(false);
     pbPrubeh_->setValue(0);
 
-    auto* nameLabel = new QLabel(QStringLiteral("&Název sady:"));
+    auto* nameLabel = new QLabel(tr("&Název sady:"));
     nameLabel->setBuddy(leNazev_);
     auto* source = new QHBoxLayout;
     source->addWidget(btnSlozka_);
@@ -90,7 +93,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     form->addRow(nameLabel, leNazev_);
 
     auto* backButtons = new QVBoxLayout;
-    backButtons->addWidget(new QLabel(QStringLiteral("Rub karet:")));
+    backButtons->addWidget(new QLabel(tr("Rub karet:")));
     backButtons->addWidget(btnRub_);
     backButtons->addWidget(btnVychoziRub_);
     backButtons->addStretch();
@@ -128,7 +131,7 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     try {
         files = SetPictures::Files(inputs);
     } catch (const KartixError& error) {
-        dialogs_.Error(this, error.Message(), Caption);
+        dialogs_.Error(this, error.Message(), Caption());
         return;
     }
     inputs_ = inputs;
@@ -154,9 +157,9 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
         ShowProgress(static_cast<int>(i + 1), static_cast<int>(files.size()));
     }
     lbZdroj_->setText(inputs.size() == 1 ? QDir::toNativeSeparators(inputs[0])
-                                         : QStringLiteral("Přetažené soubory a složky"));
-    lbChyby_->setText(QStringLiteral("Tyto soubory nelze načíst jako obrázky: ") +
-                      unreadable.join(QStringLiteral(", ")));
+                                         : tr("Přetažené soubory a složky"));
+    lbChyby_->setText(tr("Tyto soubory nelze načíst jako obrázky: %1")
+                          .arg(unreadable.join(QStringLiteral(", "))));
     lbChyby_->setVisible(!unreadable.isEmpty());
     UpdateState();
 }
@@ -166,9 +169,8 @@ void MakeSetWindow::SetBackFile(const QString& file)
     QImage back =
         file.isEmpty() ? GeneratedCardBack(SetPictures::PictureSize) : SetPictures::Read(file);
     if (back.isNull()) {
-        dialogs_.Error(
-            this, QStringLiteral("Obrázek „%1“ nelze načíst.").arg(QDir::toNativeSeparators(file)),
-            Caption);
+        dialogs_.Error(this, tr("Obrázek „%1“ nelze načíst.").arg(QDir::toNativeSeparators(file)),
+                       Caption());
         return;
     }
     backFile_ = file;
@@ -188,8 +190,8 @@ QString MakeSetWindow::CreateSet()
             const QString file = item->data(Qt::UserRole).toString();
             const QImage picture = SetPictures::Read(file);
             if (picture.isNull())
-                throw KartixError(QStringLiteral("Obrázek „%1“ nelze načíst.")
-                                      .arg(QDir::toNativeSeparators(file)));
+                throw KartixError(
+                    tr("Obrázek „%1“ nelze načíst.").arg(QDir::toNativeSeparators(file)));
             faces << picture;
             ShowProgress(static_cast<int>(faces.size()), 2 * SetPictures::FaceCount);
         }
@@ -201,15 +203,16 @@ QString MakeSetWindow::CreateSet()
                          2 * SetPictures::FaceCount);
         });
         const QString folder = maker.Create(leNazev_->text(), back, faces);
-        lbVysledek_->setText(QStringLiteral("Sada „%1“ je hotová ve složce %2. Hra Kartix ji "
-                                            "nabídne při příštím spuštění.")
-                                 .arg(leNazev_->text(), QDir::toNativeSeparators(folder)));
+        lbVysledek_->setText(
+            tr("Sada „%1“ je hotová ve složce %2. Hra Kartix ji nabídne při příštím "
+               "spuštění.")
+                .arg(leNazev_->text(), QDir::toNativeSeparators(folder)));
         UpdateState();
         return folder;
     } catch (const KartixError& error) {
         pbPrubeh_->setValue(0);
         UpdateState();
-        dialogs_.Error(this, error.Message(), Caption);
+        dialogs_.Error(this, error.Message(), Caption());
         return {};
     }
 }
@@ -236,9 +239,8 @@ void MakeSetWindow::dropEvent(QDropEvent* event)
 
 void MakeSetWindow::btnSlozkaClick()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Složka s obrázky"),
-                                          inputs_.isEmpty() ? QDir::homePath() : inputs_.front());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Složka s obrázky"), inputs_.isEmpty() ? QDir::homePath() : inputs_.front());
     if (!folder.isEmpty())
         ShowPictures({folder});
 }
@@ -246,8 +248,8 @@ void MakeSetWindow::btnSlozkaClick()
 void MakeSetWindow::btnRubClick()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Obrázek rubu karet"), QDir::homePath(),
-        QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)"));
+        this, tr("Obrázek rubu karet"), QDir::homePath(),
+        tr("Obrázky (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)"));
     if (!file.isEmpty())
         SetBackFile(file);
 }
@@ -256,7 +258,7 @@ void MakeSetWindow::btnVytvoritClick()
 {
     const QString folder = CreateSet();
     if (!folder.isEmpty())
-        QMessageBox::information(this, Caption, lbVysledek_->text());
+        QMessageBox::information(this, Caption(), lbVysledek_->text());
 }
 
 void MakeSetWindow::UpdateState()
@@ -264,7 +266,7 @@ void MakeSetWindow::UpdateState()
     int checked = 0;
     for (int i = 0; i < lvObrazky_->count(); ++i)
         checked += lvObrazky_->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    lbVyber_->setText(QStringLiteral("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
+    lbVyber_->setText(tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
                           .arg(checked)
                           .arg(lvObrazky_->count())
                           .arg(SetPictures::FaceCount));

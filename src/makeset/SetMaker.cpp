@@ -7,6 +7,7 @@
 #include "core/KartixError.h"
 #include "picturesets/PictureSet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -39,28 +40,30 @@ SetMaker::SetMaker(QString outputFolder) : outputFolder_(std::move(outputFolder)
 void SetMaker::CheckName(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        throw KartixError(QStringLiteral("Zadejte název sady."));
+        throw KartixError(QCoreApplication::translate("SetMaker", "Zadejte název sady."));
     QString foreign;
     for (const QChar c : name) {
         if (!foreign.contains(c) && FitCp1250(QString(c)) != QString(c))
             foreign += c;
     }
     if (!foreign.isEmpty() || FitCp1250(name) != name)
-        throw KartixError(
-            QStringLiteral("Název sady „%1“ obsahuje znaky, které hra neumí uložit: %2\n\n"
-                           "Použijte písmena české abecedy, číslice a běžná znaménka.")
-                .arg(name, foreign.isEmpty() ? QStringLiteral("?") : foreign));
+        throw KartixError(QCoreApplication::translate(
+                              "SetMaker", "Název sady „%1“ obsahuje znaky, které hra neumí uložit: "
+                                          "%2\n\nPoužijte písmena české abecedy, číslice a běžná "
+                                          "znaménka.")
+                              .arg(name, foreign.isEmpty() ? QStringLiteral("?") : foreign));
     // The INI rules trim blanks and a pair of quotes and stop at a line end or 2047 characters;
     // the name must come back from set.ini exactly as it was typed.
     IniFile ini;
     ini.WriteString(Section, Key, name);
     const QString readBack = IniFile::Parse(ini.ToBytes()).ReadString(Section, Key, NoName);
     if (readBack != name || name == NoName)
-        throw KartixError(
-            QStringLiteral("Název sady „%1“ nelze použít: nesmí začínat ani končit mezerou nebo "
-                           "uvozovkami, obsahovat konec řádku ani být delší než %2 znaků.")
-                .arg(name)
-                .arg(IniFile::MaxValueLength));
+        throw KartixError(QCoreApplication::translate(
+                              "SetMaker", "Název sady „%1“ nelze použít: nesmí začínat ani končit "
+                                          "mezerou nebo uvozovkami, obsahovat konec řádku ani být "
+                                          "delší než %2 znaků.")
+                              .arg(name)
+                              .arg(IniFile::MaxValueLength));
 }
 
 QString SetMaker::FolderName(const QString& name)
@@ -86,15 +89,17 @@ QString SetMaker::Create(const QString& name, const QImage& back, const QList<QI
     if (faces.size() != SetPictures::FaceCount)
         throw KartixError(SetPictures::TooFewMessage(faces.size(), {}));
     if (back.isNull())
-        throw KartixError(QStringLiteral("Chybí obrázek rubu karet."));
+        throw KartixError(QCoreApplication::translate("SetMaker", "Chybí obrázek rubu karet."));
 
     if (!QDir().mkpath(outputFolder_))
-        throw KartixError(QStringLiteral("Složku „%1“ nelze vytvořit.").arg(Native(outputFolder_)));
+        throw KartixError(QCoreApplication::translate("SetMaker", "Složku „%1“ nelze vytvořit.")
+                              .arg(Native(outputFolder_)));
     // Hidden, so the game's catalogue skips it while it is incomplete; removed on any failure.
     QTemporaryDir temporary(QDir(outputFolder_).filePath(QStringLiteral(".nova-sada-XXXXXX")));
     if (!temporary.isValid())
-        throw KartixError(QStringLiteral("Do složky „%1“ nelze zapisovat: %2")
-                              .arg(Native(outputFolder_), temporary.errorString()));
+        throw KartixError(
+            QCoreApplication::translate("SetMaker", "Do složky „%1“ nelze zapisovat: %2")
+                .arg(Native(outputFolder_), temporary.errorString()));
 
     const int total = SetPictures::FaceCount + 2;
     const auto report = [&](int done) {
@@ -106,7 +111,7 @@ QString SetMaker::Create(const QString& name, const QImage& back, const QList<QI
         const QString path = temporary.filePath(QString::number(number) + QStringLiteral(".bmp"));
         if (!write_(SetPictures::Square(source), path))
             throw KartixError(
-                QStringLiteral("Obrázek „%1“ nelze zapsat do složky „%2“.")
+                QCoreApplication::translate("SetMaker", "Obrázek „%1“ nelze zapsat do složky „%2“.")
                     .arg(QString::number(number) + QStringLiteral(".bmp"), Native(outputFolder_)));
         report(number + 1);
     }
@@ -120,7 +125,8 @@ QString SetMaker::Create(const QString& name, const QImage& back, const QList<QI
         TPictureSet check;
         check.LoadFromFolder(temporary.path());
     } catch (const KartixError& error) {
-        throw KartixError(QStringLiteral("Nová sada se nedá načíst: %1").arg(error.Message()));
+        throw KartixError(QCoreApplication::translate("SetMaker", "Nová sada se nedá načíst: %1")
+                              .arg(error.Message()));
     }
     report(total);
 
@@ -138,8 +144,10 @@ QString SetMaker::Create(const QString& name, const QImage& back, const QList<QI
         }
         if (!QFileInfo(target).exists())
             throw KartixError(
-                QStringLiteral("Sadu nelze přesunout do složky „%1“.").arg(Native(target)));
+                QCoreApplication::translate("SetMaker", "Sadu nelze přesunout do složky „%1“.")
+                    .arg(Native(target)));
     }
-    throw KartixError(QStringLiteral("Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.")
+    throw KartixError(QCoreApplication::translate(
+                          "SetMaker", "Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.")
                           .arg(Native(outputFolder_), FolderName(name)));
 }

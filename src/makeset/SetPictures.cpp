@@ -3,6 +3,7 @@
 
 #include "core/KartixError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -80,8 +81,9 @@ QStringList SetPictures::Files(const QStringList& inputs)
         } else if (info.exists()) {
             files << info.absoluteFilePath();
         } else {
-            throw KartixError(QStringLiteral("Soubor ani složka „%1“ neexistuje.")
-                                  .arg(QDir::toNativeSeparators(input)));
+            throw KartixError(
+                QCoreApplication::translate("SetPictures", "Soubor ani složka „%1“ neexistuje.")
+                    .arg(QDir::toNativeSeparators(input)));
         }
     }
     std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
@@ -145,15 +147,19 @@ FoundPictures SetPictures::Collect(const QStringList& files, int wanted, const P
 
 QString SetPictures::TooFewMessage(qsizetype found, const QStringList& unreadable)
 {
-    QString message = QStringLiteral("Nalezeno použitelných obrázků: %1. Sada jich potřebuje %2.")
-                          .arg(found)
-                          .arg(FaceCount);
+    QString message =
+        QCoreApplication::translate("SetPictures",
+                                    "Nalezeno použitelných obrázků: %1. Sada jich potřebuje %2.")
+            .arg(found)
+            .arg(FaceCount);
     if (!unreadable.isEmpty()) {
         QStringList names;
         for (const QString& file : unreadable)
             names << QDir::toNativeSeparators(file);
         message +=
-            QStringLiteral("\n\nTyto soubory nelze načíst jako obrázky:\n") + names.join(u'\n');
+            QStringLiteral("\n\n") +
+            QCoreApplication::translate("SetPictures", "Tyto soubory nelze načíst jako obrázky:") +
+            u'\n' + names.join(u'\n');
     }
     return message;
 }

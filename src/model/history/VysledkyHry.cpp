@@ -6,6 +6,7 @@
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -260,7 +261,7 @@ void TVysledkyHry::MoveAside(const QString& fileName)
         std::filesystem::rename(fileName.toStdString(), backup.toStdString(), error);
     if (error)
         throw KartixError(
-            QStringLiteral("Soubor „%1“ nelze přejmenovat: %2")
+            QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze přejmenovat: %2")
                 .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(error.message())));
     movedAside_ = backup;
 }
@@ -297,11 +298,13 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
     movedAside_.clear();
     QLockFile lock(LockFileName(fileName));
     if (!lock.tryLock(LockWait))
-        throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
-                              .arg(QDir::toNativeSeparators(fileName),
-                                   lock.error() == QLockFile::LockFailedError
-                                       ? QStringLiteral("zamkla ho jiná spuštěná hra")
-                                       : QStringLiteral("nelze vytvořit zámek")));
+        throw KartixError(
+            QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze uložit: %2")
+                .arg(
+                    QDir::toNativeSeparators(fileName),
+                    lock.error() == QLockFile::LockFailedError
+                        ? QCoreApplication::translate("TVysledkyHry", "zamkla ho jiná spuštěná hra")
+                        : QCoreApplication::translate("TVysledkyHry", "nelze vytvořit zámek")));
     // The games in the file that it did not hold when last read or written.
     QHash<QString, int> known;
     for (const QString& key : std::as_const(known_))
@@ -324,8 +327,9 @@ void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep&
     if (Count() == 0) {
         QFile file(fileName);
         if (QFileInfo::exists(fileName) && !file.remove())
-            throw KartixError(QStringLiteral("Soubor „%1“ nelze smazat: %2")
-                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+            throw KartixError(
+                QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze smazat: %2")
+                    .arg(QDir::toNativeSeparators(fileName), file.errorString()));
         known_.clear();
         source_ = fileName;
         return;

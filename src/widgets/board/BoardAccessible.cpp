@@ -6,6 +6,8 @@
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
@@ -38,9 +40,10 @@ BoardAccess* BoardAccessible::Access() const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: return QStringLiteral("Hrací plocha");
+    case QAccessible::Name: return QCoreApplication::translate("BoardAccessible", "Hrací plocha");
     case QAccessible::Description:
-        return QStringLiteral("Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte.");
+        return QCoreApplication::translate(
+            "BoardAccessible", "Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte.");
     default: return {};
     }
 }
@@ -106,12 +109,12 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
 
 QString BoardAccessible::columnDescription(int column) const
 {
-    return QStringLiteral("sloupec %1").arg(column + 1);
+    return QCoreApplication::translate("BoardAccessible", "sloupec %1").arg(column + 1);
 }
 
 QString BoardAccessible::rowDescription(int row) const
 {
-    return QStringLiteral("řádek %1").arg(row + 1);
+    return QCoreApplication::translate("BoardAccessible", "řádek %1").arg(row + 1);
 }
 
 int BoardAccessible::columnCount() const

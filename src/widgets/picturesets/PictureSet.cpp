@@ -7,6 +7,7 @@
 #include "players/IntList.h"
 #include "services/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,9 @@ struct ReadResult {
 ReadResult ReadPicture(const QString& fileName, QSize bound)
 {
     const QString shown = QDir::toNativeSeparators(fileName);
-    const QString undecodable = QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu").arg(shown);
+    const QString undecodable =
+        QCoreApplication::translate("TPictureSet", "Obrázek „%1“ nelze načíst jako bitmapu")
+            .arg(shown);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, undecodable};
@@ -73,10 +76,11 @@ ReadResult ReadPicture(const QString& fileName, QSize bound)
     switch (bmp.Read(file, bound)) {
     case BmpReader::Status::Read: return {bmp.Picture(), {}};
     case BmpReader::Status::Truncated:
-        return {
-            {},
-            QStringLiteral("Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička")
-                .arg(shown)};
+        return {{},
+                QCoreApplication::translate(
+                    "TPictureSet",
+                    "Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička")
+                    .arg(shown)};
     case BmpReader::Status::NotOurs: break;
     }
     // Compressed and unusual bitmaps go to Qt's decoder, which holds them whole for a moment.
@@ -171,7 +175,7 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
             progress(Count());
     }
     if (paths.size() < PictureCount)
-        throw KartixError(QStringLiteral("Neúplná sada obrázků"));
+        throw KartixError(QCoreApplication::translate("TPictureSet", "Neúplná sada obrázků"));
 }
 
 void ScanSetFolders(const QString& setsPath, TIntList& list)
