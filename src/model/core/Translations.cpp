@@ -71,7 +71,7 @@ QString UserLanguage(const QString& folder)
 
 Translations::Translations() : Translations(UserLanguage(), TranslationsFolder()) {}
 
-Translations::Translations(const QString& language, const QString& folder) : language_(language)
+Translations::Translations(const QString& language, const QString& folder)
 {
     const QString qtFile = QStringLiteral("qtbase_") + language;
     if (qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -8,10 +8,10 @@
 // Czech is the game's own language: its texts are the sources and need no translation file.
 inline const QString SourceLanguage = QStringLiteral("cs");
 
-// The language of the interface, of "cs" and the languages translated: the first of the
-// user's languages (as QLocale::uiLanguages gives them, "en-GB", "sk") that the game speaks,
-// Slovak read as Czech, else English. A messages locale of C or POSIX keeps Czech, whatever
-// LANGUAGE says, as gettext does.
+// The language of the interface: the first of the user's languages (as QLocale::uiLanguages
+// gives them: "en-GB", "sk") that the game speaks, Czech for Czech and Slovak, and a translated
+// language for itself; English when there is none. A messages locale of C or POSIX keeps
+// Czech whatever LANGUAGE says, as gettext does.
 QString ChooseLanguage(const QString& messagesLocale, const QStringList& uiLanguages,
                        const QStringList& translated);
 
@@ -32,10 +32,7 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    const QString& Language() const { return language_; }
-
 private:
-    QString language_;
     QTranslator qt_;
     // Texts of this Qt that its translation lacks, from the game's folder.
     QTranslator qtAdditions_;
