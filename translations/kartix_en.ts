@@ -133,10 +133,6 @@ Options:
         <translation>No pictures: give the files or the folders that hold them.</translation>
     </message>
     <message>
-        <source>Obrázek rubu „%1“ nelze načíst.</source>
-        <translation>The back picture “%1” cannot be read.</translation>
-    </message>
-    <message>
         <source>Nápovědu vypíše %1 --help.
 </source>
         <translation>Run %1 --help for help.
@@ -149,6 +145,14 @@ Hra Kartix ji nabídne při příštím spuštění.
         <translation>The set “%1” is ready in the folder %2
 Kartix will offer it the next time it starts.
 </translation>
+    </message>
+    <message>
+        <source>Obrázek rubu „%1“ nelze načíst: %2.</source>
+        <translation>The back picture “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Přeskočeno, nelze načíst: %1</source>
+        <translation>Skipped, cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -202,10 +206,6 @@ Kartix will offer it the next time it starts.
         <translation>These files cannot be read as pictures: %1</translation>
     </message>
     <message>
-        <source>Obrázek „%1“ nelze načíst.</source>
-        <translation>The picture “%1” cannot be read.</translation>
-    </message>
-    <message>
         <source>Sada „%1“ je hotová ve složce %2. Hra Kartix ji nabídne při příštím spuštění.</source>
         <translation>The set “%1” is ready in the folder %2. Kartix will offer it the next time it starts.</translation>
     </message>
@@ -225,12 +225,63 @@ Kartix will offer it the next time it starts.
         <source>Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.</source>
         <translation>Pictures chosen: %1 of %2. A set needs %3.</translation>
     </message>
+    <message>
+        <source>Obrázek „%1“ nelze načíst: %2.</source>
+        <translation>The picture “%1” cannot be read: %2.</translation>
+    </message>
 </context>
 <context>
     <name>PictureNames</name>
     <message>
         <source>obrázek %1</source>
         <translation>picture %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>je to složka, ne soubor</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>je to roura (FIFO), ne obyčejný soubor</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>je to soket, ne obyčejný soubor</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>je to zařízení, ne obyčejný soubor</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>soubor neexistuje</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění soubor číst</source>
+        <translation>there is no permission to read the file</translation>
+    </message>
+    <message>
+        <source>soubor nelze otevřít</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>nejde o obrázek v žádném formátu, který program umí číst</source>
+        <translation>it is not a picture in any format the program can read</translation>
+    </message>
+    <message>
+        <source>obrázek je poškozený nebo neúplný</source>
+        <translation>the picture is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>obrázek je příliš velký (%1 × %2 bodů)</source>
+        <translation>the picture is too large (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>soubor je neúplný: data obrázku končí dřív, než má obrázek konec</source>
+        <translation>the file is incomplete: the picture data ends before the picture does</translation>
     </message>
 </context>
 <context>
@@ -278,6 +329,10 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
     <message>
         <source>Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.</source>
         <translation>The folder “%1” already holds too many sets named “%2”.</translation>
+    </message>
+    <message>
+        <source>Vytváření sady bylo přerušeno.</source>
+        <translation>Making the set was interrupted.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +689,10 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Neúplná sada obrázků</source>
         <translation>Incomplete picture set</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ je příliš velký, nelze ho načíst</source>
+        <translation>The picture “%1” is too large to be loaded</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "CardBack.h"
 #include "KartixVersion.h"
+#include "PictureReader.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
 #include "core/KartixError.h"
@@ -97,7 +98,7 @@ Options Parse(const QStringList& arguments)
     return options;
 }
 
-QString MakeSet(const Options& options, const AppPaths& paths)
+QString MakeSet(const Options& options, const AppPaths& paths, QStringList& skipped)
 {
     if (!options.hasName)
         throw KartixError(QCoreApplication::translate(
@@ -109,15 +110,17 @@ QString MakeSet(const Options& options, const AppPaths& paths)
 
     QImage back = GeneratedCardBack(SetPictures::PictureSize);
     if (!options.back.isEmpty()) {
-        back = SetPictures::Read(options.back);
-        if (back.isNull())
+        const PictureReader::Result read =
+            PictureReader::Read(options.back, SetPictures::PictureSize);
+        if (read.picture.isNull())
             throw KartixError(
-                QCoreApplication::translate("MakeSetCommand", "Obrázek rubu „%1“ nelze načíst.")
-                    .arg(QDir::toNativeSeparators(options.back)));
+                QCoreApplication::translate("MakeSetCommand", "Obrázek rubu „%1“ nelze načíst: %2.")
+                    .arg(QDir::toNativeSeparators(options.back), read.reason));
+        back = read.picture;
     }
-    const FoundPictures found = SetPictures::Collect(SetPictures::Files(options.inputs));
+    const QStringList files = SetPictures::Files(options.inputs);
     const QString output = options.output.isEmpty() ? paths.UserSetsFolder() : options.output;
-    return SetMaker(QDir(output).absolutePath()).Create(options.name, back, found.pictures);
+    return SetMaker(QDir(output).absolutePath()).Create(options.name, back, files, &skipped);
 }
 
 } // namespace
@@ -143,7 +146,13 @@ int RunMakeSetCommand(const QStringList& arguments, const AppPaths& paths, QText
         return 0;
     }
     try {
-        const QString folder = MakeSet(options, paths);
+        QStringList skipped;
+        const QString folder = MakeSet(options, paths, skipped);
+        for (const QString& file : skipped)
+            err << Program << ": "
+                << QCoreApplication::translate("MakeSetCommand", "Přeskočeno, nelze načíst: %1")
+                       .arg(file)
+                << '\n';
         out << QCoreApplication::translate("MakeSetCommand",
                                            "Sada „%1“ je hotová ve složce %2\n"
                                            "Hra Kartix ji nabídne při příštím spuštění.\n")
