@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/Translations.h"
+#include "Translations.h"
 #include "MainFormU.h"
 #include "QtDialogs.h"
 #include "support/TestPlatform.h"

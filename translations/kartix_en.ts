@@ -48,6 +48,17 @@
     </message>
 </context>
 <context>
+    <name>GameFiles</name>
+    <message>
+        <source>Kartix nenašel své obrázkové sady ani nápovědu: nejsou ve složce „%1“ vedle programu ani ve složce „%2“.
+
+Hra je zřejmě nainstalovaná neúplně; nainstalujte ji znovu.</source>
+        <translation>Kartix cannot find its picture sets or its help: they are neither in the folder “%1” beside the program nor in the folder “%2”.
+
+The game has probably not been installed completely; please install it again.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Nápověda</source>
@@ -285,6 +296,25 @@ Kartix will offer it the next time it starts.
     </message>
 </context>
 <context>
+    <name>QtDesktop</name>
+    <message>
+        <source>Adresu %1 se nepodařilo otevřít: systém nemá program, který by ji otevřel.
+
+Ten obvykle přináší balíček xdg-utils spolu s webovým prohlížečem.</source>
+        <translation>The address %1 could not be opened: the system has no program to open it.
+
+That usually comes with the package xdg-utils and a web browser.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo otevřít: systém nemá program, který by ho otevřel.
+
+Ten obvykle přináší balíček xdg-utils spolu s textovým editorem.</source>
+        <translation>The file “%1” could not be opened: the system has no program to open it.
+
+That usually comes with the package xdg-utils and a text editor.</translation>
+    </message>
+</context>
+<context>
     <name>SetMaker</name>
     <message>
         <source>Zadejte název sady.</source>
@@ -367,6 +397,10 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Obrázky: Noto Emoji © Google, Apache 2.0</source>
+        <translation>Pictures: Noto Emoji © Google, Apache 2.0</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "AppIcon.h"
 #include "KartixVersion.h"
 #include "MakeSetCommand.h"
 #include "MakeSetWindow.h"
 #include "QtDialogs.h"
 #include "SystemAppPaths.h"
-#include "core/Translations.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,7 +15,8 @@
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Kartix"));
+    // Also its window class, by which a desktop tells its windows from the game's.
+    QCoreApplication::setApplicationName(QStringLiteral("kartix-makeset"));
     QCoreApplication::setApplicationVersion(KartixVersion);
     SystemAppPaths paths;
     if (argc > 1) {
@@ -30,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const Translations translations;
     QGuiApplication::setDesktopFileName(QString(KartixAppId) + QStringLiteral(".makeset"));
+    QApplication::setWindowIcon(KartixIcon());
     QtDialogs dialogs;
     MakeSetWindow window(paths, dialogs);
     window.show();

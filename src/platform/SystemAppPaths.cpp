@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SystemAppPaths.h"
 
+#include "GameFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,7 +43,8 @@ QString SystemAppPaths::AppDataFolder() const
     return QDir::cleanPath(home + QStringLiteral("/.local/share"));
 }
 
-QString SystemAppPaths::ExecutableFolder() const
+QString SystemAppPaths::GameFilesFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    return FindGameFiles(QCoreApplication::applicationFilePath(),
+                         QStringLiteral(KARTIX_DATA_FROM_PROGRAMS));
 }

@@ -6,5 +6,6 @@
 class SystemAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override;
-    QString ExecutableFolder() const override;
+    // Raises a KartixError when the game's files are missing.
+    QString GameFilesFolder() const override;
 };

@@ -6,12 +6,12 @@
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
+#include "Translations.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
-#include "core/Translations.h"
 #include "history/VysledkyHry.h"
 #include "picturesets/PictureSet.h"
 #include "services/AppPaths.h"
@@ -189,7 +189,7 @@ void TMainForm::FormCreate()
     history_->LoadFromFile(platform_.paths.HistoryFile());
     ReportMovedHistory();
     // The installed sets first, then the player's own.
-    ScanSetFolders(QStringList{platform_.paths.BesideExecutable(QStringLiteral("sets/")),
+    ScanSetFolders(QStringList{platform_.paths.GameFile(QStringLiteral("sets/")),
                                platform_.paths.UserSetsFolder()},
                    setFolders_);
     UpdateStatus();
@@ -416,13 +416,13 @@ void TMainForm::mmKonecClick()
 void TMainForm::mmNapovedaClick()
 {
     platform_.desktop.ShowHelp(
-        LocalizedFile(platform_.paths.BesideExecutable(QStringLiteral("kartix.chm"))));
+        LocalizedFile(platform_.paths.GameFile(QStringLiteral("kartix.chm"))));
 }
 
 void TMainForm::mmCoJeNovehoClick()
 {
     platform_.desktop.OpenFile(
-        LocalizedFile(platform_.paths.BesideExecutable(QStringLiteral("whatsnew.txt"))));
+        LocalizedFile(platform_.paths.GameFile(QStringLiteral("whatsnew.txt"))));
 }
 
 void TMainForm::mmOAplikaciClick()

@@ -66,9 +66,9 @@ public:
 class FixedAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override { return dataFolder; }
-    QString ExecutableFolder() const override { return executableFolder; }
+    QString GameFilesFolder() const override { return gameFilesFolder; }
     QString dataFolder;
-    QString executableFolder;
+    QString gameFilesFolder;
 };
 
 class RecordingDesktop : public Desktop {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Prints the language the game would speak in this process's environment, for the tests of
 // the language choice: Qt reads the locale variables once per process.
-#include "core/Translations.h"
+#include "Translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

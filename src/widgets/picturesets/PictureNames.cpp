@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PictureNames.h"
 
+#include "Translations.h"
 #include "core/IniFile.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,11 @@ PictureNames PictureNames::Read(const QString& iniPath, const QString& language)
         names.names_[number] = name.isEmpty() ? ini.ReadString(section, key, QString()) : name;
     }
     return names;
+}
+
+PictureNames PictureNames::Read(const QString& iniPath)
+{
+    return Read(iniPath, CurrentLanguage());
 }
 
 QString PictureNames::Name(int number) const

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/Translations.h"
-
 #include <QList>
 #include <QString>
 
@@ -19,7 +17,9 @@ public:
 
     PictureNames() = default;
     // A missing or unreadable file, or one without the section, names nothing.
-    static PictureNames Read(const QString& iniPath, const QString& language = CurrentLanguage());
+    static PictureNames Read(const QString& iniPath, const QString& language);
+    // In the language of the interface.
+    static PictureNames Read(const QString& iniPath);
 
     QString Name(int number) const;
 

@@ -2,6 +2,7 @@
 #include "PictureSet.h"
 #include "BitmapDecoder.h"
 #include "PictureMemoryBudget.h"
+#include "Translations.h"
 
 #include "core/IniFile.h"
 #include "core/KartixError.h"
@@ -231,4 +232,9 @@ QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& lang
             entries.append(PictureSetEntry{localized.isEmpty() ? name : localized, folder});
     }
     return entries;
+}
+
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
+{
+    return ReadSetNames(folders, CurrentLanguage());
 }

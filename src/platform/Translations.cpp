@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Translations.h"
 
+#include "SystemAppPaths.h"
+#include "core/KartixError.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +59,12 @@ QString ChooseLanguage(const QString& messagesLocale, const QStringList& uiLangu
 
 QString TranslationsFolder()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    try {
+        return SystemAppPaths().GameFile(QStringLiteral("translations"));
+    } catch (const KartixError&) {
+        // The program says that its files are missing once it speaks the user's language.
+        return {};
+    }
 }
 
 QString UserLanguage(const QString& folder)

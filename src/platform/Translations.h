@@ -15,7 +15,8 @@ inline const QString SourceLanguage = QStringLiteral("cs");
 QString ChooseLanguage(const QString& messagesLocale, const QStringList& uiLanguages,
                        const QStringList& translated);
 
-// The folder of the game's translations beside the executable.
+// The folder of the game's translations, among the files the program reads; empty when they
+// cannot be found.
 QString TranslationsFolder();
 // The user's language by LANGUAGE, LC_ALL, LC_MESSAGES and LANG, of the languages whose
 // translation lies in the folder.
