@@ -6,6 +6,7 @@
 #include "KartixVersion.h"
 #include "MainFormU.h"
 #include "Platform.h"
+#include "QtAnnouncer.h"
 #include "QtDesktop.h"
 #include "QtDialogs.h"
 #include "QtTimerService.h"
@@ -61,7 +62,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QtDesktop desktop(dialogs);
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop};
+    QtAnnouncer announcer(timers);
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, announcer};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the
     // event loop instead of ending the program unsaved.

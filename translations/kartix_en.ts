@@ -27,17 +27,117 @@
         <source>řádek %1, sloupec %2, lícem nahoru: %3</source>
         <translation>row %1, column %2, face up: %3</translation>
     </message>
-</context>
-<context>
-    <name>BoardAccessible</name>
+    <message>
+        <source>%1 bod</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 body</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 bodů</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte. Klávesa S řekne stav hry, klávesa T zopakuje poslední tah.</source>
+        <translation>Choose a card with the arrow keys and turn it over with Space or Enter. The S key tells the state of the game, the T key repeats the last turn.</translation>
+    </message>
+    <message>
+        <source>%1, řádek %2, sloupec %3</source>
+        <translation>%1, row %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1, počítač</source>
+        <translation>%1, computer</translation>
+    </message>
+    <message>
+        <source>Nová hra, %1 x %1, hráči: %2. Začíná %3.</source>
+        <translation>New game, %1 x %1, players: %2. %3 starts.</translation>
+    </message>
+    <message>
+        <source>Nápověda: %1; %2.</source>
+        <translation>Hint: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Dvojice: %1.</source>
+        <translation>Pair: %1.</translation>
+    </message>
+    <message>
+        <source>%1 má %2.</source>
+        <translation>%1 has %2.</translation>
+    </message>
+    <message>
+        <source>Neshoda.</source>
+        <translation>No match.</translation>
+    </message>
+    <message>
+        <source>Na tahu: %1.</source>
+        <translation>Now playing: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Konec hry. %1. Čas trvání hry: %2.</source>
+        <translation>Game over. %1. Time played: %2.</translation>
+    </message>
+    <message>
+        <source>Nápovědu teď nelze použít.</source>
+        <translation>No hint can be used now.</translation>
+    </message>
+    <message>
+        <source>Hra neběží. Novou hru zahájíte klávesami Ctrl+N.</source>
+        <translation>No game is running. Press Ctrl+N to start a new game.</translation>
+    </message>
+    <message>
+        <source>%1 má %2</source>
+        <translation>%1 has %2</translation>
+    </message>
+    <message>
+        <source>Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.</source>
+        <translation>Now playing: %1. Scores: %2. Cards left: %3. Time: %4.</translation>
+    </message>
+    <message>
+        <source>Zatím nikdo netáhl.</source>
+        <translation>Nobody has played yet.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Hra neběží.</source>
+        <translation>No game is running.</translation>
+    </message>
+    <message>
+        <source>Na tahu je počítač.</source>
+        <translation>The computer is playing.</translation>
+    </message>
+    <message>
+        <source>Počkejte, karty se otáčejí.</source>
+        <translation>Wait, the cards are turning.</translation>
+    </message>
+    <message>
+        <source>Karta je už otočená.</source>
+        <translation>That card is already face up.</translation>
+    </message>
+    <message>
+        <source>Okraj. %1</source>
+        <translation>Edge. %1</translation>
+    </message>
     <message>
         <source>Hrací plocha</source>
         <translation>Board</translation>
     </message>
     <message>
-        <source>Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte.</source>
-        <translation>Choose a card with the arrow keys and turn it over with Space or Enter.</translation>
+        <source>mezerník</source>
+        <translation>space</translation>
     </message>
+</context>
+<context>
+    <name>BoardAccessible</name>
     <message>
         <source>sloupec %1</source>
         <translation>column %1</translation>
@@ -79,6 +179,21 @@ The game has probably not been installed completely; please install it again.</t
     <message>
         <source>Úvod</source>
         <translation>Home</translation>
+    </message>
+    <message>
+        <source>Obsah nápovědy</source>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <source>Stránka nápovědy</source>
+        <translation>Help page</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message>
+        <source>%1, skóre %2</source>
+        <translation>%1, score %2</translation>
     </message>
 </context>
 <context>
@@ -472,52 +587,12 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
         <translation>Scoreboard:</translation>
     </message>
     <message>
-        <source>Čas trvání hry</source>
-        <translation>Time played</translation>
+        <source>%1 %2, skóre %3</source>
+        <translation>%1 %2, score %3</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
-    <message>
-        <source>Hra</source>
-        <translation>Game</translation>
-    </message>
-    <message>
-        <source>Nová hra...</source>
-        <translation>New Game...</translation>
-    </message>
-    <message>
-        <source>Přerušit aktuální hru</source>
-        <translation>Abandon Game</translation>
-    </message>
-    <message>
-        <source>Možnosti hry...</source>
-        <translation>Game Options...</translation>
-    </message>
-    <message>
-        <source>Náhodná nápověda</source>
-        <translation>Random Hint</translation>
-    </message>
-    <message>
-        <source>Přehled odehraných her...</source>
-        <translation>Game History...</translation>
-    </message>
-    <message>
-        <source>Konec</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Nápověda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Co je nového?</source>
-        <translation>What&apos;s New?</translation>
-    </message>
-    <message>
-        <source>O aplikaci...</source>
-        <translation>About Kartix...</translation>
-    </message>
     <message>
         <source>Stavový řádek</source>
         <translation>Status bar</translation>
@@ -593,6 +668,46 @@ Do you really want to start a new game?</translation>
     <message>
         <source>Opravdu přerušit aktuální hru?</source>
         <translation>Do you really want to abandon the current game?</translation>
+    </message>
+    <message>
+        <source>&amp;Hra</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nová hra...</source>
+        <translation>&amp;New Game...</translation>
+    </message>
+    <message>
+        <source>&amp;Přerušit aktuální hru</source>
+        <translation>&amp;Abandon Game</translation>
+    </message>
+    <message>
+        <source>&amp;Možnosti hry...</source>
+        <translation>Game &amp;Options...</translation>
+    </message>
+    <message>
+        <source>Ná&amp;hodná nápověda</source>
+        <translation>Random &amp;Hint</translation>
+    </message>
+    <message>
+        <source>Přehled &amp;odehraných her...</source>
+        <translation>Game Histor&amp;y...</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Co je nového?</source>
+        <translation>&amp;What&apos;s New?</translation>
+    </message>
+    <message>
+        <source>&amp;O aplikaci...</source>
+        <translation>&amp;About Kartix...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class Announcer;
 class AppPaths;
 class DateTimeSource;
 class Desktop;
@@ -19,4 +20,5 @@ struct Platform {
     Dialogs& dialogs;
     AppPaths& paths;
     Desktop& desktop;
+    Announcer& announcer;
 };

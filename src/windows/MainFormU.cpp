@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "Translations.h"
 #include "VysledkyU.h"
+#include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "core/DateTime.h"
@@ -26,7 +27,6 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <utility>
@@ -59,13 +59,14 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     setCentralWidget(panel_);
     CreateMenu();
     CreateStatusBar();
+    CreateSpeechKeys();
 
     gameTimer_->setEnabled(false);
     gameTimer_->setInterval(GameTimerInterval);
     gameTimer_->setHandler([this] { trGameTimerTimer(); });
 
     FormCreate();
-    nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, this);
+    nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, platform_.announcer, this);
     konecHry_ = new TKonecHry(this);
     about_ = new TAbout(platform_.desktop, this);
     vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
@@ -80,30 +81,30 @@ TMainForm::~TMainForm()
 
 void TMainForm::CreateMenu()
 {
-    QMenu* game = menuBar()->addMenu(tr("Hra"));
+    QMenu* game = menuBar()->addMenu(tr("&Hra"));
     game->setObjectName(QStringLiteral("Hra1"));
-    AddAction(game, "mmNovaHra", tr("Nová hra..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+    AddAction(game, "mmNovaHra", tr("&Nová hra..."), QKeySequence(Qt::CTRL | Qt::Key_N),
               &TMainForm::mmNovaHraClick);
-    AddAction(game, "mmPrerusitHru", tr("Přerušit aktuální hru"), {},
+    AddAction(game, "mmPrerusitHru", tr("&Přerušit aktuální hru"), {},
               &TMainForm::mmPrerusitHruClick);
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
-    AddAction(game, "mmNastaveni", tr("Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
-    AddAction(game, "mmNahodnaNapoveda", tr("Náhodná nápověda"), QKeySequence(Qt::Key_F5),
+    AddAction(game, "mmNastaveni", tr("&Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
+    AddAction(game, "mmNahodnaNapoveda", tr("Ná&hodná nápověda"), QKeySequence(Qt::Key_F5),
               &TMainForm::mmNahodnaNapovedaClick);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddAction(game, "mmVysledkyHry", tr("Přehled odehraných her..."), {},
+    AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
               &TMainForm::mmVysledkyHryClick);
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddAction(game, "mmKonec", tr("Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
+    AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
               &TMainForm::mmKonecClick);
 
-    QMenu* help = menuBar()->addMenu(tr("Nápověda"));
+    QMenu* help = menuBar()->addMenu(tr("&Nápověda"));
     help->setObjectName(QStringLiteral("Npovda1"));
-    AddAction(help, "mmNapoveda", tr("Nápověda"), QKeySequence(Qt::Key_F1),
+    AddAction(help, "mmNapoveda", tr("&Nápověda"), QKeySequence(Qt::Key_F1),
               &TMainForm::mmNapovedaClick);
-    AddAction(help, "mmCoJeNoveho", tr("Co je nového?"), {}, &TMainForm::mmCoJeNovehoClick);
+    AddAction(help, "mmCoJeNoveho", tr("&Co je nového?"), {}, &TMainForm::mmCoJeNovehoClick);
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    AddAction(help, "mmOAplikaci", tr("O aplikaci..."), {}, &TMainForm::mmOAplikaciClick);
+    AddAction(help, "mmOAplikaci", tr("&O aplikaci..."), {}, &TMainForm::mmOAplikaciClick);
 }
 
 QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& caption,
@@ -117,6 +118,30 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& capt
     connect(action, &QAction::triggered, this,
             [this, handler] { KartixApplication::Guard([this, handler] { (this->*handler)(); }); });
     return action;
+}
+
+// Keys for a player who cannot see the board, and F10 into the menu bar as on every desktop. S and
+// T are taken by nothing else here, neither by the screen reader nor by the desktop.
+void TMainForm::CreateSpeechKeys()
+{
+    const auto add = [this](const char* name, const QKeySequence& key, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [handler] { KartixApplication::Guard(handler); });
+    };
+    add("actMenuBar", QKeySequence(Qt::Key_F10), [this] { OpenMenuBar(); });
+    add("actStavHry", QKeySequence(Qt::Key_S), [this] { access_->SpeakStatus(ElapsedTime()); });
+    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] { access_->RepeatLastTurn(); });
+}
+
+void TMainForm::OpenMenuBar()
+{
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.first());
 }
 
 QAction* TMainForm::Action(const char* name) const
@@ -177,8 +202,11 @@ QString TMainForm::StatusText(int panel) const
 void TMainForm::FormCreate()
 {
     board_ = THraciPlocha::CreateOn(*panel_, platform_.timers, platform_.random);
+    access_ = new BoardAccess(*board_, *panel_, platform_.announcer);
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
     board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
+    board_->OnCardRevealed = [this](TKarta& card) { access_->CardRevealed(card); };
+    board_->OnPairMissed = [this](TKarta&, TKarta&) { access_->PairMissed(); };
     board_->OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
     board_->SetPlayerCount(1);
     board_->SetBoardSize(0);
@@ -199,6 +227,8 @@ void TMainForm::FormDestroy()
 {
     // What changed since the last game ended, such as a cleared history.
     SaveHistory(TVysledkyHry::LockWait);
+    delete access_;
+    access_ = nullptr;
     board_.reset();
     pictures_.reset();
     history_.reset();
@@ -260,6 +290,7 @@ void TMainForm::StartGame()
     EnableGameMenus(true);
     UpdateStatus();
     panel_->setFocus(Qt::OtherFocusReason);
+    access_->GameStarted();
 }
 
 void TMainForm::LoadPictureSet(const QString& folder)
@@ -327,27 +358,24 @@ void TMainForm::trGameTimerTimer()
     statusPanels_[0]->setText(GameTimeText(ElapsedTime()));
 }
 
-void TMainForm::BoardPairFound(TKarta&, TKarta&)
+void TMainForm::BoardPairFound(TKarta& first, TKarta& second)
 {
     UpdateStatus();
+    access_->PairFound(first, second);
 }
 
-void TMainForm::BoardPlayerChange(THrac&)
+void TMainForm::BoardPlayerChange(THrac& player)
 {
     UpdateStatus();
+    access_->PlayerChanged(player);
 }
 
 void TMainForm::BoardGameOver()
 {
     StopSession();
+    access_->GameOver(ElapsedTime());
     konecHry_->lbCasHry()->setText(ElapsedTime());
-    QTreeWidget* results = konecHry_->lvVysledky();
-    results->clear();
-    for (const QString& line : board_->Players().RankingLines()) {
-        const RankLine fields = SplitRankLine(line);
-        auto* row = new QTreeWidgetItem(results, {fields.rank, fields.name, fields.score});
-        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    konecHry_->SetRanking(board_->Players().RankingLines());
     const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
     history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
                       chosen ? chosen->name : QString());
@@ -400,6 +428,8 @@ void TMainForm::mmNastaveniClick()
 void TMainForm::mmNahodnaNapovedaClick()
 {
     board_->RandomHint();
+    if (!board_->HintActive())
+        access_->HintRefused();
 }
 
 void TMainForm::mmVysledkyHryClick()

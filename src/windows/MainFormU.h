@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 
+class BoardAccess;
 class QAction;
 class QLabel;
 class TAbout;
@@ -56,6 +57,8 @@ private:
     void ReportMovedHistory();
     void CreateMenu();
     void CreateStatusBar();
+    void CreateSpeechKeys();
+    void OpenMenuBar();
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut, void (TMainForm::*handler)());
     QString ElapsedTime() const;
@@ -84,6 +87,8 @@ private:
 
     Platform& platform_;
     TPanel* panel_;
+    // A child of the panel, freed before the board it speaks of.
+    BoardAccess* access_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
     std::unique_ptr<Timer> gameTimer_;
     std::unique_ptr<THraciPlocha> board_;

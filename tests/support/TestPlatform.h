@@ -18,8 +18,9 @@ struct TestPlatform {
     ScriptedDialogs dialogs;
     FixedAppPaths paths;
     RecordingDesktop desktop;
+    RecordingAnnouncer announcer;
     ErrorReporter errors{dialogs};
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop};
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, announcer};
 
     TestPlatform() : previousErrors_(KartixApplication::Instance()->Errors())
     {

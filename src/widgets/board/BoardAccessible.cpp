@@ -40,10 +40,8 @@ BoardAccess* BoardAccessible::Access() const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: return QCoreApplication::translate("BoardAccessible", "Hrací plocha");
-    case QAccessible::Description:
-        return QCoreApplication::translate(
-            "BoardAccessible", "Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte.");
+    case QAccessible::Name: return BoardAccess::tr("Hrací plocha");
+    case QAccessible::Description: return BoardAccess::Description();
     default: return {};
     }
 }
