@@ -430,6 +430,17 @@ That usually comes with the package xdg-utils and a text editor.</translation>
     </message>
 </context>
 <context>
+    <name>QtSoundService</name>
+    <message>
+        <source>Kartix: není k dispozici žádný zvukový výstup, hra bude bez zvuků.</source>
+        <translation type="vanished">Kartix: no sound output is available; the game will be silent.</translation>
+    </message>
+    <message>
+        <source>Kartix: zvuk %1 chybí nebo je poškozený, hra bude bez něj.</source>
+        <translation type="vanished">Kartix: the sound %1 is missing or damaged; the game will do without it.</translation>
+    </message>
+</context>
+<context>
     <name>SetMaker</name>
     <message>
         <source>Zadejte název sady.</source>
@@ -479,6 +490,22 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
         <source>Vytváření sady bylo přerušeno.</source>
         <translation>Making the set was interrupted.</translation>
     </message>
+    <message>
+        <source>Obrázek „%1“ nelze zapsat do složky „%2“: %3.</source>
+        <translation type="vanished">The picture “%1” cannot be written to the folder “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Složku „%1“ nelze vytvořit: %2.</source>
+        <translation type="vanished">The folder “%1” cannot be created: %2.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze zapsat do složky „%2“: %3.</source>
+        <translation type="vanished">The file “%1” cannot be written to the folder “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>neviditelný znak U+%1</source>
+        <translation type="vanished">invisible character U+%1</translation>
+    </message>
 </context>
 <context>
     <name>SetPictures</name>
@@ -493,6 +520,40 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
     <message>
         <source>Tyto soubory nelze načíst jako obrázky:</source>
         <translation>These files cannot be read as pictures:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupStore</name>
+    <message>
+        <source>Nastavení nelze uložit do %1.</source>
+        <translation type="vanished">The settings could not be saved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation type="vanished">the disk is read-only</translation>
+    </message>
+    <message>
+        <source>disk je plný</source>
+        <translation type="vanished">the disk is full</translation>
+    </message>
+    <message>
+        <source>nemáte potřebné oprávnění</source>
+        <translation type="vanished">you do not have permission</translation>
+    </message>
+    <message>
+        <source>soubor nebo složka neexistuje</source>
+        <translation type="vanished">there is no such file or folder</translation>
+    </message>
+    <message>
+        <source>vyčerpali jste místo, které máte na disku vyhrazené</source>
+        <translation type="vanished">you have used up your disk quota</translation>
+    </message>
+    <message>
+        <source>část cesty není složka</source>
+        <translation type="vanished">part of the path is not a folder</translation>
     </message>
 </context>
 <context>
@@ -709,6 +770,14 @@ Do you really want to start a new game?</translation>
         <source>&amp;O aplikaci...</source>
         <translation>&amp;About Kartix...</translation>
     </message>
+    <message>
+        <source>&amp;Celá obrazovka</source>
+        <translation type="vanished">&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuky</source>
+        <translation type="vanished">&amp;Sounds</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>
@@ -904,6 +973,48 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Soubor „%1“ nelze smazat: %2</source>
         <translation>The file “%1” could not be deleted: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFiles</name>
+    <message>
+        <source>&amp;Podrobnosti…</source>
+        <translation type="vanished">&amp;Details…</translation>
+    </message>
+    <message>
+        <source>Soubory, které nelze načíst</source>
+        <translation type="vanished">Files That Cannot Be Read</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky (%1):</source>
+        <translation type="vanished">These files cannot be read as pictures (%1):</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky: %1 … a dalších %2.</source>
+        <translation type="vanished">These files cannot be read as pictures: %1 … and %2 more.</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky: %1.</source>
+        <translation type="vanished">These files cannot be read as pictures: %1.</translation>
+    </message>
+    <message>
+        <source>Vypíše všechny soubory, které nelze načíst.</source>
+        <translation type="vanished">Lists every file that cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFolder</name>
+    <message>
+        <source>Do složky „%1“ nelze zapisovat: %2.</source>
+        <translation type="vanished">The folder “%1” cannot be written to: %2.</translation>
+    </message>
+    <message>
+        <source>nelze v ní vytvořit pracovní složku</source>
+        <translation type="vanished">a working folder cannot be created in it</translation>
+    </message>
+    <message>
+        <source>nelze v ní vytvořit zámek</source>
+        <translation type="vanished">a lock cannot be created in it</translation>
     </message>
 </context>
 <context>
