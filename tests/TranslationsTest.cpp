@@ -116,7 +116,7 @@ TEST(Translations, EnglishTranslationHasNoUnfinishedEntry)
     EXPECT_FALSE(text.contains("type=\"unfinished\"")) << "run the target update_translations";
     EXPECT_FALSE(text.contains("<translation></translation>"));
     const Translations english(QStringLiteral("en"), Folder);
-    EXPECT_EQ(QCoreApplication::translate("TMainForm", "Nová hra..."), u"New Game...");
+    EXPECT_EQ(QCoreApplication::translate("TMainForm", "&Nová hra..."), u"&New Game...");
 }
 
 TEST(Translations, HelpAndListOfChangesOpenInTheLanguageOfTheInterfaceWhereTheyExist)
@@ -124,7 +124,7 @@ TEST(Translations, HelpAndListOfChangesOpenInTheLanguageOfTheInterfaceWhereTheyE
     TestPlatform env;
     QTemporaryDir exe;
     QTemporaryDir data;
-    env.paths.executableFolder = exe.path();
+    env.paths.gameFilesFolder = exe.path();
     env.paths.dataFolder = data.path();
     for (const char* file : {"kartix.chm", "kartix_en.chm", "whatsnew.txt"})
         Touch(exe.filePath(QString::fromLatin1(file)));

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,7 +213,7 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
     TestPlatform env;
     QTemporaryDir data;
     env.paths.dataFolder = data.path();
-    env.paths.executableFolder = QStringLiteral(KARTIX_RUNTIME_DIR);
+    env.paths.gameFilesFolder = QStringLiteral(KARTIX_RUNTIME_DIR);
     env.clock.now = EncodeDateTime(QDate(2026, 12, 15), QTime(10, 0));
     TMainForm form(env.platform);
     form.show();
@@ -286,9 +287,15 @@ TEST_P(WindowFit, SetMakerShowsItsTextsWholeEmptyAndWithPictures)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("no picture");
     broken.close();
+    // The window reads the pictures and makes the set in the background.
+    QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
     window.ShowPictures({pictures});
+    ASSERT_TRUE(!shown.isEmpty() || shown.wait(60'000));
     ExpectFits(window, Language());
-    ASSERT_FALSE(window.CreateSet().isEmpty());
+    QSignalSpy made(&window, &MakeSetWindow::setMade);
+    window.CreateSet();
+    ASSERT_TRUE(!made.isEmpty() || made.wait(60'000));
+    ASSERT_FALSE(made[0][0].toString().isEmpty());
     ExpectFits(window, Language());
 }
 
