@@ -384,11 +384,13 @@ PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& f
 
 QImage PictureReader::Square(const QImage& picture, int size)
 {
-    const int side = std::min(picture.width(), picture.height());
+    // Decoders hand over unusual formats on damaged files, which Qt's smooth scaling mishandles.
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const int side = std::min(source.width(), source.height());
     const QImage square =
-        picture.width() == picture.height()
-            ? picture
-            : picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
+        source.width() == source.height()
+            ? source
+            : source.copy((source.width() - side) / 2, (source.height() - side) / 2, side, side);
     // A bitmap keeps no transparency: transparent parts become white, as on a card.
     QImage opaque(size, size, QImage::Format_RGB888);
     opaque.fill(Qt::white);
