@@ -736,6 +736,10 @@ Do you really want to start a new game?</translation>
         <source>&amp;O aplikaci...</source>
         <translation>&amp;About Kartix...</translation>
     </message>
+    <message>
+        <source>Počítač čeká, až &amp;dozní řeč</source>
+        <translation>Computer &amp;Waits for Speech</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>

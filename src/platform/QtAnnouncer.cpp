@@ -49,6 +49,23 @@ QWidget* HostWindow()
     return nullptr;
 }
 
+// What the screen reader says of a window that gets the focus: the way from the window to the
+// focused object, each with its name and role.
+QString FocusPath()
+{
+    QObject* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        focus = QApplication::activeWindow();
+    QAccessibleInterface* object = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    if (object != nullptr && object->focusChild() != nullptr)
+        object = object->focusChild();
+    QStringList path;
+    for (; object != nullptr && object->role() != QAccessible::Application;
+         object = object->parent())
+        path << object->text(QAccessible::Name) + QString(RoleNameLength, u' ');
+    return path.join(u' ');
+}
+
 } // namespace
 
 QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
@@ -89,12 +106,24 @@ void QtAnnouncer::Announce(const QString& message)
         ShowPending();
 }
 
+bool QtAnnouncer::Speaking() const
+{
+    return speaking_->isEnabled();
+}
+
 void QtAnnouncer::WindowChanged()
 {
-    if (!speaking_->isEnabled() || current_.isEmpty() || QApplication::activeWindow() == nullptr)
+    if (!Listening() || QApplication::activeWindow() == nullptr)
         return;
-    pending_.prepend(current_);
-    ShowPending();
+    if (speaking_->isEnabled() && !current_.isEmpty()) {
+        pending_.prepend(current_);
+        ShowPending();
+    }
+    // The screen reader reads the window first: until then the news is not heard.
+    const int said = speaking_->isEnabled() ? speaking_->interval() : 0;
+    speaking_->setEnabled(false);
+    speaking_->setInterval(said + SpeakingTime(FocusPath()));
+    speaking_->setEnabled(true);
 }
 
 void QtAnnouncer::ShowPending()

@@ -34,7 +34,7 @@ private:
 class QtAnnouncer : public Announcer {
 public:
     // The time given to the screen reader per character, at its default rate, and at least.
-    static constexpr int CharacterTime = 65;
+    static constexpr int CharacterTime = 100;
     static constexpr int MinimumTime = 600;
 
     explicit QtAnnouncer(TimerService& timers);
@@ -44,6 +44,7 @@ public:
 
     bool Listening() const override;
     void Announce(const QString& message) override;
+    bool Speaking() const override;
 
     // How long a message takes to be heard.
     static int SpeakingTime(const QString& message);

@@ -15,6 +15,7 @@
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
 #include "picturesets/PictureSet.h"
+#include "services/Announcer.h"
 #include "services/AppPaths.h"
 #include "services/Desktop.h"
 #include "services/Dialogs.h"
@@ -91,6 +92,10 @@ void TMainForm::CreateMenu()
     AddAction(game, "mmNastaveni", tr("&Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
     AddAction(game, "mmNahodnaNapoveda", tr("Ná&hodná nápověda"), QKeySequence(Qt::Key_F5),
               &TMainForm::mmNahodnaNapovedaClick);
+    // A player who listens to the game hears each card of a computer before the next.
+    QAction* waits = game->addAction(tr("Počítač čeká, až &dozní řeč"));
+    waits->setObjectName(QStringLiteral("mmPocitacCeka"));
+    waits->setCheckable(true);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
     AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
               &TMainForm::mmVysledkyHryClick);
@@ -149,6 +154,16 @@ QAction* TMainForm::Action(const char* name) const
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
+bool TMainForm::ComputerWaitsForSpeech() const
+{
+    return Action("mmPocitacCeka")->isChecked();
+}
+
+void TMainForm::SetComputerWaitsForSpeech(bool waits)
+{
+    Action("mmPocitacCeka")->setChecked(waits);
+}
+
 void TMainForm::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
@@ -203,6 +218,8 @@ void TMainForm::FormCreate()
 {
     board_ = THraciPlocha::CreateOn(*panel_, platform_.timers, platform_.random);
     access_ = new BoardAccess(*board_, *panel_, platform_.announcer);
+    board_->SetComputerHold(
+        [this] { return ComputerWaitsForSpeech() && platform_.announcer.Speaking(); });
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
     board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
     board_->OnCardRevealed = [this](TKarta& card) { access_->CardRevealed(card); };
