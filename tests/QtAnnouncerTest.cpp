@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,21 @@ TEST_F(QtAnnouncer_, MessageIsAShownNotificationAndLaterOnesWaitToBeSaidTogether
     announcer.Announce(QStringLiteral("Dvojice."));
     EXPECT_EQ(Shows(), 3) << "said at once when all was said";
     EXPECT_GT(QtAnnouncer::SpeakingTime(first), QtAnnouncer::SpeakingTime(QStringLiteral("Ne.")));
+}
+
+TEST_F(QtAnnouncer_, AKeyStopsTheSpeechSoWhatWaitedIsShownAtOnce)
+{
+    events.emplace();
+    announcer.Announce(QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr. Začíná Eva."));
+    announcer.Announce(QStringLiteral("Začíná Eva."));
+    EXPECT_EQ(Shows(), 1);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(Shows(), 2);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Začíná Eva."));
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_FALSE(announcer.Speaking()) << "nothing more to say";
+    announcer.Announce(QStringLiteral("Okraj."));
+    EXPECT_EQ(Shows(), 3);
 }
 
 TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)

@@ -6,8 +6,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -49,6 +53,23 @@ QWidget* HostWindow()
     return nullptr;
 }
 
+// Calls back at every key the player presses.
+class KeyWatcher : public QObject {
+public:
+    explicit KeyWatcher(std::function<void()> pressed) : pressed_(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            pressed_();
+        return false;
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
 // What the screen reader says of a window that gets the focus: the way from the window to the
 // focused object, each with its name and role.
 QString FocusPath()
@@ -80,6 +101,12 @@ QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
     // After the screen reader has told of the window, which cut short what it was saying.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_,
                      [this] { QTimer::singleShot(0, &context_, [this] { WindowChanged(); }); });
+    // A key stops the screen reader's speech: what waited for it is said at once.
+    keys_ = std::make_unique<KeyWatcher>([this] {
+        if (speaking_->isEnabled())
+            ShowPending();
+    });
+    qApp->installEventFilter(keys_.get());
 }
 
 QtAnnouncer::~QtAnnouncer()

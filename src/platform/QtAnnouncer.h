@@ -29,7 +29,8 @@ private:
 
 // Announces through an AnnouncementWidget. A message that comes while the one before is
 // still being spoken waits; all that waited are then shown together, so that none is lost or
-// cut off by the next. A message that a window opening or closing cut off is said again in the
+// cut off by the next. A key the player presses silences the screen reader, so what waited is
+// shown at once. A message that a window opening or closing cut off is said again in the
 // window that then has the focus.
 class QtAnnouncer : public Announcer {
 public:
@@ -60,5 +61,6 @@ private:
     // What is being said: a window that opens or closes meanwhile cuts it off.
     QString current_;
     QObject context_;
+    std::unique_ptr<QObject> keys_;
     QPointer<AnnouncementWidget> widget_;
 };
