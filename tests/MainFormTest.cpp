@@ -647,24 +647,27 @@ TEST_F(MainForm, BoardHasTheFocusInAGameAndAfterADialogAndTheShortcutsStillWork)
     EXPECT_TRUE(Board().HintActive()) << "F5 from the board";
 }
 
-TEST_F(MainForm, StatusBarAnnouncesAPairAndATurnChangeOnlyWhenItsTextChanges)
+TEST_F(MainForm, StatusBarPanelsAreReadWithTheirTextButSendNoNameChanges)
 {
     StartUserGame(2);
     AccessibleEventLog events;
-    QLabel* scores = Child<QLabel>(*form, "sbPanel2");
-    QLabel* player = Child<QLabel>(*form, "sbPanel3");
+    std::vector<QLabel*> panels;
+    for (int i = 0; i < 4; ++i)
+        panels.push_back(
+            Child<QLabel>(*form, QStringLiteral("sbPanel%1").arg(i).toLatin1().constData()));
     PlayPair();
-    EXPECT_EQ(events.Count(scores, QAccessible::NameChanged), 1);
-    EXPECT_EQ(events.Count(player, QAccessible::NameChanged), 0) << "the same player goes on";
-
-    events.Clear();
     const int card = AvailableCard(Board().Cards());
     ClickCard(Card(card));
     ClickCard(Card(NonPartnerOf(Board().Cards(), card)));
-    env.timers.advance(13 * TKarta::AnimationInterval + THraciPlocha::FlipBackInterval);
+    Wait(13 * TKarta::AnimationInterval + THraciPlocha::FlipBackInterval);
     EXPECT_EQ(form->StatusText(3), QStringLiteral("Aktivní hráč: 2 - Hráč č.2 (Uživatel)"));
-    EXPECT_EQ(events.Count(player, QAccessible::NameChanged), 1);
-    EXPECT_EQ(events.Count(scores, QAccessible::NameChanged), 0);
+    EXPECT_EQ(form->StatusText(2), QStringLiteral("Skóre hráčů: [1 : 0]"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(events.Count(panels[i], QAccessible::NameChanged), 0) << i;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(panels[i])->text(QAccessible::Name),
+                  form->StatusText(i))
+            << i;
+    }
 }
 
 TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)

@@ -84,6 +84,10 @@ TEST_F(QtAnnouncer_, AKeyStopsTheSpeechSoWhatWaitedIsShownAtOnce)
     EXPECT_FALSE(announcer.Speaking()) << "nothing more to say";
     announcer.Announce(QStringLiteral("Okraj."));
     EXPECT_EQ(Shows(), 3);
+    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("Okraj.")));
+    EXPECT_TRUE(announcer.Speaking()) << "after the key's own name";
+    timers.advance(QtAnnouncer::KeyEchoTime);
+    EXPECT_FALSE(announcer.Speaking());
 }
 
 TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)

@@ -105,6 +105,9 @@ QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
     keys_ = std::make_unique<KeyWatcher>([this] {
         if (speaking_->isEnabled())
             ShowPending();
+        // What the key itself brings is said after the key's name.
+        keyEcho_ = true;
+        QTimer::singleShot(0, &context_, [this] { keyEcho_ = false; });
     });
     qApp->installEventFilter(keys_.get());
 }
@@ -178,6 +181,6 @@ void QtAnnouncer::ShowPending()
     widget_->hide();
     widget_->SetMessage(message);
     widget_->show();
-    speaking_->setInterval(SpeakingTime(message));
+    speaking_->setInterval(SpeakingTime(message) + (keyEcho_ ? KeyEchoTime : 0));
     speaking_->setEnabled(true);
 }

@@ -37,6 +37,8 @@ public:
     // The time given to the screen reader per character, at its default rate, and at least.
     static constexpr int CharacterTime = 100;
     static constexpr int MinimumTime = 600;
+    // The screen reader says the name of a pressed key first.
+    static constexpr int KeyEchoTime = 900;
 
     explicit QtAnnouncer(TimerService& timers);
     ~QtAnnouncer() override;
@@ -62,5 +64,6 @@ private:
     QString current_;
     QObject context_;
     std::unique_ptr<QObject> keys_;
+    bool keyEcho_ = false;
     QPointer<AnnouncementWidget> widget_;
 };

@@ -6,6 +6,7 @@
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
+#include "StatusPanel.h"
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/BoardAccess.h"
@@ -178,7 +179,7 @@ void TMainForm::CreateStatusBar()
         ScoresText(QStringLiteral("32 : 32 : 32 : 32")),
         ActivePlayerText(QStringLiteral("4"), TNastaveni::tr("Hráč č.%1").arg(4), tr("Uživatel"))};
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-        auto* label = new QLabel(texts[i], bar);
+        auto* label = new StatusPanel(texts[i], bar);
         label->setObjectName(QStringLiteral("sbPanel%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         const int needed = label->fontMetrics().horizontalAdvance(widest[i]) +
