@@ -13,6 +13,7 @@
 #include "players/IntList.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenScale.h"
 
 #include <QBuffer>
 #include <QDialog>
@@ -35,6 +36,7 @@
 #include <QTextStream>
 #include <QThreadPool>
 #include <QtEndian>
+#include <QtMath>
 
 #include <cerrno>
 #include <csignal>
@@ -612,6 +614,42 @@ TEST_F(MakeSet, WindowPicksWhichPicturesWhenThereAreMoreThan32)
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("1.bmp"))).pixelColor(8, 8), ColourOf(2));
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("32.bmp"))).pixelColor(8, 8),
               ColourOf(34));
+}
+
+TEST_F(MakeSet, ThumbnailsAndTheBackHaveAPixelOfTheirOwnForEveryPixelOfTheScreen)
+{
+    WritePictures(Pictures(), 2);
+    const QString picture = QDir(Pictures()).filePath(QStringLiteral("foto1.png"));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const ScreenScale scale(ratio);
+        ScriptedDialogs dialogs;
+        MakeSetWindow window(paths_, dialogs);
+        auto* back = window.findChild<QLabel*>(QStringLiteral("lbRub"));
+        ASSERT_TRUE(back);
+        const int side = qCeil(back->width() * ratio);
+        const auto expectSharp = [&](const QPixmap& pixmap) {
+            EXPECT_EQ(pixmap.size(), QSize(side, side));
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+        };
+        expectSharp(back->pixmap());
+        window.SetBackFile(picture);
+        expectSharp(back->pixmap());
+        EXPECT_EQ(back->pixmap().toImage().pixelColor(side / 2, side / 2), ColourOf(1));
+
+        QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
+        window.ShowPictures({Pictures()});
+        ASSERT_TRUE(WaitFor(shown));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
+        ASSERT_EQ(list->count(), 2);
+        for (int row = 0; row < list->count(); ++row) {
+            const QIcon icon = list->item(row)->icon();
+            EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(side, side)});
+            const QPixmap shownAt = icon.pixmap(list->iconSize(), ratio);
+            expectSharp(shownAt);
+            EXPECT_EQ(shownAt.toImage().pixelColor(side / 2, side / 2), ColourOf(row + 1));
+        }
+    }
 }
 
 TEST_F(MakeSet, NamesAreComposedBeforeTheyAreCheckedAndStored)

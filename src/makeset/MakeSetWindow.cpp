@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+#include <QtMath>
 
 namespace {
 
@@ -41,9 +42,19 @@ constexpr int Thumbnail = 96;
 // Where an item keeps the number of its file among the files being shown.
 constexpr int FileIndexRole = Qt::UserRole + 1;
 
-QPixmap ThumbnailOf(const QImage& picture)
+// The side of a thumbnail in the pixels of a screen with `ratio` of them to a point, so that it
+// is drawn sharp at any scale.
+int ThumbnailPixels(qreal ratio)
 {
-    return QPixmap::fromImage(PictureReader::Square(picture, Thumbnail));
+    return qCeil(Thumbnail * ratio);
+}
+
+// A square made at ThumbnailPixels, shown Thumbnail points wide.
+QPixmap ThumbnailPixmap(const QImage& square)
+{
+    QPixmap pixmap = QPixmap::fromImage(square);
+    pixmap.setDevicePixelRatio(qreal(square.width()) / Thumbnail);
+    return pixmap;
 }
 
 } // namespace
@@ -83,7 +94,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     lvObrazky_->setMinimumSize(8 * (Thumbnail + 16), 4 * (Thumbnail + 24));
     lvObrazky_->setAccessibleName(tr("Obrázky sady"));
     lbRub_->setFixedSize(Thumbnail, Thumbnail);
-    lbRub_->setPixmap(ThumbnailOf(back_));
+    ShowBack();
     lbRub_->setAccessibleName(tr("Rub karet"));
     pbPrubeh_->setTextVisible(false);
     pbPrubeh_->setValue(0);
@@ -177,8 +188,10 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     connect(thumbnails_.get(), &QFutureWatcherBase::resultReadyAt, this,
             &MakeSetWindow::ThumbnailReady);
     connect(thumbnails_.get(), &QFutureWatcherBase::finished, this, &MakeSetWindow::picturesShown);
-    thumbnails_->setFuture(QtConcurrent::mapped(
-        pool_, files, [read = read_](const QString& file) { return read(file, Thumbnail); }));
+    thumbnails_->setFuture(
+        QtConcurrent::mapped(pool_, files,
+                             [read = read_, side = ThumbnailPixels(devicePixelRatioF())](
+                                 const QString& file) { return read(file, side); }));
 }
 
 void MakeSetWindow::StopThumbnails()
@@ -201,7 +214,7 @@ void MakeSetWindow::ThumbnailReady(int index)
         int row = lvObrazky_->count();
         while (row > 0 && lvObrazky_->item(row - 1)->data(FileIndexRole).toInt() > index)
             --row;
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail.picture)),
+        auto* item = new QListWidgetItem(QIcon(ThumbnailPixmap(thumbnail.picture)),
                                          QFileInfo(files_[index]).fileName());
         item->setData(Qt::UserRole, files_[index]);
         item->setData(FileIndexRole, index);
@@ -248,7 +261,13 @@ void MakeSetWindow::SetBackFile(const QString& file)
     }
     backFile_ = file;
     back_ = back;
-    lbRub_->setPixmap(ThumbnailOf(back_));
+    ShowBack();
+}
+
+void MakeSetWindow::ShowBack()
+{
+    lbRub_->setPixmap(
+        ThumbnailPixmap(PictureReader::Square(back_, ThumbnailPixels(devicePixelRatioF()))));
 }
 
 void MakeSetWindow::CreateSet()

@@ -68,6 +68,7 @@ private:
     void StopThumbnails();
     void ThumbnailReady(int index);
     void CheckFirstPictures();
+    void ShowBack();
     void SetMadeOrFailed(const Made& made);
     void UpdateState();
     void ShowProgress(int done, int total);
