@@ -20,8 +20,14 @@ public:
     // so the pixels are bounded too, each limit about a second's work on one core: a JPEG read
     // in one pass is decoded at an eighth of its size (a camera's photo)...
     static constexpr qint64 MaxScaledPixels = 100'000'000;
-    // ...a progressive JPEG is decoded whole in several passes...
+    // ...a progressive JPEG is decoded whole in several passes: 16 MP without data cost 0.27 s
+    // of one core, as much again for each 300 scans (wall time on a loaded machine is several
+    // times that; the CPU time is the bound)...
     static constexpr qint64 MaxProgressivePixels = 16'000'000;
+    // ...and each scan passes over all of its blocks, even a scan without data, so a small file
+    // of many scans costs seconds: scans times pixels (at least a megapixel, which is what a
+    // scan's own overhead is worth) stays below 250 scans of 16 MP, about half a second...
+    static constexpr qint64 MaxScanPixels = 4'000'000'000;
     // ...and every other format is decoded at full size.
     static constexpr qint64 MaxPixels = 24'000'000;
 
