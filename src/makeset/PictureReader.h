@@ -20,13 +20,13 @@ public:
     // so the pixels are bounded too, each limit about a second's work on one core: a JPEG read
     // in one pass is decoded at an eighth of its size (a camera's photo)...
     static constexpr qint64 MaxScaledPixels = 100'000'000;
-    // ...a progressive JPEG is decoded whole in several passes: 16 MP without data cost 0.27 s
-    // of one core, as much again for each 300 scans (wall time on a loaded machine is several
-    // times that; the CPU time is the bound)...
+    // ...a progressive JPEG is decoded from a buffer of all its coefficients: 16 MP declared by
+    // a few hundred bytes cost 0.2-0.3 s of one core (on a busy machine the wall time is several
+    // times that, which no limit helps)...
     static constexpr qint64 MaxProgressivePixels = 16'000'000;
-    // ...and each scan passes over all of its blocks, even a scan without data, so a small file
-    // of many scans costs seconds: scans times pixels (at least a megapixel, which is what a
-    // scan's own overhead is worth) stays below 250 scans of 16 MP, about half a second...
+    // ...and every scan passes over all its blocks, even one without data, 0.6-1.1 ms a scan at
+    // 16 MP: a small file of many scans would cost seconds, so scans times pixels (at least a
+    // megapixel, for a scan's own overhead) stay within 250 scans of 16 MP, half a second...
     static constexpr qint64 MaxScanPixels = 4'000'000'000;
     // ...and every other format is decoded at full size.
     static constexpr qint64 MaxPixels = 24'000'000;
