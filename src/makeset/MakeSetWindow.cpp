@@ -227,9 +227,9 @@ void MakeSetWindow::ShowReadyThumbnails()
         ShowProgress(thumbnailsDone_, static_cast<int>(files_.size()));
         UpdateState();
     }
-    if (!ready_.isEmpty())
+    if (!ready_.isEmpty()) {
         ScheduleThumbnails();
-    else if (thumbnailsMade_) {
+    } else if (thumbnailsMade_) {
         thumbnailsMade_ = false;
         emit picturesShown();
     }

@@ -6,27 +6,6 @@
 #include <QIODevice>
 #include <QImageReader>
 
-namespace {
-
-// Reads the whole picture with Qt's decoder and reduces it; false when it does not decode.
-bool ReadWhole(QImageReader& reader, QSize size, QSize reduced, QImage& picture)
-{
-    // Qt's decoder leaves the pixels that a run-length stream skips as it finds them, so it
-    // is given a picture of the right kind filled with the first colour to read into.
-    QImage image(size, reader.imageFormat());
-    if (image.isNull())
-        return false;
-    image.fill(0);
-    if (!reader.read(&image))
-        return false;
-    picture = reduced == size
-                  ? image
-                  : image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return true;
-}
-
-} // namespace
-
 BitmapDecoder::Status BitmapDecoder::Read(QIODevice& device, QSize bound)
 {
     picture_ = QImage();
@@ -53,5 +32,16 @@ BitmapDecoder::Status BitmapDecoder::Read(QIODevice& device, QSize bound)
     const PictureMemoryBudget::Lease lease = budget_.Acquire(bytes);
     if (!lease)
         return Status::TooLarge;
-    return ReadWhole(reader, size, reduced, picture_) ? Status::Read : Status::Undecodable;
+    // Qt's decoder leaves the pixels that a run-length stream skips as it finds them, so it
+    // is given a picture of the right kind filled with the first colour to read into.
+    QImage image(size, reader.imageFormat());
+    if (image.isNull())
+        return Status::Undecodable;
+    image.fill(0);
+    if (!reader.read(&image))
+        return Status::Undecodable;
+    picture_ = reduced == size
+                   ? image
+                   : image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Status::Read;
 }
