@@ -405,6 +405,10 @@ Kartix will offer it the next time it starts.
         <source>soubor je neúplný: data obrázku končí dřív, než má obrázek konec</source>
         <translation>the file is incomplete: the picture data ends before the picture does</translation>
     </message>
+    <message>
+        <source>obrázek je příliš složitý: má víc než %1 průchodů</source>
+        <translation>the picture is too complex: it has more than %1 scans</translation>
+    </message>
 </context>
 <context>
     <name>QtDesktop</name>

@@ -39,6 +39,10 @@ QString Caption()
     return MakeSetWindow::tr("Kartix – nová obrázková sada");
 }
 constexpr int Thumbnail = 96;
+// Adding a thumbnail costs the GUI thread a list item and a share of the list's next layout; a
+// few per turn of the event loop keep a turn short even when the cores make them faster than
+// the GUI thread gets to run.
+constexpr qsizetype ThumbnailsPerTurn = 8;
 // Where an item keeps the number of its file among the files being shown.
 constexpr int FileIndexRole = Qt::UserRole + 1;
 
@@ -187,11 +191,19 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     thumbnails_ = std::make_unique<QFutureWatcher<PictureReader::Result>>();
     connect(thumbnails_.get(), &QFutureWatcherBase::resultReadyAt, this,
             &MakeSetWindow::ThumbnailReady);
-    connect(thumbnails_.get(), &QFutureWatcherBase::finished, this, &MakeSetWindow::picturesShown);
-    thumbnails_->setFuture(
-        QtConcurrent::mapped(pool_, files,
-                             [read = read_, side = ThumbnailPixels(devicePixelRatioF())](
-                                 const QString& file) { return read(file, side); }));
+    connect(thumbnails_.get(), &QFutureWatcherBase::finished, this, [this] {
+        thumbnailsMade_ = true;
+        ScheduleThumbnails();
+    });
+    // The thumbnail leaves the worker in the format of the screen's pixmaps, so the GUI thread
+    // only wraps it.
+    thumbnails_->setFuture(QtConcurrent::mapped(
+        pool_, files,
+        [read = read_, side = ThumbnailPixels(devicePixelRatioF())](const QString& file) {
+            PictureReader::Result thumbnail = read(file, side);
+            thumbnail.picture = thumbnail.picture.convertToFormat(QImage::Format_RGB32);
+            return thumbnail;
+        }));
 }
 
 void MakeSetWindow::StopThumbnails()
@@ -200,12 +212,46 @@ void MakeSetWindow::StopThumbnails()
     if (thumbnails_)
         thumbnails_->cancel();
     thumbnails_.reset();
+    ready_.clear();
+    thumbnailsMade_ = false;
 }
 
 void MakeSetWindow::ThumbnailReady(int index)
 {
-    const PictureReader::Result thumbnail = thumbnails_->resultAt(index);
+    ready_.append({index, thumbnails_->resultAt(index)});
+    ScheduleThumbnails();
+}
+
+void MakeSetWindow::ScheduleThumbnails()
+{
+    if (!std::exchange(showScheduled_, true))
+        QMetaObject::invokeMethod(this, &MakeSetWindow::ShowReadyThumbnails, Qt::QueuedConnection);
+}
+
+void MakeSetWindow::ShowReadyThumbnails()
+{
+    showScheduled_ = false;
+    const qsizetype count = std::min(ThumbnailsPerTurn, ready_.size());
+    for (qsizetype i = 0; i < count; ++i)
+        AddThumbnail(ready_[i].first, ready_[i].second);
+    ready_.remove(0, count);
+    if (count > 0) {
+        CheckFirstPictures();
+        ShowProgress(thumbnailsDone_, static_cast<int>(files_.size()));
+        UpdateState();
+    }
+    if (!ready_.isEmpty()) {
+        ScheduleThumbnails();
+    } else if (thumbnailsMade_) {
+        thumbnailsMade_ = false;
+        emit picturesShown();
+    }
+}
+
+void MakeSetWindow::AddThumbnail(int index, const PictureReader::Result& thumbnail)
+{
     resolved_[index] = true;
+    ++thumbnailsDone_;
     if (thumbnail.picture.isNull()) {
         unreadable_->Add(files_[index], SetPictures::Describe(files_[index], thumbnail.reason));
     } else {
@@ -225,9 +271,6 @@ void MakeSetWindow::ThumbnailReady(int index)
     }
     while (firstPending_ < resolved_.size() && resolved_[firstPending_])
         ++firstPending_;
-    CheckFirstPictures();
-    ShowProgress(++thumbnailsDone_, static_cast<int>(files_.size()));
-    UpdateState();
 }
 
 void MakeSetWindow::CheckFirstPictures()
