@@ -6,6 +6,7 @@
 #include "Platform.h"
 #include "QtDesktop.h"
 #include "QtDialogs.h"
+#include "QtSoundService.h"
 #include "QtTimerService.h"
 #include "QuitSignals.h"
 #include "SystemAppPaths.h"
@@ -14,8 +15,15 @@
 #include "services/RandomSource.h"
 
 #include <QCommandLineParser>
-#include <QScreen>
-#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+// The sound system is started this long after the main window is shown, so that the window
+// never waits for it; a sound wanted earlier starts it at once.
+constexpr int SoundStartDelay = 500;
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -44,14 +52,15 @@ int main(int argc, char* argv[])
     SystemDateTime clock;
     SystemAppPaths paths;
     QtDesktop desktop;
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop};
+    QtSoundService sounds(paths.BesideExecutable(QStringLiteral("sounds")));
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the
     // event loop instead of ending the program unsaved.
     QuitSignals quitSignals;
     TMainForm mainForm(platform);
-    mainForm.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mainForm.size(),
-                                             mainForm.screen()->availableGeometry()));
+    mainForm.PlaceOnScreen();
     mainForm.show();
+    QTimer::singleShot(SoundStartDelay, &mainForm, [&sounds] { sounds.Load(); });
     return QApplication::exec();
 }

@@ -7,4 +7,5 @@ class SystemAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override;
     QString ExecutableFolder() const override;
+    QString ConfigFolder() const override;
 };

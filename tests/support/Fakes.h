@@ -67,8 +67,11 @@ class FixedAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override { return dataFolder; }
     QString ExecutableFolder() const override { return executableFolder; }
+    QString ConfigFolder() const override { return configFolder; }
     QString dataFolder;
     QString executableFolder;
+    // Empty: nothing is kept between the windows of a test.
+    QString configFolder;
 };
 
 class RecordingDesktop : public Desktop {

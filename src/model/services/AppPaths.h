@@ -10,6 +10,8 @@ public:
     virtual QString AppDataFolder() const = 0;
     // The real folder of the running executable, where its picture sets and help lie.
     virtual QString ExecutableFolder() const = 0;
+    // The user's configuration folder; empty when it cannot be determined.
+    virtual QString ConfigFolder() const = 0;
 
     // A file or folder that lies beside the executable: picture sets, help, list of changes.
     QString BesideExecutable(const QString& name) const;
@@ -18,6 +20,8 @@ public:
     QString KartixDataFolder() const;
     QString HistoryFile() const;
     QString UserSetsFolder() const;
+    // The file that keeps the last setup between runs; empty without a configuration folder.
+    QString SetupFile() const;
 };
 
 // The path with a trailing "/" added when it has none.
