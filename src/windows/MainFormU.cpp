@@ -314,8 +314,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        Action("mmCelaObrazovka")->setChecked(isFullScreen());
+    // Also when the window manager leaves full screen by itself.
+    if (QAction* fullScreen = Action("mmCelaObrazovka");
+        fullScreen && event->type() == QEvent::WindowStateChange)
+        fullScreen->setChecked(isFullScreen());
 }
 
 void TMainForm::LoadPictureSet(const QString& folder)
