@@ -123,8 +123,9 @@ TEST_F(SetupStoreTest, BrokenValuesGiveTheirDefaultsAndTheRestIsKept)
         EXPECT_EQ(setup.game.pictureSet, c.pictureSet) << c.what;
         EXPECT_EQ(setup.sounds, c.sounds) << c.what;
         EXPECT_EQ(setup.window.has_value(), c.window) << c.what;
-        if (setup.window)
+        if (setup.window) {
             EXPECT_FALSE(setup.window->maximized) << c.what;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "support/SetIni.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
@@ -20,11 +21,6 @@ namespace {
 
 using Played = RecordingSounds::Played;
 constexpr qint64 FlipTime = 13 * TKarta::AnimationInterval;
-
-void PrintTo(const Played& played, std::ostream* out)
-{
-    *out << "sound " << static_cast<int>(played.sound) << " at " << played.at << " ms";
-}
 
 // A main window with one picture set, the recording sounds and two players on a 4 x 4 board.
 class SoundCuesInGame : public ::testing::Test {

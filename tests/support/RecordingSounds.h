@@ -4,6 +4,7 @@
 #include "ManualTimerService.h"
 #include "services/Sounds.h"
 
+#include <ostream>
 #include <vector>
 
 // Records every sound played with the time of the manual clock it was played at.
@@ -13,6 +14,10 @@ public:
         Sound sound;
         qint64 at;
         bool operator==(const Played&) const = default;
+        friend void PrintTo(const Played& played, std::ostream* out)
+        {
+            *out << "sound " << static_cast<int>(played.sound) << " at " << played.at << " ms";
+        }
     };
 
     explicit RecordingSounds(const ManualTimerService& clock) : clock_(clock) {}
