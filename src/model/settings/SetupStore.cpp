@@ -60,6 +60,11 @@ std::optional<QString> PlayerName(const QSettings& settings, const QString& key)
     return FitCp1250(*name);
 }
 
+QString Flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 KeptPlayer ReadPlayer(QSettings& settings, int number)
 {
     KeptPlayer player;
@@ -114,6 +119,8 @@ KeptSetup SetupStore::Read() const
     return setup;
 }
 
+// Every value is written as the text the file holds, so that a store read in the same run,
+// through QSettings' cache, sees what the next run will see.
 template <typename Write> void SetupStore::Change(Write write) const
 {
     if (file_.isEmpty())
@@ -132,8 +139,8 @@ void SetupStore::WriteGame(const KeptGame& game) const
 {
     Change([&game](QSettings& settings) {
         const auto players = static_cast<int>(game.players.size());
-        settings.setValue(QStringLiteral("Game/Players"), players);
-        settings.setValue(QStringLiteral("Game/BoardSize"), game.boardSize);
+        settings.setValue(QStringLiteral("Game/Players"), QString::number(players));
+        settings.setValue(QStringLiteral("Game/BoardSize"), QString::number(game.boardSize));
         settings.setValue(QStringLiteral("Game/PictureSet"), game.pictureSet);
         for (int number = 1; number <= MaxPlayers; ++number) {
             if (number > players) {
@@ -143,8 +150,9 @@ void SetupStore::WriteGame(const KeptGame& game) const
             const KeptPlayer& player = game.players[number - 1];
             settings.beginGroup(PlayerGroup(number));
             settings.setValue(QStringLiteral("Name"), player.name);
-            settings.setValue(QStringLiteral("Role"), static_cast<int>(player.role));
-            settings.setValue(QStringLiteral("Level"), player.level);
+            settings.setValue(QStringLiteral("Role"),
+                              QString::number(static_cast<int>(player.role)));
+            settings.setValue(QStringLiteral("Level"), QString::number(player.level));
             settings.endGroup();
         }
     });
@@ -152,18 +160,18 @@ void SetupStore::WriteGame(const KeptGame& game) const
 
 void SetupStore::WriteSounds(bool on) const
 {
-    Change([on](QSettings& settings) { settings.setValue(QStringLiteral("Sounds"), on); });
+    Change([on](QSettings& settings) { settings.setValue(QStringLiteral("Sounds"), Flag(on)); });
 }
 
 void SetupStore::WriteWindow(const KeptWindow& window) const
 {
     Change([&window](QSettings& settings) {
         settings.beginGroup(QStringLiteral("Window"));
-        settings.setValue(QStringLiteral("X"), window.geometry.x());
-        settings.setValue(QStringLiteral("Y"), window.geometry.y());
-        settings.setValue(QStringLiteral("Width"), window.geometry.width());
-        settings.setValue(QStringLiteral("Height"), window.geometry.height());
-        settings.setValue(QStringLiteral("Maximized"), window.maximized);
+        settings.setValue(QStringLiteral("X"), QString::number(window.geometry.x()));
+        settings.setValue(QStringLiteral("Y"), QString::number(window.geometry.y()));
+        settings.setValue(QStringLiteral("Width"), QString::number(window.geometry.width()));
+        settings.setValue(QStringLiteral("Height"), QString::number(window.geometry.height()));
+        settings.setValue(QStringLiteral("Maximized"), Flag(window.maximized));
         settings.endGroup();
     });
 }
