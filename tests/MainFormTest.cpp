@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
