@@ -46,6 +46,52 @@ QString PhotoPictureSet()
     return stamp.open(QIODevice::WriteOnly) ? folder : QString();
 }
 
+QString RunLengthPictureSet()
+{
+    const QString folder = QDir::temp().filePath(QStringLiteral("kartix-bench-rle8-4000x3000"));
+    if (!QDir().mkpath(folder))
+        return {};
+    constexpr quint32 Width = 4000;
+    constexpr quint32 Height = 3000;
+    // The pixels start half a MiB into the file, so that the 33 files are large enough to be
+    // read on the worker threads.
+    constexpr quint32 PixelsOffset = 512 * 1024;
+    QByteArray bytes(PixelsOffset, '\0');
+    const auto put = [&](int offset, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes[offset + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(10, PixelsOffset, 4);
+    put(14, 40, 4);
+    put(18, Width, 4);
+    put(22, Height, 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(30, 1, 4); // run-length encoded, 8 bits
+    put(46, 2, 4);
+    put(58, 0x2060C0, 4);
+    put(62, 0xE0A040, 4);
+    // Every tenth row a run of colour 1 over the row; the rest of the picture is skipped.
+    QByteArray stream;
+    for (quint32 y = 0; y < Height; y += 10) {
+        for (quint32 x = 0; x < Width; x += 250)
+            stream.append(char(250)).append(char(1));
+        stream.append(QByteArray("\0\0", 2));
+        stream.append(QByteArray("\0\2\0\11", 4)); // nine rows down
+    }
+    stream.append(QByteArray("\0\1", 2));
+    bytes.append(stream);
+    put(2, static_cast<quint32>(bytes.size()), 4);
+    for (int number = 0; number < TPictureSet::PictureCount; ++number) {
+        QFile file(QDir(folder).filePath(QString::number(number) + ".bmp"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+    }
+    return folder;
+}
+
 namespace {
 
 // A "Name: 1234 kB" line of /proc/self/status, in KiB; -1 when missing.
@@ -62,18 +108,30 @@ long long StatusKiB(const QByteArray& name)
 
 } // namespace
 
+long long ResetPeakMemory()
+{
+    // Writing 5 resets the peak to what is resident now.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        return -1;
+    clear.close();
+    return StatusKiB("VmRSS");
+}
+
+long long PeakMemoryKiB()
+{
+    return StatusKiB("VmHWM");
+}
+
 int MeasureLoadMemory(const QString& folder)
 {
     TPictureSet set;
     set.SetPictureBound(TPictureSet::LargestCard(QSize(1920, 1080), 1));
-    // Writing 5 resets the peak to what is resident now.
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+    const long long empty = ResetPeakMemory();
+    if (empty < 0)
         return 1;
-    clear.close();
-    const long long empty = StatusKiB("VmRSS");
     set.LoadFromFolder(folder);
-    const long long peak = StatusKiB("VmHWM");
+    const long long peak = PeakMemoryKiB();
     long long bytes = 0;
     for (int number = 0; number < set.Count(); ++number) {
         const QSize size = set.Items(number).SourceSize();

@@ -11,7 +11,23 @@ bool WriteLargePictureSet(const QString& folder);
 // temporary folder by the first run and kept for the next ones. Empty when it cannot be written.
 QString PhotoPictureSet();
 
+// A set of 33 run-length encoded bitmaps that declare 4000 x 3000 pixels and give a few rows
+// (16 MiB in all, so that the set is read on all cores): the kind Qt's decoder reads whole.
+// Written into the temporary folder by the first run. Empty when it cannot be written.
+QString RunLengthPictureSet();
+
 // Loads the set in the folder as the game does on a 1920 x 1080 screen and prints "EMPTY PEAK SET":
 // the resident memory before loading and its peak while loading, in KiB, and the bytes of the
 // loaded pictures. Run in a process of its own, so that nothing else has raised the peak.
 int MeasureLoadMemory(const QString& folder);
+
+// Resets the peak resident memory of this process to what is resident now and returns that, in
+// KiB; -1 when the system cannot.
+long long ResetPeakMemory();
+// The peak resident memory since the last reset, in KiB.
+long long PeakMemoryKiB();
+
+// Makes a set of the 32 photos in the folder, on the command line or in the window, and prints
+// "BASE PEAK": the resident memory before making it and the peak while making it, in KiB. Run in
+// a process of its own.
+int MeasureMakeSetMemory(const QString& photos, bool window);

@@ -88,13 +88,12 @@ BENCHMARK(PictureSetLoadPhotosVersusReadingBytes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The memory the photo set takes: the peak while loading over the resident memory before, and
-// the loaded pictures, measured in a fresh process of this program.
-void PictureSetLoadPhotosMemory(benchmark::State& state)
+// The memory a set takes: the peak while loading over the resident memory before, and the
+// loaded pictures, measured in a fresh process of this program.
+void LoadMemory(benchmark::State& state, const QString& folder)
 {
-    const QString folder = PhotoPictureSet();
     if (folder.isEmpty()) {
-        state.SkipWithError("cannot write the photo set");
+        state.SkipWithError("cannot write the picture set");
         return;
     }
     QList<QByteArray> figures;
@@ -115,6 +114,38 @@ void PictureSetLoadPhotosMemory(benchmark::State& state)
     state.counters["PeakAboveEmptyMiB"] = (figures[1].toDouble() - figures[0].toDouble()) / 1024;
     state.counters["SetMiB"] = figures[2].toDouble() / (1024 * 1024);
 }
+
+void PictureSetLoadPhotosMemory(benchmark::State& state)
+{
+    LoadMemory(state, PhotoPictureSet());
+}
 BENCHMARK(PictureSetLoadPhotosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Bitmaps that Qt's decoder holds whole while it reads them, on all cores at once: the budget
+// the loaders share bounds the peak.
+void PictureSetLoadRunLengthMemory(benchmark::State& state)
+{
+    LoadMemory(state, RunLengthPictureSet());
+}
+BENCHMARK(PictureSetLoadRunLengthMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A game started again with the set it played reads no file; before, every start read the
+// whole set as PictureSetLoadFromFolder does.
+void PictureSetStartAgainWithTheSameSet(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid() || !WriteLargePictureSet(dir.path())) {
+        state.SkipWithError("cannot write the picture set");
+        return;
+    }
+    TPictureSet set;
+    set.LoadFromFolder(dir.path());
+    for (auto _ : state) {
+        if (!set.HoldsSet(dir.path()))
+            set.LoadFromFolder(dir.path());
+        benchmark::DoNotOptimize(set.Count());
+    }
+}
+BENCHMARK(PictureSetStartAgainWithTheSameSet)->Unit(benchmark::kMicrosecond);
 
 } // namespace

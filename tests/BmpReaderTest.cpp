@@ -8,6 +8,7 @@
 #include <QImageReader>
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -128,21 +129,40 @@ TEST(BmpReader, KeepsTheAspectWhenReducingAndNeverEnlarges)
 TEST(BmpReader, FileShorterThanItsHeaderSaysIsTruncated)
 {
     const QDir corpus(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus"));
+    const auto cut = [&](const char* seed, int bytesCut, bool sizeOfPixelsGiven = true) {
+        QByteArray bytes = ReadFile(corpus.filePath(QString::fromLatin1(seed)));
+        bytes.chop(bytesCut);
+        // Without the size of the compressed pixels, only their stream tells where it ends.
+        if (!sizeOfPixelsGiven)
+            bytes.replace(34, 4, QByteArray(4, '\0'));
+        return bytes;
+    };
     struct Case {
         const char* seed;
         int cut; // bytes cut off the end
+        bool sizeOfPixelsGiven = true;
     };
-    // The last row without its padding, the whole pixel array, the palette, the masks.
+    // The last row without its padding, the whole pixel array, the palette, the masks; then the
+    // kinds left to Qt's decoder: 16 bits, the OS/2 header, and run-length streams that stop
+    // in a row, in a run given pixel by pixel and after a jump.
     for (const Case& c :
          {Case{"24bit.bmp", 3}, Case{"24bit-larger.bmp", 2000}, Case{"1bit-topdown.bmp", 1},
           Case{"8bit.bmp", 20 + 30}, Case{"4bit.bmp", 16 + 20}, Case{"32bit-bitfields.bmp", 36 + 4},
-          Case{"32bit-v4-alpha.bmp", 36 + 1}, Case{"rle8-qt.bmp", 1}}) {
-        QByteArray bytes = ReadFile(corpus.filePath(QString::fromLatin1(c.seed)));
-        bytes.chop(c.cut);
+          Case{"32bit-v4-alpha.bmp", 36 + 1}, Case{"rle8-qt.bmp", 1}, Case{"16bit-565-qt.bmp", 1},
+          Case{"16bit-555-qt.bmp", 3 * 12}, Case{"24bit-core-qt.bmp", 8},
+          Case{"8bit-core-qt.bmp", 1}, Case{"8bit-core-qt.bmp", 12 + 3},
+          Case{"rle8-qt.bmp", 3, false}, Case{"rle4-qt.bmp", 6, false},
+          Case{"rle8-mixed-qt.bmp", 9, false}, Case{"rle8-mixed-qt.bmp", 4, false}}) {
+        SCOPED_TRACE(std::string(c.seed) + " cut by " + std::to_string(c.cut));
         BmpReader reader;
-        EXPECT_EQ(Read(reader, bytes), BmpReader::Status::Truncated) << c.seed;
-        EXPECT_TRUE(reader.Picture().isNull()) << c.seed;
+        EXPECT_EQ(Read(reader, cut(c.seed, c.cut, c.sizeOfPixelsGiven)),
+                  BmpReader::Status::Truncated);
+        EXPECT_TRUE(reader.Picture().isNull());
     }
+
+    // A stream whose every row has ended is whole without its end marker.
+    BmpReader reader;
+    EXPECT_EQ(Read(reader, cut("rle8-qt.bmp", 2, false)), BmpReader::Status::NotOurs);
 }
 
 TEST(BmpReader, HeadersThatDoNotAddUpAreNeverReadAsPixels)
@@ -168,7 +188,8 @@ TEST(BmpReader, HeadersThatDoNotAddUpAreNeverReadAsPixels)
           Case{"pixels beyond the end", patched(10, 0xFFFFFFF0), BmpReader::Status::Truncated},
           Case{"pixels inside the header", patched(10, 20), BmpReader::Status::NotOurs},
           Case{"header larger than the file", patched(14, 124), BmpReader::Status::Truncated},
-          Case{"unknown header", patched(14, 64), BmpReader::Status::NotOurs},
+          Case{"unknown header", patched(14, 200), BmpReader::Status::NotOurs},
+          Case{"OS/2 2 header, pixels after it", patched(14, 64), BmpReader::Status::Truncated},
           Case{"16 bits", patched(28, 16), BmpReader::Status::NotOurs},
           Case{"no bitmap", QByteArray("PK\3\4 not a bitmap at all"), BmpReader::Status::NotOurs},
           Case{"empty", QByteArray(), BmpReader::Status::NotOurs}}) {

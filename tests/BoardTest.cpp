@@ -4,6 +4,7 @@
 #include "support/BoardFixture.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <map>
@@ -108,6 +109,33 @@ TEST_F(Board, NewGameChecksThePictureSetBeforeThePlayers)
               QStringLiteral("Není určen ani jeden hráč do hry!"));
     EXPECT_EQ(bare.Cards().Count(), 0);
     EXPECT_EQ(env.random.reseeds, 2);
+}
+
+TEST_F(Board, DealOnAPanelInsideAWindowShowsEveryCardAndKeepsThePanelsFocus)
+{
+    QWidget window;
+    window.resize(400, 400);
+    auto* inner = new TPanel(&window);
+    inner->setGeometry(0, 0, 400, 400);
+    inner->setFocusPolicy(Qt::StrongFocus);
+    // Where the focus would go while the panel is hidden.
+    (new QWidget(&window))->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    inner->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(inner->hasFocus());
+    const std::unique_ptr<THraciPlocha> innerBoard =
+        THraciPlocha::CreateOn(*inner, env.timers, env.random);
+    innerBoard->SetPictureSet(&pictures);
+    innerBoard->SetPlayerCount(1);
+    for (const int size : {0, 2}) {
+        innerBoard->SetBoardSize(size);
+        innerBoard->NewGame();
+        EXPECT_TRUE(inner->isVisible());
+        EXPECT_TRUE(inner->hasFocus());
+        for (int i = 0; i < innerBoard->Cards().Count(); ++i)
+            EXPECT_TRUE(innerBoard->Cards().Items(i)->Image()->isVisible()) << i;
+    }
 }
 
 TEST_F(Board, PlayerCountKeepsRemainingPlayersAndAppendsEmptyUsers)

@@ -14,6 +14,7 @@
 #include "support/BoardFixture.h"
 #include "support/CardQueries.h"
 #include "support/Child.h"
+#include "support/LockHolder.h"
 #include "support/QtPrinters.h"
 #include "support/SetIni.h"
 #include "support/UserInput.h"
@@ -340,6 +341,50 @@ TEST_F(MainForm, HistoryIsWrittenAtCloseAndReadAtTheNextStart)
     EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Warning).empty());
 }
 
+TEST_F(MainForm, FinishedGameIsStoredWhenTheEndOfGameDialogOpensAlsoWhileAnotherGameSaves)
+{
+    const QString folder = data.path() + QStringLiteral("/Kartix");
+    const QString file = folder + QStringLiteral("/vysledky.ini");
+    // The files of the history folder and the games a game started then would show.
+    const auto stored = [&] {
+        TVysledkyHry onDisk(env.formats);
+        onDisk.LoadFromFile(file);
+        return std::pair{QDir(folder).entryList(QDir::Files), onDisk.Count()};
+    };
+    std::pair<QStringList, int> atDialog;
+    const auto playToTheEnd = [&] {
+        Wait(Second);
+        StartUserGame();
+        env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+            atDialog = stored();
+            Press(dialog, "BitBtn1");
+        });
+        for (int pair = 0; pair < 8; ++pair)
+            PlayPair();
+    };
+    playToTheEnd();
+    EXPECT_EQ(atDialog, (std::pair{QStringList{"vysledky.ini"}, 1}));
+    QFile history(file);
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    const QByteArray afterFirst = history.readAll();
+    history.close();
+
+    LockHolder otherSaving(file + QStringLiteral(".lock"));
+    ASSERT_TRUE(otherSaving.Held());
+    playToTheEnd();
+    EXPECT_EQ(
+        atDialog,
+        (std::pair{QStringList{"vysledky.ini", "vysledky.ini.lock", "vysledky.ini.pending.1"}, 2}));
+    ASSERT_TRUE(history.open(QIODevice::ReadOnly));
+    EXPECT_EQ(history.readAll(), afterFirst);
+    history.close();
+
+    otherSaving.Release();
+    form.reset();
+    EXPECT_EQ(stored(), (std::pair{QStringList{"vysledky.ini"}, 2}));
+    EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Warning).empty());
+}
+
 TEST_F(MainForm, MissingPictureIsShownInTheErrorBoxAndNoGameRuns)
 {
     QFile::remove(exe.path() + QStringLiteral("/sets/zvirata/32.bmp"));
@@ -356,16 +401,62 @@ TEST_F(MainForm, MissingPictureIsShownInTheErrorBoxAndNoGameRuns)
     EXPECT_EQ(form->StatusText(0), QStringLiteral("Čas hry:"));
 }
 
-TEST_F(MainForm, UnwritableHistoryFolderGivesTheWarningAtClose)
+TEST_F(MainForm, ASecondStartWithTheSameSetReadsNoFileAndAnotherSetFirstFreesTheOldCards)
+{
+    const QString animals = exe.path() + QStringLiteral("/sets/zvirata");
+    const QString shapes = exe.path() + QStringLiteral("/sets/tvary");
+    QDir().mkpath(shapes);
+    WriteTestPictureSet(shapes);
+    WriteSetIni(shapes, SetIni("Tvary"));
+    QFile::remove(shapes + QStringLiteral("/5.bmp"));
+    form.reset();
+    Open();
+    const auto startWithSet = [&](int set) {
+        ChooseOptions(1, 0, [set](QDialog& dialog) {
+            Child<QComboBox>(dialog, "cbPictureSets")->setCurrentIndex(set);
+        });
+        Trigger("mmNovaHra");
+    };
+
+    startWithSet(1);
+    ASSERT_TRUE(Board().GameRunning());
+    env.dialogs.answers = {true};
+    Trigger("mmPrerusitHru");
+    for (int number = 0; number <= 32; ++number)
+        ASSERT_TRUE(QFile::remove(animals + QStringLiteral("/%1.bmp").arg(number)));
+    startWithSet(1);
+    EXPECT_TRUE(Board().GameRunning()) << "the pictures already loaded are dealt again";
+    EXPECT_EQ(Board().Cards().Count(), 16);
+    EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Error).empty());
+
+    env.dialogs.answers = {true};
+    Trigger("mmPrerusitHru");
+    startWithSet(0);
+    const auto errors = Messages(ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, QString::fromUtf8("Neúplná sada obrázků."));
+    EXPECT_EQ(Board().Cards().Count(), 0) << "the old cards went before the new set was read";
+
+    startWithSet(1);
+    EXPECT_FALSE(Board().GameRunning()) << "the first set was let go and is read anew";
+    EXPECT_EQ(Messages(ScriptedDialogs::Kind::Error).size(), 2u);
+}
+
+TEST_F(MainForm, UnwritableHistoryFolderGivesOneWarningAtTheEndOfTheGame)
 {
     QFile blocker(data.path() + QStringLiteral("/Kartix"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.write("not a folder");
     blocker.close();
     StartUserGame();
-    env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "BitBtn1"); });
+    size_t warnedBeforeTheDialog = 0;
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        warnedBeforeTheDialog = Messages(ScriptedDialogs::Kind::Warning).size();
+        Press(dialog, "BitBtn1");
+    });
     for (int pair = 0; pair < 8; ++pair)
         PlayPair();
+    EXPECT_EQ(warnedBeforeTheDialog, 1u);
     form.reset();
     const auto warnings = Messages(ScriptedDialogs::Kind::Warning);
     ASSERT_EQ(warnings.size(), 1u);

@@ -2,6 +2,7 @@
 #include "CardBack.h"
 #include "MakeSetCommand.h"
 #include "MakeSetWindow.h"
+#include "PictureReader.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
 #include "core/Cp1250.h"
@@ -16,13 +17,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThreadPool>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 
 namespace {
 
@@ -66,6 +76,80 @@ QByteArray JpegBytes(const QImage& image)
     return bytes;
 }
 
+QByteArray Encoded(const QImage& image, const char* format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A picture with some detail, so that its compressed data spans the whole file.
+QImage Detailed(int width = 96, int height = 64)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) * 5 % 256));
+    return image;
+}
+
+// The JPEG with another size in its frame header: a few hundred bytes that declare a picture
+// of any size, as a decompression bomb does.
+QByteArray JpegDeclaring(QByteArray jpeg, int width, int height)
+{
+    for (qsizetype at = 2; at + 9 < jpeg.size();) {
+        const auto code = quint8(jpeg[at + 1]);
+        if (code >= 0xC0 && code <= 0xC2) {
+            qToBigEndian<quint16>(height, jpeg.data() + at + 5);
+            qToBigEndian<quint16>(width, jpeg.data() + at + 7);
+            return jpeg;
+        }
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    return {};
+}
+
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0U - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// The PNG with another size in its header, its checksum made right.
+QByteArray PngDeclaring(QByteArray png, int width, int height)
+{
+    qToBigEndian<quint32>(width, png.data() + 16);
+    qToBigEndian<quint32>(height, png.data() + 20);
+    qToBigEndian<quint32>(Crc32(png.mid(12, 17)), png.data() + 29);
+    return png;
+}
+
+// An 8 x 8 GIF of 32 colours, as Qt writes no GIF.
+const QByteArray
+    Gif("\x47\x49\x46\x38\x39\x61\x08\x00\x08\x00\xf4\x00\x00\x00\xff\x00\x08\xf7\x28\x10\xef\x50"
+        "\x18\xe7\x78\x20\xdf\xa0\x28\xd7\xc8\x30\xcf\xf0\x38\xc7\x18\x40\xbf\x40\x48\xb7\x68\x50"
+        "\xaf\x90\x58\xa7\xb8\x60\x9f\xe0\x68\x97\x08\x70\x8f\x30\x78\x87\x58\x80\x7f\x80\x88\x77"
+        "\xa8\x90\x6f\xd0\x98\x67\xf8\xa0\x5f\x20\xa8\x57\x48\xb0\x4f\x70\xb8\x47\x98\xc0\x3f\xc0"
+        "\xc8\x37\xe8\xd0\x2f\x10\xd8\x27\x38\xe0\x1f\x60\xe8\x17\x88\xf0\x0f\xb0\xf8\x07\xd8\x2c"
+        "\x00\x00\x00\x00\x08\x00\x08\x00\x00\x05\x33\x20\x10\x08\x03\x51\x18\x47\x20\x0c\x44\x61"
+        "\x1c\x88\x30\x10\x85\x71\x20\xc9\x40\x14\x06\x78\x20\x89\x42\x14\xc6\x81\x24\xca\x52\x18"
+        "\x07\x92\x28\x0b\x63\x1c\x48\xa2\x2c\x4c\x03\x1e\x48\xa2\x2c\x4c\xe3\x84\x00\x3b",
+        174);
+
+QByteArray Cut(const QByteArray& bytes, double kept)
+{
+    return bytes.left(qsizetype(bytes.size() * kept));
+}
+
 // A phone camera stores the picture as the sensor saw it and says in an EXIF APP1 segment how
 // to turn it upright; this adds such a segment with one tag, Orientation.
 QByteArray WithExifOrientation(const QByteArray& jpeg, quint16 orientation)
@@ -82,6 +166,12 @@ QByteArray WithExifOrientation(const QByteArray& jpeg, quint16 orientation)
     segment += char(length >> 8);
     segment += char(length & 0xff);
     return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+// Waits for a signal from the threads that read pictures.
+bool WaitFor(QSignalSpy& spy)
+{
+    return !spy.isEmpty() || spy.wait(60'000);
 }
 
 QStringList NamesListed(const QString& setsFolder)
@@ -273,15 +363,12 @@ TEST_F(MakeSet, TakenFolderNameGetsANumberAndTheExistingSetStaysAsItWas)
 
 TEST_F(MakeSet, InterruptedWriteNeverLeavesASetTheCatalogueLists)
 {
-    QList<QImage> faces;
-    for (int k = 1; k <= 32; ++k)
-        faces << Plain(ColourOf(k));
+    WritePictures(Pictures(), 32);
     SetMaker maker(SetsFolder());
-    int written = 0;
-    QStringList listedMeanwhile;
+    QStringList listedMeanwhile{QStringLiteral("not looked")};
     maker.SetWriteStep([&](const QImage& picture, const QString& path) {
         // Half way, as if the program were killed here: the catalogue must see nothing yet.
-        if (++written > 16) {
+        if (QFileInfo(path).fileName() == QStringLiteral("16.bmp")) {
             listedMeanwhile = NamesListed(SetsFolder());
             return false;
         }
@@ -289,15 +376,111 @@ TEST_F(MakeSet, InterruptedWriteNeverLeavesASetTheCatalogueLists)
     });
 
     try {
-        maker.Create(SetName, GeneratedCardBack(64), faces);
+        maker.Create(SetName, GeneratedCardBack(64), SetPictures::Files({Pictures()}));
         FAIL() << "a failed write must raise an error";
     } catch (const KartixError& error) {
         EXPECT_TRUE(error.Message().contains(QStringLiteral("16.bmp"))) << error.what();
     }
-    EXPECT_EQ(written, 17);
     EXPECT_TRUE(listedMeanwhile.isEmpty());
     EXPECT_TRUE(AllEntries(SetsFolder()).isEmpty())
         << AllEntries(SetsFolder()).join(u' ').toStdString();
+}
+
+TEST(MakeSetPictures, HostileOrCutOffPicturesAreRefusedBeforeDecodingWithTheReason)
+{
+    const QString tooLarge = QStringLiteral("příliš velký");
+    const QString cutOff = QStringLiteral("neúplný");
+    const QByteArray jpeg = Encoded(Detailed(), "JPEG");
+    const QByteArray progressive = Encoded(Detailed(), "JPEG", true);
+    const QByteArray png = Encoded(Detailed(), "PNG");
+    const QByteArray bmp = Encoded(Detailed(), "BMP");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QByteArray suffix;
+        QString reason; // empty: read
+    } cases[] = {
+        {"whole JPEG", jpeg, "jpg", {}},
+        {"whole progressive JPEG", progressive, "jpg", {}},
+        {"whole PNG", png, "png", {}},
+        {"whole GIF", Gif, "gif", {}},
+        {"whole bitmap", bmp, "bmp", {}},
+        {"JPEG cut in half", Cut(jpeg, 0.5), "jpg", cutOff},
+        {"JPEG without its last bytes", Cut(jpeg, 0.99), "jpg", cutOff},
+        {"progressive JPEG cut", Cut(progressive, 0.7), "jpg", cutOff},
+        {"GIF cut", Cut(Gif, 0.8), "gif", cutOff},
+        {"bitmap cut", Cut(bmp, 0.6), "bmp", cutOff},
+        {"PNG cut", Cut(png, 0.7), "png", QStringLiteral("poškozený nebo neúplný")},
+        {"progressive bomb", JpegDeclaring(progressive, 20000, 20000), "jpg",
+         tooLarge + QStringLiteral(" (20000 × 20000 bodů)")},
+        {"progressive just over its limit", JpegDeclaring(progressive, 4000, 4001), "jpg",
+         tooLarge},
+        {"baseline bomb", JpegDeclaring(jpeg, 60000, 60000), "jpg", tooLarge},
+        {"PNG bomb", PngDeclaring(png, 30000, 30000), "png", tooLarge},
+        {"a header only", QByteArray("GIF89a and nothing else"), "gif",
+         QStringLiteral("poškozený nebo neúplný")},
+        {"no picture at all", QByteArray("neither a picture"), "jpg",
+         QStringLiteral("nejde o obrázek")},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const PictureReader::Result read = PictureReader::Read(buffer, c.suffix, 64);
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(read.picture.size(), QSize(64, 64))
+                << c.what << ": " << read.reason.toStdString();
+        } else {
+            EXPECT_TRUE(read.picture.isNull()) << c.what;
+            EXPECT_TRUE(read.reason.contains(c.reason))
+                << c.what << ": " << read.reason.toStdString();
+        }
+    }
+}
+
+TEST_F(MakeSet, RefusedPicturesAreNamedWithTheirReason)
+{
+    WritePictures(Pictures(), 30);
+    const QString bomb = QDir(Pictures()).filePath(QStringLiteral("bomba.jpg"));
+    WriteFile(bomb, JpegDeclaring(Encoded(Detailed(), "JPEG", true), 20000, 20000));
+    const QString cut = QDir(Pictures()).filePath(QStringLiteral("cut.jpg"));
+    WriteFile(cut, Cut(Encoded(Detailed(), "JPEG"), 0.5));
+
+    const Run run = Command({QStringLiteral("--name"), SetName, Pictures()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(bomb) +
+                                 QStringLiteral(" – obrázek je příliš velký (20000 × 20000 bodů)")))
+        << run.err.toStdString();
+    EXPECT_TRUE(
+        run.err.contains(QDir::toNativeSeparators(cut) + QStringLiteral(" – soubor je neúplný")))
+        << run.err.toStdString();
+}
+
+TEST_F(MakeSet, PipesAreSkippedWithoutWaitingByNameBehindALinkAndAsTheBack)
+{
+    WritePictures(Pictures(), 32);
+    const QString pipe = root_.filePath(QStringLiteral("roura"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString link = QDir(Pictures()).filePath(QStringLiteral("a-odkaz.jpg"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    const QString inFolder = QDir(Pictures()).filePath(QStringLiteral("b-roura.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(inFolder).constData(), 0600), 0);
+    const QString why = QStringLiteral(" – je to roura (FIFO), ne obyčejný soubor");
+
+    Run run = Command({QStringLiteral("--name"), SetName, Pictures()});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(link) + why)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(inFolder) + why));
+
+    run = Command({QStringLiteral("--name"), SetName, pipe});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(pipe) + why)) << run.err.toStdString();
+
+    run = Command({QStringLiteral("--name"), SetName, QStringLiteral("--back"), link, Pictures()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Obrázek rubu „%1“ nelze načíst: je to roura")
+                                     .arg(QDir::toNativeSeparators(link))))
+        << run.err.toStdString();
 }
 
 TEST(MakeSetNames, FolderNameIsASafeFileNameOfTheSetName)
@@ -336,11 +519,14 @@ TEST_F(MakeSet, WindowPicksWhichPicturesWhenThereAreMoreThan32)
     WritePictures(Pictures(), 34);
     ScriptedDialogs dialogs;
     MakeSetWindow window(paths_, dialogs);
+    QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
     window.ShowPictures({Pictures()});
+    ASSERT_TRUE(WaitFor(shown));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
     auto* create = window.findChild<QPushButton*>(QStringLiteral("btnVytvorit"));
     ASSERT_TRUE(list && create);
     ASSERT_EQ(list->count(), 34);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("foto2.png"));
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lbVyber"))
                     ->text()
                     .contains(QStringLiteral("32 z 34")));
@@ -351,13 +537,54 @@ TEST_F(MakeSet, WindowPicksWhichPicturesWhenThereAreMoreThan32)
     list->item(33)->setCheckState(Qt::Checked);
     ASSERT_TRUE(create->isEnabled());
 
-    const QString folder = window.CreateSet();
+    QSignalSpy made(&window, &MakeSetWindow::setMade);
+    window.CreateSet();
+    EXPECT_FALSE(create->isEnabled()); // while the set is being made
+    ASSERT_TRUE(WaitFor(made));
+    const QString folder = made[0][0].toString();
     ASSERT_FALSE(folder.isEmpty())
         << (dialogs.messages.empty() ? std::string() : dialogs.messages[0].text.toStdString());
     EXPECT_EQ(NamesListed(SetsFolder()), QStringList{QStringLiteral("fotky")});
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("1.bmp"))).pixelColor(8, 8), ColourOf(2));
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("32.bmp"))).pixelColor(8, 8),
               ColourOf(34));
+}
+
+TEST_F(MakeSet, AnotherFolderStopsTheThumbnailsOfTheFirst)
+{
+    const QString first = root_.filePath(QStringLiteral("first"));
+    WritePictures(first, 40);
+    WritePictures(Pictures(), 3);
+    ScriptedDialogs dialogs;
+    MakeSetWindow window(paths_, dialogs);
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    window.SetThreadPool(&pool);
+    QSemaphore reading;
+    QSemaphore gate;
+    std::atomic<int> readOfFirst = 0;
+    window.SetReadStep([&](const QString& file, int size) {
+        // The first picture of the first folder is held until the second folder is chosen.
+        if (file.startsWith(first) && ++readOfFirst == 1) {
+            reading.release();
+            gate.acquire();
+        }
+        return PictureReader::Read(file, size);
+    });
+    QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
+
+    window.ShowPictures({first});
+    reading.acquire();
+    window.ShowPictures({Pictures()});
+    gate.release();
+    ASSERT_TRUE(WaitFor(shown));
+
+    EXPECT_EQ(readOfFirst, 1);
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->text();
+    EXPECT_EQ(names, (QStringList{"foto1.png", "foto2.png", "foto3.png"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/Cp1250.h"
 #include "core/IniFile.h"
 #include "core/KartixError.h"
+#include "picturesets/PictureMemoryBudget.h"
 #include "players/IntList.h"
 #include "support/QtPrinters.h"
 #include "support/SetIni.h"
@@ -196,6 +197,78 @@ TEST_F(PictureSet, BitmapShorterThanItsHeaderSaysIsAnErrorNamingTheFile)
     ASSERT_EQ(set.Count(), 8);
     EXPECT_TRUE(set.Items(7).IsNull());
     EXPECT_THROW(TPictureSet().LoadPicture(Picture(folder, 7)), KartixError);
+}
+
+TEST_F(PictureSet, ShortBitmapsOfTheKindsQtDecodesAreErrorsNamingTheFile)
+{
+    const QDir corpus(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus"));
+    struct Case {
+        const char* seed;
+        int cut; // bytes cut off the end
+    };
+    // A 16-bit bitmap with its header and no pixels, OS/2 bitmaps cut in half, a run-length
+    // stream that stops in its second row.
+    for (const Case& c :
+         {Case{"16bit-565-qt.bmp", 16}, Case{"16bit-555-qt.bmp", 36}, Case{"24bit-core-qt.bmp", 12},
+          Case{"8bit-core-qt.bmp", 6}, Case{"rle8-mixed-qt.bmp", 9}}) {
+        SCOPED_TRACE(c.seed);
+        const QString folder = MakeSet("short");
+        QFile seed(corpus.filePath(QString::fromLatin1(c.seed)));
+        ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+        QByteArray bytes = seed.readAll();
+        bytes.chop(c.cut);
+        // Without the size of the compressed pixels, only their stream tells where it ends.
+        if (QByteArray(c.seed).startsWith("rle"))
+            bytes.replace(34, 4, QByteArray(4, '\0'));
+        WriteFile(Picture(folder, 9), bytes);
+
+        const QString message = LoadError(folder);
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Picture(folder, 9))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8("poškozený"))) << message.toStdString();
+        ASSERT_EQ(set.Count(), 10);
+        EXPECT_TRUE(set.Items(9).IsNull());
+    }
+}
+
+TEST_F(PictureSet, APictureNeedingMoreThanTheWholeBudgetIsTooLargeNamingTheFile)
+{
+    const QString folder = MakeSet("budget");
+    QFile seed(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/rle8-qt.bmp"));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    WriteFile(Picture(folder, 3), seed.readAll());
+    PictureMemoryBudget budget(16);
+    set.SetMemoryBudget(budget);
+
+    const QString message = LoadError(folder);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(Picture(folder, 3))))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8("příliš velký"))) << message.toStdString();
+    EXPECT_EQ(set.Count(), 4);
+    EXPECT_EQ(budget.InUse(), 0);
+}
+
+TEST_F(PictureSet, HoldsASetOnlyWhenItLoadedAllOfItAtThePresentBound)
+{
+    const QString folder = MakeSet("held");
+    EXPECT_FALSE(set.HoldsSet(folder));
+    set.SetPictureBound(QSize(600, 600));
+    set.LoadFromFolder(folder);
+    EXPECT_TRUE(set.HoldsSet(folder));
+    EXPECT_TRUE(set.HoldsSet(folder + "/"));
+    EXPECT_FALSE(set.HoldsSet(MakeSet("other")));
+
+    set.SetPictureBound(QSize(700, 700));
+    EXPECT_FALSE(set.HoldsSet(folder)) << "another card size";
+    set.SetPictureBound(QSize(600, 600));
+    EXPECT_TRUE(set.HoldsSet(folder));
+
+    set.Delete(32);
+    EXPECT_FALSE(set.HoldsSet(folder));
+    set.LoadFromFolder(folder);
+    QFile::remove(Picture(folder, 32));
+    EXPECT_FALSE(LoadError(folder).isEmpty());
+    EXPECT_FALSE(set.HoldsSet(folder)) << "a load that failed";
 }
 
 TEST(PictureBound, IsTheLargestCardOnTheScreenButNoLessThan512)

@@ -5,6 +5,7 @@
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
 
+#include "support/LockHolder.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -127,7 +130,7 @@ protected:
         AddGame(1, {{"Eva", 5}});
         QString message;
         try {
-            history.SaveToFile(path, write);
+            history.SaveToFile(path, TVysledkyHry::LockWait, write);
             ADD_FAILURE() << "the save did not fail";
         } catch (const KartixError& e) {
             message = e.Message();
@@ -542,22 +545,30 @@ TEST_F(VysledkyHry, LoadingRemovesTheTemporaryFilesOfSavesCutShortUnlessAnotherG
 {
     AddGame(0, {{"A", 1}});
     history.SaveToFile(path);
-    // A save puts its content under "<name>.XXXXXX" just before it renames it.
-    const QStringList leftovers{"vysledky.ini.3xQ9aB", "vysledky.ini.Zz9Q0a"};
-    const QStringList kept{"other.ini.AbC123", "vysledky.ini", "vysledky.ini.bak",
-                           "vysledky.ini.lock2", "vysledky.ini.x"};
-    for (const QString& name : kept + leftovers) {
-        QFile file(dir.filePath(name));
-        if (!file.exists()) {
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A save puts its content under "<name>.XXXXXX" just before it renames it, and so does
+    // the save of a pending file.
+    const QStringList leftovers{"vysledky.ini.3xQ9aB", "vysledky.ini.pending.1.Zz9Q0a"};
+    const QStringList kept{"other.ini.AbC123",        "vysledky.ini",           "vysledky.ini.bak",
+                           "vysledky.ini.lock2",      "vysledky.ini.pending.2", "vysledky.ini.x",
+                           "vysledky.ini.x.pending.3"};
+    const auto create = [&] {
+        for (const QString& name : kept + leftovers) {
+            QFile file(dir.filePath(name));
+            if (!file.exists()) {
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            }
         }
-    }
-    {
-        QLockFile saving(path + ".lock");
+    };
+    // Each kind only under its own lock: the one whose lock another game holds stays.
+    for (const auto& [held, gone] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        create();
+        QLockFile saving(path + (held == 0 ? ".lock" : ".pending.lock"));
         ASSERT_TRUE(saving.tryLock(0));
         history.LoadFromFile(path);
-        EXPECT_TRUE(QFile::exists(dir.filePath(leftovers[0]))) << "another game is saving";
+        EXPECT_TRUE(QFile::exists(dir.filePath(leftovers[held]))) << "another game is saving";
+        EXPECT_FALSE(QFile::exists(dir.filePath(leftovers[gone])));
     }
+    create();
     history.LoadFromFile(path);
     EXPECT_EQ(history.Count(), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), kept);
@@ -577,7 +588,7 @@ TEST_F(VysledkyHry, TwoRunningGamesKeepTheGamesOfBothUnderTheLock)
     first.AddGame(1, players, At(2026, 2, 1, 10), At(2026, 2, 1, 11), "first");
     second.AddGame(1, players, At(2026, 2, 2, 10), At(2026, 2, 2, 11), "second");
     first.AddGame(1, players, At(2026, 2, 3, 10), At(2026, 2, 3, 11), "first");
-    first.SaveToFile(path, [&](QIODevice& file, const QByteArray& bytes) {
+    first.SaveToFile(path, TVysledkyHry::LockWait, [&](QIODevice& file, const QByteArray& bytes) {
         QLockFile other(path + ".lock");
         EXPECT_FALSE(other.tryLock(0)) << "the save holds the lock while it writes";
         return IniFile::WriteAll(file, bytes);
@@ -603,6 +614,90 @@ TEST_F(VysledkyHry, TwoRunningGamesKeepTheGamesOfBothUnderTheLock)
               std::vector<std::string>{
                   "2|first|2026-03-01 10:00:00.000|2026-03-01 11:00:00.000|Eva:0:0:0"});
     EXPECT_FALSE(QFile::exists(path + ".lock"));
+}
+
+TEST_F(VysledkyHry, GamesFinishedWhileAnotherGameHoldsTheLockWaitAsideForTheNextSave)
+{
+    AddGame(0, {{"Old", 1}}, At(2026, 1, 1, 10), At(2026, 1, 1, 11), "old");
+    history.SaveToFile(path);
+    const QByteArray before = FileBytes();
+    TVysledkyHry other(formats);
+    other.LoadFromFile(path);
+    const std::vector<std::string> kept{
+        "2|second|2026-02-02 10:00:00.000|2026-02-02 11:00:00.000|Adam:7:0:0",
+        "1|first|2026-02-01 10:00:00.000|2026-02-01 11:00:00.000|Eva:5:0:0",
+        "0|old|2026-01-01 10:00:00.000|2026-01-01 11:00:00.000|Old:1:0:0"};
+    QByteArray firstPending;
+    {
+        LockHolder saving(path + ".lock");
+        ASSERT_TRUE(saving.Held());
+        // With milliseconds, which the file does not keep.
+        AddGame(1, {{"Eva", 5}}, At(2026, 2, 1, 10, 0, 0, 250), At(2026, 2, 1, 11, 0, 0, 750),
+                "first");
+        history.SaveToFile(path, 0ms);
+        AddGame(2, {{"Adam", 7}}, At(2026, 2, 2, 10), At(2026, 2, 2, 11), "second");
+        history.SaveToFile(path, 0ms);
+
+        EXPECT_EQ(FileBytes(), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"vysledky.ini", "vysledky.ini.lock", "vysledky.ini.pending.1",
+                               "vysledky.ini.pending.2"}));
+        // Each holds only the games that no file held yet.
+        for (const auto& [number, set] : {std::pair{1, "first"}, std::pair{2, "second"}}) {
+            QFile pending(path + ".pending." + QString::number(number));
+            ASSERT_TRUE(pending.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pending.readAll();
+            EXPECT_EQ(KeyOf(bytes, "PictureSet"), set);
+            EXPECT_EQ(IniFile::Parse(bytes).ReadString("Game1", "BoardSize", "<none>"), "<none>");
+            if (number == 1)
+                firstPending = bytes;
+        }
+        EXPECT_EQ(KeyOf(firstPending, "GameEndUtc"), UtcText(At(2026, 2, 1, 11)));
+        TVysledkyHry started(formats);
+        started.LoadFromFile(path);
+        EXPECT_EQ(Summary(started), kept) << "a game started now shows them";
+    }
+
+    // Any game's next save merges them and removes their files, but not one it cannot read.
+    QFile unreadable(path + ".pending.7");
+    ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
+    unreadable.write("\x01\x02");
+    unreadable.close();
+    std::vector<std::string> merged{
+        "0|other|2026-03-01 10:00:00.000|2026-03-01 11:00:00.000|Iva:2:0:0"};
+    merged.insert(merged.end(), kept.begin(), kept.end());
+    THraci players;
+    players.Add()->SetName("Iva");
+    players.Items(0)->SetScore(2);
+    other.AddGame(0, players, At(2026, 3, 1, 10), At(2026, 3, 1, 11), "other");
+    other.SaveToFile(path);
+    EXPECT_EQ(Summary(Loaded(FileBytes())), merged);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"vysledky.ini", "vysledky.ini.pending.7"}));
+
+    // Neither this game nor one that merged a pending file but died before removing it adds
+    // those games twice.
+    QFile again(path + ".pending.1");
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.write(firstPending);
+    again.close();
+    history.SaveToFile(path);
+    EXPECT_EQ(Summary(Loaded(FileBytes())), merged);
+    EXPECT_FALSE(QFile::exists(path + ".pending.1"));
+}
+
+TEST_F(VysledkyHry, WhenNotEvenAPendingFileCanBeWrittenTheSaveRaisesAndKeepsTheGames)
+{
+    LockHolder saving(path + ".lock");
+    ASSERT_TRUE(saving.Held());
+    AddGame(1, {{"Eva", 5}});
+    EXPECT_THROW(history.SaveToFile(path, 0ms, [](QIODevice&, const QByteArray&) { return false; }),
+                 KartixError);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"vysledky.ini.lock"});
+    saving.Release();
+    history.SaveToFile(path, 0ms);
+    EXPECT_EQ(Loaded(FileBytes()).Count(), 1);
 }
 
 TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)

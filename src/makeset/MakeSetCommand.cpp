@@ -3,11 +3,13 @@
 
 #include "CardBack.h"
 #include "KartixVersion.h"
+#include "PictureReader.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
 #include "core/KartixError.h"
 #include "services/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -92,7 +94,7 @@ Options Parse(const QStringList& arguments)
     return options;
 }
 
-QString MakeSet(const Options& options, const AppPaths& paths)
+QString MakeSet(const Options& options, const AppPaths& paths, QStringList& skipped)
 {
     if (!options.hasName)
         throw KartixError(QStringLiteral("Chybí název sady: zadejte jej volbou --name."));
@@ -102,14 +104,16 @@ QString MakeSet(const Options& options, const AppPaths& paths)
 
     QImage back = GeneratedCardBack(SetPictures::PictureSize);
     if (!options.back.isEmpty()) {
-        back = SetPictures::Read(options.back);
-        if (back.isNull())
-            throw KartixError(QStringLiteral("Obrázek rubu „%1“ nelze načíst.")
-                                  .arg(QDir::toNativeSeparators(options.back)));
+        const PictureReader::Result read =
+            PictureReader::Read(options.back, SetPictures::PictureSize);
+        if (read.picture.isNull())
+            throw KartixError(QStringLiteral("Obrázek rubu „%1“ nelze načíst: %2.")
+                                  .arg(QDir::toNativeSeparators(options.back), read.reason));
+        back = read.picture;
     }
-    const FoundPictures found = SetPictures::Collect(SetPictures::Files(options.inputs));
+    const QStringList files = SetPictures::Files(options.inputs);
     const QString output = options.output.isEmpty() ? paths.UserSetsFolder() : options.output;
-    return SetMaker(QDir(output).absolutePath()).Create(options.name, back, found.pictures);
+    return SetMaker(QDir(output).absolutePath()).Create(options.name, back, files, &skipped);
 }
 
 } // namespace
@@ -134,7 +138,13 @@ int RunMakeSetCommand(const QStringList& arguments, const AppPaths& paths, QText
         return 0;
     }
     try {
-        const QString folder = MakeSet(options, paths);
+        QStringList skipped;
+        const QString folder = MakeSet(options, paths, skipped);
+        for (const QString& file : skipped)
+            err << Program << ": "
+                << QCoreApplication::translate("MakeSetCommand", "Přeskočeno, nelze načíst: %1")
+                       .arg(file)
+                << '\n';
         out << QStringLiteral("Sada „%1“ je hotová ve složce %2\n"
                               "Hra Kartix ji nabídne při příštím spuštění.\n")
                    .arg(options.name, QDir::toNativeSeparators(folder));

@@ -8,6 +8,7 @@
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -26,22 +27,26 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 namespace {
 
 const QString Caption = QStringLiteral("Kartix – nová obrázková sada");
 constexpr int Thumbnail = 96;
+// Where an item keeps the number of its file among the files being shown.
+constexpr int FileIndexRole = Qt::UserRole + 1;
 
 QPixmap ThumbnailOf(const QImage& picture)
 {
-    return QPixmap::fromImage(SetPictures::Square(picture, Thumbnail));
+    return QPixmap::fromImage(PictureReader::Square(picture, Thumbnail));
 }
 
 } // namespace
 
 MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), paths_(paths), dialogs_(dialogs), back_(GeneratedCardBack(Thumbnail)),
-      leNazev_(new QLineEdit), btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
+    : QWidget(parent), paths_(paths), dialogs_(dialogs),
+      back_(GeneratedCardBack(SetPictures::PictureSize)), leNazev_(new QLineEdit),
+      btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
       lbZdroj_(new QLabel(QStringLiteral("Vyberte složku s obrázky, nebo obrázky přetáhněte "
                                          "do tohoto okna."))),
       lvObrazky_(new QListWidget), lbVyber_(new QLabel), lbChyby_(new QLabel), lbRub_(new QLabel),
@@ -118,8 +123,23 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     connect(btnVychoziRub_, &QPushButton::clicked, this, [this] { SetBackFile({}); });
     connect(btnVytvorit_, &QPushButton::clicked, this, &MakeSetWindow::btnVytvoritClick);
     connect(leNazev_, &QLineEdit::textChanged, this, &MakeSetWindow::UpdateState);
-    connect(lvObrazky_, &QListWidget::itemChanged, this, &MakeSetWindow::UpdateState);
+    connect(lvObrazky_, &QListWidget::itemChanged, this, [this] {
+        checkFirst_ = false;
+        UpdateState();
+    });
+    makerPool_.setMaxThreadCount(1);
     UpdateState();
+}
+
+MakeSetWindow::~MakeSetWindow()
+{
+    cancelMaking_ = true;
+    if (thumbnails_) {
+        thumbnails_->cancel();
+        thumbnails_->waitForFinished();
+    }
+    if (making_)
+        making_->waitForFinished();
 }
 
 void MakeSetWindow::ShowPictures(const QStringList& inputs)
@@ -131,87 +151,161 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
         dialogs_.Error(this, error.Message(), Caption);
         return;
     }
+    StopThumbnails();
     inputs_ = inputs;
     if (leNazev_->text().isEmpty() && inputs.size() == 1 && QFileInfo(inputs[0]).isDir())
         leNazev_->setText(QFileInfo(inputs[0]).fileName());
 
-    const QSignalBlocker blocker(lvObrazky_);
     lvObrazky_->clear();
-    QStringList unreadable;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QImage picture = SetPictures::Read(files[i], Thumbnail);
-        if (picture.isNull()) {
-            unreadable << QDir::toNativeSeparators(files[i]);
-        } else {
-            auto* item = new QListWidgetItem(QIcon(ThumbnailOf(picture)),
-                                             QFileInfo(files[i]).fileName(), lvObrazky_);
-            item->setData(Qt::UserRole, files[i]);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            // The first 32 in name order, as on the command line; the player may pick others.
-            item->setCheckState(lvObrazky_->count() <= SetPictures::FaceCount ? Qt::Checked
-                                                                              : Qt::Unchecked);
-        }
-        ShowProgress(static_cast<int>(i + 1), static_cast<int>(files.size()));
-    }
+    files_ = files;
+    resolved_ = QList<bool>(files.size(), false);
+    unreadable_.clear();
+    thumbnailsDone_ = 0;
+    checkFirst_ = true;
+    firstPending_ = 0;
+    settledRows_ = 0;
     lbZdroj_->setText(inputs.size() == 1 ? QDir::toNativeSeparators(inputs[0])
                                          : QStringLiteral("Přetažené soubory a složky"));
-    lbChyby_->setText(QStringLiteral("Tyto soubory nelze načíst jako obrázky: ") +
-                      unreadable.join(QStringLiteral(", ")));
-    lbChyby_->setVisible(!unreadable.isEmpty());
+    lbChyby_->setVisible(false);
+    ShowProgress(0, static_cast<int>(files.size()));
     UpdateState();
+
+    thumbnails_ = std::make_unique<QFutureWatcher<PictureReader::Result>>();
+    connect(thumbnails_.get(), &QFutureWatcherBase::resultReadyAt, this,
+            &MakeSetWindow::ThumbnailReady);
+    connect(thumbnails_.get(), &QFutureWatcherBase::finished, this, &MakeSetWindow::picturesShown);
+    thumbnails_->setFuture(QtConcurrent::mapped(
+        pool_, files, [read = read_](const QString& file) { return read(file, Thumbnail); }));
+}
+
+void MakeSetWindow::StopThumbnails()
+{
+    // The pictures being read at this moment are let finish on their own; nothing waits.
+    if (thumbnails_)
+        thumbnails_->cancel();
+    thumbnails_.reset();
+}
+
+void MakeSetWindow::ThumbnailReady(int index)
+{
+    const PictureReader::Result thumbnail = thumbnails_->resultAt(index);
+    resolved_[index] = true;
+    if (thumbnail.picture.isNull()) {
+        unreadable_ << SetPictures::Describe(files_[index], thumbnail.reason);
+        lbChyby_->setText(QStringLiteral("Tyto soubory nelze načíst jako obrázky: ") +
+                          unreadable_.join(QStringLiteral(", ")));
+        lbChyby_->setVisible(true);
+    } else {
+        // In name order among the thumbnails shown: they mostly come in order, so the place
+        // is sought from the end.
+        int row = lvObrazky_->count();
+        while (row > 0 && lvObrazky_->item(row - 1)->data(FileIndexRole).toInt() > index)
+            --row;
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail.picture)),
+                                         QFileInfo(files_[index]).fileName());
+        item->setData(Qt::UserRole, files_[index]);
+        item->setData(FileIndexRole, index);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        const QSignalBlocker blocker(lvObrazky_);
+        lvObrazky_->insertItem(row, item);
+    }
+    while (firstPending_ < resolved_.size() && resolved_[firstPending_])
+        ++firstPending_;
+    CheckFirstPictures();
+    ShowProgress(++thumbnailsDone_, static_cast<int>(files_.size()));
+    UpdateState();
+}
+
+void MakeSetWindow::CheckFirstPictures()
+{
+    // The first 32 in name order, as on the command line; a picture is checked only once every
+    // file before it is read, so a picture that comes late never takes another's place.
+    if (!checkFirst_)
+        return;
+    const QSignalBlocker blocker(lvObrazky_);
+    for (; settledRows_ < lvObrazky_->count(); ++settledRows_) {
+        QListWidgetItem* item = lvObrazky_->item(settledRows_);
+        if (item->data(FileIndexRole).toInt() >= firstPending_)
+            break;
+        item->setCheckState(settledRows_ < SetPictures::FaceCount ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void MakeSetWindow::SetBackFile(const QString& file)
 {
-    QImage back =
-        file.isEmpty() ? GeneratedCardBack(SetPictures::PictureSize) : SetPictures::Read(file);
-    if (back.isNull()) {
-        dialogs_.Error(
-            this, QStringLiteral("Obrázek „%1“ nelze načíst.").arg(QDir::toNativeSeparators(file)),
-            Caption);
-        return;
+    QImage back = GeneratedCardBack(SetPictures::PictureSize);
+    if (!file.isEmpty()) {
+        const PictureReader::Result read = read_(file, SetPictures::PictureSize);
+        if (read.picture.isNull()) {
+            dialogs_.Error(this,
+                           QStringLiteral("Obrázek „%1“ nelze načíst: %2.")
+                               .arg(QDir::toNativeSeparators(file), read.reason),
+                           Caption);
+            return;
+        }
+        back = read.picture;
     }
     backFile_ = file;
     back_ = back;
     lbRub_->setPixmap(ThumbnailOf(back_));
 }
 
-QString MakeSetWindow::CreateSet()
+void MakeSetWindow::CreateSet()
 {
-    btnVytvorit_->setEnabled(false);
-    try {
-        QList<QImage> faces;
-        for (int i = 0; i < lvObrazky_->count(); ++i) {
-            const QListWidgetItem* item = lvObrazky_->item(i);
-            if (item->checkState() != Qt::Checked)
-                continue;
-            const QString file = item->data(Qt::UserRole).toString();
-            const QImage picture = SetPictures::Read(file);
-            if (picture.isNull())
-                throw KartixError(QStringLiteral("Obrázek „%1“ nelze načíst.")
-                                      .arg(QDir::toNativeSeparators(file)));
-            faces << picture;
-            ShowProgress(static_cast<int>(faces.size()), 2 * SetPictures::FaceCount);
+    if (making_)
+        return;
+    QStringList files;
+    for (int i = 0; i < lvObrazky_->count(); ++i) {
+        const QListWidgetItem* item = lvObrazky_->item(i);
+        if (item->checkState() == Qt::Checked)
+            files << item->data(Qt::UserRole).toString();
+    }
+    SetMaker maker(paths_.UserSetsFolder());
+    maker.SetReadStep(read_);
+    maker.SetCancel(&cancelMaking_);
+    maker.SetProgress([this](int done, int total) {
+        QMetaObject::invokeMethod(
+            this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
+    });
+    const QString name = leNazev_->text();
+    making_ = std::make_unique<QFutureWatcher<Made>>();
+    connect(making_.get(), &QFutureWatcherBase::finished, this,
+            [this] { SetMadeOrFailed(making_->result()); });
+    making_->setFuture(QtConcurrent::run(&makerPool_, [maker, name, back = back_, files] {
+        try {
+            return Made{maker.Create(name, back, files), {}};
+        } catch (const KartixError& error) {
+            return Made{{}, error.Message()};
         }
-        const QImage back = backFile_.isEmpty() ? GeneratedCardBack(SetPictures::PictureSize)
-                                                : SetPictures::Read(backFile_);
-        SetMaker maker(paths_.UserSetsFolder());
-        maker.SetProgress([this](int done, int total) {
-            ShowProgress(SetPictures::FaceCount + done * SetPictures::FaceCount / total,
-                         2 * SetPictures::FaceCount);
-        });
-        const QString folder = maker.Create(leNazev_->text(), back, faces);
+    }));
+    ShowProgress(0, 1);
+    UpdateState();
+}
+
+void MakeSetWindow::SetMadeOrFailed(const Made& made)
+{
+    making_.reset();
+    const bool announce = std::exchange(announceMade_, false);
+    UpdateState();
+    if (made.folder.isEmpty()) {
+        pbPrubeh_->setValue(0);
+        dialogs_.Error(this, made.error, Caption);
+    } else {
         lbVysledek_->setText(QStringLiteral("Sada „%1“ je hotová ve složce %2. Hra Kartix ji "
                                             "nabídne při příštím spuštění.")
-                                 .arg(leNazev_->text(), QDir::toNativeSeparators(folder)));
-        UpdateState();
-        return folder;
-    } catch (const KartixError& error) {
-        pbPrubeh_->setValue(0);
-        UpdateState();
-        dialogs_.Error(this, error.Message(), Caption);
-        return {};
+                                 .arg(leNazev_->text(), QDir::toNativeSeparators(made.folder)));
+        if (announce)
+            QMessageBox::information(this, Caption, lbVysledek_->text());
     }
+    emit setMade(made.folder);
+}
+
+void MakeSetWindow::closeEvent(QCloseEvent* event)
+{
+    StopThumbnails();
+    cancelMaking_ = true;
+    QWidget::closeEvent(event);
 }
 
 void MakeSetWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -254,9 +348,8 @@ void MakeSetWindow::btnRubClick()
 
 void MakeSetWindow::btnVytvoritClick()
 {
-    const QString folder = CreateSet();
-    if (!folder.isEmpty())
-        QMessageBox::information(this, Caption, lbVysledek_->text());
+    announceMade_ = true;
+    CreateSet();
 }
 
 void MakeSetWindow::UpdateState()
@@ -268,7 +361,7 @@ void MakeSetWindow::UpdateState()
                           .arg(checked)
                           .arg(lvObrazky_->count())
                           .arg(SetPictures::FaceCount));
-    btnVytvorit_->setEnabled(checked == SetPictures::FaceCount &&
+    btnVytvorit_->setEnabled(!making_ && checked == SetPictures::FaceCount &&
                              !leNazev_->text().trimmed().isEmpty());
 }
 
@@ -276,6 +369,4 @@ void MakeSetWindow::ShowProgress(int done, int total)
 {
     pbPrubeh_->setMaximum(total);
     pbPrubeh_->setValue(done);
-    // Painted at once, without running the event loop while the pictures are read.
-    pbPrubeh_->repaint();
 }

@@ -7,9 +7,15 @@
 #include "core/KartixError.h"
 #include "picturesets/PictureSet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QTemporaryDir>
+#include <QtConcurrent>
+
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -21,6 +27,8 @@ const QString NoName = QStringLiteral("{---}");
 constexpr qsizetype MaxFolderName = 60;
 // Numbers tried after a taken folder name before giving up.
 constexpr int MaxFolderNumber = 1000;
+// The side the finished set's pictures are loaded at to check it.
+constexpr int CheckSize = 16;
 
 QString Native(const QString& path)
 {
@@ -80,11 +88,68 @@ QString SetMaker::FolderName(const QString& name)
     return folder.isEmpty() ? QStringLiteral("sada") : folder;
 }
 
-QString SetMaker::Create(const QString& name, const QImage& back, const QList<QImage>& faces) const
+QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& write) const
+{
+    // A file's face number is known once every file before it is read; until then its picture
+    // waits here. Files are taken up roughly in order, so only a few ever wait.
+    struct Shared {
+        QMutex mutex;
+        QList<std::optional<PictureReader::Result>> results;
+        qsizetype next = 0;
+        int numbered = 0;
+        QStringList refused;
+        QString failure;
+    } shared;
+    shared.results.resize(files.size());
+    const auto stopped = [&] {
+        return !shared.failure.isEmpty() || shared.numbered >= SetPictures::FaceCount ||
+               (cancelled_ && cancelled_->load());
+    };
+    QList<qsizetype> indexes(files.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    QtConcurrent::blockingMap(indexes, [&](qsizetype index) {
+        {
+            const QMutexLocker lock(&shared.mutex);
+            if (stopped())
+                return;
+        }
+        PictureReader::Result result = read_(files[index], SetPictures::PictureSize);
+        QList<std::pair<int, QImage>> numbered;
+        {
+            const QMutexLocker lock(&shared.mutex);
+            shared.results[index] = std::move(result);
+            while (shared.next < files.size() && shared.results[shared.next]) {
+                const PictureReader::Result& ready = *shared.results[shared.next];
+                if (ready.picture.isNull())
+                    shared.refused << SetPictures::Describe(files[shared.next], ready.reason);
+                else if (shared.numbered < SetPictures::FaceCount)
+                    numbered.append({++shared.numbered, ready.picture});
+                shared.results[shared.next].reset();
+                ++shared.next;
+            }
+        }
+        for (const auto& [number, picture] : numbered) {
+            if (const QString failure = write(picture, number); !failure.isEmpty()) {
+                const QMutexLocker lock(&shared.mutex);
+                if (shared.failure.isEmpty())
+                    shared.failure = failure;
+            }
+        }
+    });
+    if (cancelled_ && cancelled_->load())
+        throw KartixError(
+            QCoreApplication::translate("SetMaker", "Vytváření sady bylo přerušeno."));
+    if (!shared.failure.isEmpty())
+        throw KartixError(shared.failure);
+    if (shared.numbered < SetPictures::FaceCount)
+        throw KartixError(SetPictures::TooFewMessage(shared.numbered, shared.refused));
+    return shared.refused;
+}
+
+QString SetMaker::Create(const QString& name, const QImage& back, const QStringList& files,
+                         QStringList* skipped) const
 {
     CheckName(name);
-    if (faces.size() != SetPictures::FaceCount)
-        throw KartixError(SetPictures::TooFewMessage(faces.size(), {}));
     if (back.isNull())
         throw KartixError(QStringLiteral("Chybí obrázek rubu karet."));
 
@@ -97,32 +162,42 @@ QString SetMaker::Create(const QString& name, const QImage& back, const QList<QI
                               .arg(Native(outputFolder_), temporary.errorString()));
 
     const int total = SetPictures::FaceCount + 2;
-    const auto report = [&](int done) {
+    std::atomic<int> done = 0;
+    const auto report = [&] {
+        const int now = ++done;
         if (progress_)
-            progress_(done, total);
+            progress_(now, total);
     };
-    for (int number = 0; number <= SetPictures::FaceCount; ++number) {
-        const QImage& source = number == 0 ? back : faces[number - 1];
-        const QString path = temporary.filePath(QString::number(number) + QStringLiteral(".bmp"));
-        if (!write_(SetPictures::Square(source), path))
-            throw KartixError(
-                QStringLiteral("Obrázek „%1“ nelze zapsat do složky „%2“.")
-                    .arg(QString::number(number) + QStringLiteral(".bmp"), Native(outputFolder_)));
-        report(number + 1);
-    }
+    const auto write = [&](const QImage& picture, int number) {
+        const QString file = QString::number(number) + QStringLiteral(".bmp");
+        if (!write_(PictureReader::Square(picture, SetPictures::PictureSize),
+                    temporary.filePath(file)))
+            return QStringLiteral("Obrázek „%1“ nelze zapsat do složky „%2“.")
+                .arg(file, Native(outputFolder_));
+        report();
+        return QString();
+    };
+    if (const QString failure = write(back, 0); !failure.isEmpty())
+        throw KartixError(failure);
+    const QStringList passedOver = WriteFaces(files, write);
+    if (skipped)
+        *skipped = passedOver;
+    // set.ini last: until it is there, no catalogue would name the folder.
     // set.ini last: until it is there, no catalogue would name the folder.
     IniFile ini;
     ini.WriteString(Section, Key, name);
     ini.Save(temporary.filePath(QStringLiteral("set.ini")));
 
-    // The game's own loader reads the set once; what it cannot load is not handed to it.
+    // The game's own loader reads the set once; what it cannot load is not handed to it. It
+    // reads every byte but keeps the pictures small, so checking costs next to no memory.
     try {
         TPictureSet check;
+        check.SetPictureBound(QSize(CheckSize, CheckSize));
         check.LoadFromFolder(temporary.path());
     } catch (const KartixError& error) {
         throw KartixError(QStringLiteral("Nová sada se nedá načíst: %1").arg(error.Message()));
     }
-    report(total);
+    report();
 
     const QString base = QDir(outputFolder_).filePath(FolderName(name));
     for (int number = 1; number <= MaxFolderNumber; ++number) {

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QImage>
-#include <QList>
-#include <QString>
+#include "PictureReader.h"
 
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
 #include <functional>
 
 // Writes a picture set that the game lists: set.ini with its name, 0.bmp the back and 1.bmp to
-// 32.bmp the faces, all square 24-bit bitmaps. The set is written into a hidden temporary folder,
-// loaded once as the game loads it, and only then renamed into place, so a run that fails or is
-// cut short leaves nothing that the game would list, and an existing folder is never replaced.
+// 32.bmp the faces, all square 24-bit bitmaps. The faces are read on all cores and each is written
+// as soon as it is read, so no more than a few pictures are in memory at a time. The set is written
+// into a hidden temporary folder, loaded once as the game loads it, and only then renamed into
+// place, so a run that fails or is cut short leaves nothing that the game would list, and an
+// existing folder is never replaced.
 class SetMaker {
 public:
+    // Called on any thread.
     using Progress = std::function<void(int done, int total)>;
+    // Reads one picture as a square of the given side; called on several threads at once.
+    using ReadStep = std::function<PictureReader::Result(const QString& file, int size)>;
     // Writes one bitmap; tells whether it succeeded.
     using WriteStep = std::function<bool(const QImage& picture, const QString& path)>;
 
@@ -22,12 +30,19 @@ public:
     explicit SetMaker(QString outputFolder);
 
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
-    // Tests hand in a step that fails.
+    // Tests hand in steps that fail or count.
+    void SetReadStep(ReadStep read) { read_ = std::move(read); }
     void SetWriteStep(WriteStep write) { write_ = std::move(write); }
+    // Once the flag is set, the making stops at the next picture, as after an error.
+    void SetCancel(const std::atomic<bool>* cancelled) { cancelled_ = cancelled; }
 
-    // Makes the set from the back and the 32 faces (any size; each is made square) and returns
-    // the folder it lies in. Raises KartixError with a message for the player on any failure.
-    QString Create(const QString& name, const QImage& back, const QList<QImage>& faces) const;
+    // Makes the set from the back (any size; it is made square) and the first 32 of the files
+    // that can be read, in their order, and returns the folder it lies in. Raises KartixError
+    // with a message for the player on any failure; with fewer than 32 pictures it names the
+    // files it could not read and why. The files passed over on the way are described in
+    // `skipped`, as SetPictures::Describe does.
+    QString Create(const QString& name, const QImage& back, const QStringList& files,
+                   QStringList* skipped = nullptr) const;
 
     // Raises KartixError unless the name can be written to set.ini and read back unchanged:
     // not empty, no line breaks, no blanks or quotation marks that the INI rules would strip,
@@ -37,7 +52,15 @@ public:
     static QString FolderName(const QString& name);
 
 private:
+    // Writes a picture as face `number`; returns the message of a failure, empty on success.
+    using FaceWrite = std::function<QString(const QImage& picture, int number)>;
+    // Reads the files on all cores and writes the first 32 that can be read as faces 1 to 32.
+    // Returns the files passed over.
+    QStringList WriteFaces(const QStringList& files, const FaceWrite& write) const;
+
     QString outputFolder_;
     Progress progress_;
+    ReadStep read_ = [](const QString& file, int size) { return PictureReader::Read(file, size); };
     WriteStep write_ = SaveBitmap;
+    const std::atomic<bool>* cancelled_ = nullptr;
 };

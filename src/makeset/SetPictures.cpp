@@ -6,9 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QSet>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -73,7 +71,7 @@ QStringList SetPictures::Files(const QStringList& inputs)
     for (const QString& input : inputs) {
         const QFileInfo info(input);
         if (info.isDir()) {
-            for (const QFileInfo& entry : QDir(input).entryInfoList(QDir::Files)) {
+            for (const QFileInfo& entry : QDir(input).entryInfoList(QDir::Files | QDir::System)) {
                 if (suffixes.contains(entry.suffix().toLower()))
                     files << entry.absoluteFilePath();
             }
@@ -92,55 +90,9 @@ QStringList SetPictures::Files(const QStringList& inputs)
     return files;
 }
 
-QImage SetPictures::Read(const QString& file, int shortSide)
+QString SetPictures::Describe(const QString& file, const QString& reason)
 {
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    // A phone photo is decoded straight at the size the set needs, never at full size, where
-    // the format supports it (JPEG does). Turning it upright does not change the shorter side.
-    const QSize stored = reader.size();
-    if (stored.isValid() && std::min(stored.width(), stored.height()) > 2 * shortSide &&
-        reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        const qreal factor = qreal(shortSide) / std::min(stored.width(), stored.height());
-        reader.setScaledSize(
-            QSize(qCeil(stored.width() * factor), qCeil(stored.height() * factor)));
-    }
-    return reader.read();
-}
-
-QImage SetPictures::Square(const QImage& picture, int size)
-{
-    const int side = std::min(picture.width(), picture.height());
-    const QImage square =
-        picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
-    // A bitmap keeps no transparency: transparent parts become white, as on a card.
-    QImage opaque(size, size, QImage::Format_RGB888);
-    opaque.fill(Qt::white);
-    QPainter painter(&opaque);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, size, size),
-                      square.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    painter.end();
-    return opaque;
-}
-
-FoundPictures SetPictures::Collect(const QStringList& files, int wanted, const Progress& progress)
-{
-    FoundPictures found;
-    for (qsizetype i = 0; i < files.size() && found.pictures.size() < wanted; ++i) {
-        const QImage picture = Read(files[i]);
-        if (picture.isNull()) {
-            found.unreadable << files[i];
-        } else {
-            found.files << files[i];
-            found.pictures << Square(picture);
-        }
-        if (progress)
-            progress(static_cast<int>(found.pictures.size()), wanted);
-    }
-    if (found.pictures.size() < wanted)
-        throw KartixError(TooFewMessage(found.pictures.size(), found.unreadable));
-    return found;
+    return QDir::toNativeSeparators(file) + QStringLiteral(" – ") + reason;
 }
 
 QString SetPictures::TooFewMessage(qsizetype found, const QStringList& unreadable)
@@ -149,11 +101,8 @@ QString SetPictures::TooFewMessage(qsizetype found, const QStringList& unreadabl
                           .arg(found)
                           .arg(FaceCount);
     if (!unreadable.isEmpty()) {
-        QStringList names;
-        for (const QString& file : unreadable)
-            names << QDir::toNativeSeparators(file);
-        message +=
-            QStringLiteral("\n\nTyto soubory nelze načíst jako obrázky:\n") + names.join(u'\n');
+        message += QStringLiteral("\n\nTyto soubory nelze načíst jako obrázky:\n") +
+                   unreadable.join(u'\n');
     }
     return message;
 }

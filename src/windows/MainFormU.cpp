@@ -31,10 +31,14 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int HistoryCapacity = 50;
+// The end of a game never waits for another running game's save: its games then go to a
+// pending file beside the history, and the end-of-game dialog opens at once.
+constexpr std::chrono::milliseconds GameOverLockWait{0};
 constexpr std::array<int, 4> StatusPanelWidths{105, 100, 155, 200};
 // How much of a kept window must lie on a screen for the player to catch it there.
 constexpr QSize ReachablePart(100, 50);
@@ -203,21 +207,29 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
-    const QString historyFolder = platform_.paths.KartixDataFolder();
-    try {
-        // A new account may lack the parents as well.
-        QDir().mkpath(historyFolder);
-        history_->SaveToFile(platform_.paths.HistoryFile());
-        ReportMovedHistory();
-    } catch (const std::exception&) {
-        platform_.dialogs.Warning(this,
-                                  QStringLiteral("Nepodařilo se uložit výsledky odehranýh her."),
-                                  QStringLiteral("Chyba"));
-    }
+    // What changed since the last game ended, such as a cleared history.
+    SaveHistory(TVysledkyHry::LockWait);
     board_.reset();
     pictures_.reset();
     history_.reset();
     setFolders_.Clear();
+}
+
+void TMainForm::SaveHistory(std::chrono::milliseconds lockWait)
+{
+    try {
+        // A new account may lack the parents as well.
+        QDir().mkpath(platform_.paths.KartixDataFolder());
+        history_->SaveToFile(platform_.paths.HistoryFile(), lockWait);
+        historySaveFailed_ = false;
+        ReportMovedHistory();
+    } catch (const std::exception&) {
+        // Said once for as long as the saves keep failing.
+        if (!std::exchange(historySaveFailed_, true))
+            platform_.dialogs.Warning(
+                this, QStringLiteral("Nepodařilo se uložit výsledky odehranýh her."),
+                QStringLiteral("Chyba"));
+    }
 }
 
 void TMainForm::ReportMovedHistory()
@@ -244,7 +256,12 @@ void TMainForm::StartGame()
     const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
     if (!chosen)
         return;
-    LoadPictureSet(chosen->folder);
+    if (!pictures_->HoldsSet(chosen->folder)) {
+        // The cards of the last game hold its pictures: they go first, so that the old and the
+        // new pictures are never in memory together.
+        board_->Cards().Clear();
+        LoadPictureSet(chosen->folder);
+    }
     board_->SetPictureSet(pictures_.get());
     board_->SetPlayerCount(nastaveni_->PlayerCountIndex() + 1);
     board_->SetBoardSize(nastaveni_->BoardSizeIndex());
@@ -417,6 +434,8 @@ void TMainForm::BoardGameOver()
     const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
     history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
                       chosen ? chosen->name : QString());
+    // A finished game must not hang on a clean exit: the display may go away first.
+    SaveHistory(GameOverLockWait);
     if (platform_.dialogs.ShowModal(*konecHry_) == ModalResult::Retry)
         StartGame();
 }

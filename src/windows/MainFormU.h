@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <chrono>
 #include <memory>
 
 class QAction;
@@ -58,6 +59,8 @@ private:
 
     void FormCreate();
     void FormDestroy();
+    // Saves the history and tells the user when even keeping the games aside failed.
+    void SaveHistory(std::chrono::milliseconds lockWait);
     // Tells the user where the history went when it could not be read and was moved aside.
     void ReportMovedHistory();
     void CreateMenu();
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<TVysledkyHry> history_;
     std::unique_ptr<TPictureSet> pictures_;
     double gameStartTime_ = 0;
+    bool historySaveFailed_ = false;
     TIntList setFolders_;
     TNastaveni* nastaveni_ = nullptr;
     TKonecHry* konecHry_ = nullptr;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the reader of the picture sets' bitmaps, reducing them to a small
-// bound and reading them whole, and checks that both readings agree.
+// bound and reading them whole, and checks that both readings agree; then to the whole path of
+// the game, which hands what the reader leaves to Qt's decoder within a memory budget.
+#include "picturesets/BitmapDecoder.h"
 #include "picturesets/BmpReader.h"
+#include "picturesets/PictureMemoryBudget.h"
 
 #include <QBuffer>
 
@@ -16,6 +19,9 @@ void Check(bool condition)
     if (!condition)
         std::abort();
 }
+
+// Small, so that a header declaring a huge picture is refused rather than decoded at length.
+PictureMemoryBudget budget(4 << 20);
 
 } // namespace
 
@@ -35,5 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(whole.Picture().isNull() == (status != BmpReader::Status::Read));
     if (status == BmpReader::Status::Read)
         Check(reduced.Picture().size() == BmpReader::ReducedSize(whole.Picture().size(), small));
+
+    BitmapDecoder decoder(budget);
+    const BitmapDecoder::Status decoded = decoder.Read(buffer, small);
+    Check(budget.InUse() == 0);
+    Check(decoder.Picture().isNull() == (decoded != BitmapDecoder::Status::Read));
+    Check((decoded == BitmapDecoder::Status::Truncated) ==
+          (status == BmpReader::Status::Truncated));
+    if (status == BmpReader::Status::Read)
+        Check(decoded == BitmapDecoder::Status::Read && decoder.Picture() == reduced.Picture());
+    if (decoded == BitmapDecoder::Status::Read)
+        Check(decoder.Picture().width() <= small.width() &&
+              decoder.Picture().height() <= small.height());
     return 0;
 }

@@ -38,8 +38,41 @@ QString LockFileName(const QString& fileName)
     return fileName + QStringLiteral(".lock");
 }
 
-// Another running game writes within moments; one that holds the lock longer is stuck.
-constexpr int LockWait = 10000;
+// Taken only to write a pending file, which holds a few games; it is never held for longer.
+QString PendingLockFileName(const QString& fileName)
+{
+    return fileName + QStringLiteral(".pending.lock");
+}
+
+constexpr std::chrono::milliseconds PendingLockWait{1000};
+
+// What follows the history's name in the names of the files beside it: the temporary file of
+// a save, a pending file and the temporary file of a pending file's save.
+const QString SaveTempSuffix = QStringLiteral(R"(\.[A-Za-z0-9]{6})");
+const QString PendingSuffix = QStringLiteral(R"(\.pending\.[0-9]{1,9})");
+const QString PendingTempSuffix = PendingSuffix + SaveTempSuffix;
+
+// The regular files beside fileName named as fileName followed by the suffix pattern.
+QFileInfoList Beside(const QString& fileName, const QString& suffix)
+{
+    const QFileInfo info(fileName);
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + suffix));
+    QFileInfoList found;
+    for (const QFileInfo& entry : info.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (pattern.match(entry.fileName()).hasMatch())
+            found.append(entry);
+    }
+    return found;
+}
+
+// Removes the temporary files that a save cut short by a crash or a kill left behind; only
+// the holder of the lock under which they are written may do so.
+void RemoveLeftovers(const QString& fileName, const QString& suffix)
+{
+    for (const QFileInfo& entry : Beside(fileName, suffix))
+        QFile::remove(entry.filePath());
+}
 
 // One game as the same text for the same start, end, set and players.
 QString GameKey(const TVysledekHry& game)
@@ -58,20 +91,6 @@ QString GameKey(const TVysledekHry& game)
         add(QString::number(game.Players.Items(j)->Score()));
     }
     return key;
-}
-
-// Removes the temporary files "<name>.XXXXXX" that a save cut short by a crash or a kill
-// left behind.
-void RemoveLeftovers(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QStringLiteral(R"(\.[A-Za-z0-9]{6})")));
-    QDir folder = info.dir();
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (pattern.match(entry.fileName()).hasMatch())
-            QFile::remove(entry.filePath());
-    }
 }
 
 QString UtcKey(const QString& key)
@@ -249,6 +268,27 @@ bool TVysledkyHry::ReadGames(const QString& fileName, const GameSink& sink) cons
         return false;
     return ReadGames(IniFile::Read(fileName, MaxFileSize), sink) > 0 || info.size() == 0;
 }
+
+QStringList TVysledkyHry::ReadPendingGames(const QString& fileName, QSet<QString>& keys,
+                                           const GameSink& sink) const
+{
+    QStringList read;
+    for (const QFileInfo& pending : Beside(fileName, PendingSuffix)) {
+        const bool readable =
+            ReadGames(pending.filePath(), [&](std::unique_ptr<TVysledekHry> game) {
+                const QString key = GameKey(*game);
+                if (!keys.contains(key)) {
+                    keys.insert(key);
+                    sink(std::move(game));
+                }
+            });
+        // One that cannot be read stays for the user to look at.
+        if (readable)
+            read.append(pending.filePath());
+    }
+    return read;
+}
+
 void TVysledkyHry::MoveAside(const QString& fileName)
 {
     const QString backup = fileName + QStringLiteral(".bak");
@@ -276,13 +316,24 @@ void TVysledkyHry::LoadFromFile(const QString& fileName)
     QLockFile lock(LockFileName(fileName));
     const bool locked = lock.tryLock(0);
     if (locked)
-        RemoveLeftovers(fileName);
+        RemoveLeftovers(fileName, SaveTempSuffix);
+    QLockFile pendingLock(PendingLockFileName(fileName));
+    if (pendingLock.tryLock(0))
+        RemoveLeftovers(fileName, PendingTempSuffix);
     const bool readable = ReadGames(fileName, [this](std::unique_ptr<TVysledekHry> game) {
         known_.append(GameKey(*game));
         records_.Append(std::move(game));
         if (OverCapacity())
             records_.Delete(0);
     });
+    // Games kept aside while the file was locked are shown now and written by the next save.
+    QSet<QString> keys(known_.cbegin(), known_.cend());
+    Records pending;
+    ReadPendingGames(fileName, keys, [&](std::unique_ptr<TVysledekHry> game) {
+        known_.append(GameKey(*game));
+        pending.push_back(std::move(game));
+    });
+    MergeNewerGames(pending);
     if (!readable && locked) {
         try {
             MoveAside(fileName);
@@ -292,76 +343,140 @@ void TVysledkyHry::LoadFromFile(const QString& fileName)
     }
 }
 
-void TVysledkyHry::SaveToFile(const QString& fileName, const IniFile::WriteStep& write)
+void TVysledkyHry::SaveToFile(const QString& fileName, std::chrono::milliseconds lockWait,
+                              const IniFile::WriteStep& write)
 {
     movedAside_.clear();
     QLockFile lock(LockFileName(fileName));
-    if (!lock.tryLock(LockWait))
-        throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
-                              .arg(QDir::toNativeSeparators(fileName),
-                                   lock.error() == QLockFile::LockFailedError
-                                       ? QStringLiteral("zamkla ho jiná spuštěná hra")
-                                       : QStringLiteral("nelze vytvořit zámek")));
-    // The games in the file that it did not hold when last read or written.
-    QHash<QString, int> known;
-    for (const QString& key : std::as_const(known_))
-        ++known[key];
-    Records newer;
-    const bool readable = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
-        if (fileName != source_)
-            return;
-        int& seen = known[GameKey(*game)];
-        if (seen > 0)
-            --seen;
-        else
-            newer.push_back(std::move(game));
-    });
-    if (!readable)
-        MoveAside(fileName);
-    else
-        MergeNewerGames(newer);
-
-    if (Count() == 0) {
-        QFile file(fileName);
-        if (QFileInfo::exists(fileName) && !file.remove())
-            throw KartixError(QStringLiteral("Soubor „%1“ nelze smazat: %2")
-                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        known_.clear();
-        source_ = fileName;
+    if (!lock.tryLock(lockWait)) {
+        KeepAside(fileName,
+                  lock.error() == QLockFile::LockFailedError
+                      ? QStringLiteral("zamkla ho jiná spuštěná hra")
+                      : QStringLiteral("nelze vytvořit zámek"),
+                  write);
         return;
     }
-    IniFile ini;
-    for (int g = 0; g < Count(); ++g) {
-        const TVysledekHry& record = *Items(g);
-        const QString section = SectionName(g);
-        const auto dateText = [&](double dateTime, const std::optional<QString>& unread) {
-            return unread ? Verbatim(*unread) : StoredText(formats_, dateTime);
-        };
-        ini.WriteString(section, QStringLiteral("GameStart"),
-                        dateText(record.GameStart, record.GameStartText));
-        ini.WriteString(section, QStringLiteral("GameEnd"),
-                        dateText(record.GameEnd, record.GameEndText));
-        ini.WriteString(section, QStringLiteral("PictureSet"), record.PictureSetName);
-        ini.WriteString(section, QStringLiteral("BoardSize"), QString::number(record.BoardSize));
-        for (int j = 0; j < record.Players.Count(); ++j) {
-            const THrac* player = record.Players.Items(j);
-            ini.WriteString(section, NameKey(j), player->Name());
-            ini.WriteString(section, ScoreKey(j), QString::number(player->Score()));
-        }
-        // Keys that older versions pass over, so that the dates no longer hang on the language.
-        const auto writeUtc = [&](const QString& key, double dateTime,
-                                  const std::optional<QString>& unread) {
-            if (const std::optional<QString> utc = unread ? std::nullopt : UtcText(dateTime))
-                ini.WriteString(section, UtcKey(key), *utc);
-        };
-        writeUtc(QStringLiteral("GameStart"), record.GameStart, record.GameStartText);
-        writeUtc(QStringLiteral("GameEnd"), record.GameEnd, record.GameEndText);
+    // The games in the file and in the pending files that it did not hold when last read or
+    // written.
+    QHash<QString, int> known;
+    const bool ours = fileName == source_;
+    if (ours) {
+        for (const QString& key : std::as_const(known_))
+            ++known[key];
     }
-    ini.Save(fileName, write);
+    Records newer;
+    const auto join = [&](std::unique_ptr<TVysledekHry> game) {
+        int& held = known[GameKey(*game)];
+        if (held > 0)
+            --held;
+        else
+            newer.push_back(std::move(game));
+    };
+    QSet<QString> inFile;
+    const bool readable = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
+        if (!ours)
+            return;
+        inFile.insert(GameKey(*game));
+        join(std::move(game));
+    });
+    // A pending game already in the file was merged by a save that ended before it could
+    // remove the pending file.
+    const QStringList pending = ReadPendingGames(fileName, inFile, join);
+    if (!readable)
+        MoveAside(fileName);
+    MergeNewerGames(newer);
+
+    IniFile ini;
+    for (int g = 0; g < Count(); ++g)
+        WriteGame(ini, g, *Items(g));
+    if (Count() > 0) {
+        ini.Save(fileName, write);
+    } else if (QFile file(fileName); QFileInfo::exists(fileName) && !file.remove()) {
+        throw KartixError(QStringLiteral("Soubor „%1“ nelze smazat: %2")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    }
+    for (const QString& merged : pending)
+        QFile::remove(merged);
     // As the file holds them now: to the second, as the text stores the times.
     known_.clear();
     source_ = fileName;
     ReadGames(ini, [this](std::unique_ptr<TVysledekHry> game) { known_.append(GameKey(*game)); });
+}
+
+void TVysledkyHry::KeepAside(const QString& fileName, const QString& lockProblem,
+                             const IniFile::WriteStep& write)
+{
+    QHash<QString, int> known;
+    if (fileName == source_) {
+        for (const QString& key : std::as_const(known_))
+            ++known[key];
+    }
+    // The records as the file would give them back, to compare them with what it holds.
+    IniFile all;
+    for (int g = 0; g < Count(); ++g)
+        WriteGame(all, g, *Items(g));
+    IniFile unsaved;
+    QStringList keys;
+    ReadGames(all, [&](std::unique_ptr<TVysledekHry> game) {
+        const QString key = GameKey(*game);
+        int& held = known[key];
+        if (held > 0) {
+            --held;
+            return;
+        }
+        WriteGame(unsaved, static_cast<int>(keys.size()), *game);
+        keys.append(key);
+    });
+    if (keys.isEmpty())
+        return;
+
+    QLockFile lock(PendingLockFileName(fileName));
+    if (!lock.tryLock(PendingLockWait))
+        throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
+                              .arg(QDir::toNativeSeparators(fileName), lockProblem));
+    RemoveLeftovers(fileName, PendingTempSuffix);
+    // Each pending file is written once and removed only by the save that merged it.
+    QString pending;
+    for (int n = 1;; ++n) {
+        pending = fileName + QStringLiteral(".pending.") + QString::number(n);
+        const QFileInfo info(pending);
+        if (!info.exists() && !info.isSymLink())
+            break;
+    }
+    unsaved.Save(pending, write);
+    if (fileName != source_) {
+        known_.clear();
+        source_ = fileName;
+    }
+    // So that this game does not add them again when another game has merged them.
+    known_.append(keys);
+}
+
+void TVysledkyHry::WriteGame(IniFile& ini, int position, const TVysledekHry& record) const
+{
+    const QString section = SectionName(position);
+    const auto dateText = [&](double dateTime, const std::optional<QString>& unread) {
+        return unread ? Verbatim(*unread) : StoredText(formats_, dateTime);
+    };
+    ini.WriteString(section, QStringLiteral("GameStart"),
+                    dateText(record.GameStart, record.GameStartText));
+    ini.WriteString(section, QStringLiteral("GameEnd"),
+                    dateText(record.GameEnd, record.GameEndText));
+    ini.WriteString(section, QStringLiteral("PictureSet"), record.PictureSetName);
+    ini.WriteString(section, QStringLiteral("BoardSize"), QString::number(record.BoardSize));
+    for (int j = 0; j < record.Players.Count(); ++j) {
+        const THrac* player = record.Players.Items(j);
+        ini.WriteString(section, NameKey(j), player->Name());
+        ini.WriteString(section, ScoreKey(j), QString::number(player->Score()));
+    }
+    // Keys that older versions pass over, so that the dates no longer hang on the language.
+    const auto writeUtc = [&](const QString& key, double dateTime,
+                              const std::optional<QString>& unread) {
+        if (const std::optional<QString> utc = unread ? std::nullopt : UtcText(dateTime))
+            ini.WriteString(section, UtcKey(key), *utc);
+    };
+    writeUtc(QStringLiteral("GameStart"), record.GameStart, record.GameStartText);
+    writeUtc(QStringLiteral("GameEnd"), record.GameEnd, record.GameEndText);
 }
 
 void TVysledkyHry::MergeNewerGames(Records& newer)

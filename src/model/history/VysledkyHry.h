@@ -5,9 +5,11 @@
 #include "core/OwningList.h"
 #include "players/Hraci.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,16 +57,26 @@ public:
     // A history file is never read past this size; fifty games take about 10 KB.
     static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
-    // Replaces the records with the games of the file; never fails, a missing file gives none.
-    // Removes the temporary files that an interrupted save left beside it. A file that gives
-    // no game although it holds something, or one past MaxFileSize, is moved aside (see
-    // MovedAside) so that no later save replaces it.
+    // Replaces the records with the games of the file and of its pending files; never fails,
+    // a missing file gives none. Removes the temporary files that an interrupted save left
+    // beside it. A file that gives no game although it holds something, or one past
+    // MaxFileSize, is moved aside (see MovedAside) so that no later save replaces it.
     void LoadFromFile(const QString& fileName);
+    // Another running game holds the lock only while it writes, within moments; one that
+    // holds it longer is stuck.
+    static constexpr std::chrono::milliseconds LockWait{10000};
+
     // Replaces the file with the records as a whole, or raises KartixError and leaves the old
     // file as it was. No records means no file. It works under a lock file beside the file;
     // when the file is the one last loaded or saved, the games that other running games added
-    // to it since then join the records first, and the newest MaxCount of all are kept.
-    void SaveToFile(const QString& fileName, const IniFile::WriteStep& write = IniFile::WriteAll);
+    // to it since then join the records first, and the newest MaxCount of all are kept. The
+    // games that other games kept aside (below) join as well, and their files go.
+    //
+    // When the lock is not had within lockWait, the games that no file holds yet are written
+    // to a pending file of their own, "<name>.pending.<n>", for the next save of any running
+    // game to merge; only when that fails too does it raise KartixError.
+    void SaveToFile(const QString& fileName, std::chrono::milliseconds lockWait = LockWait,
+                    const IniFile::WriteStep& write = IniFile::WriteAll);
     // Where the last LoadFromFile or SaveToFile moved an unreadable file; empty when it did not.
     const QString& MovedAside() const { return movedAside_; }
 
@@ -82,6 +94,14 @@ private:
     // The games of the file, or none when it is missing, not a regular file or too large.
     // Tells whether the file, if there is one, gave a game or held nothing.
     bool ReadGames(const QString& fileName, const GameSink& sink) const;
+    // Hands on the games of the pending files that are not among the keys given, adding
+    // theirs; returns the files read.
+    QStringList ReadPendingGames(const QString& fileName, QSet<QString>& keys,
+                                 const GameSink& sink) const;
+    // Writes the games that no file holds yet to a new pending file.
+    void KeepAside(const QString& fileName, const QString& lockProblem,
+                   const IniFile::WriteStep& write);
+    void WriteGame(IniFile& ini, int position, const TVysledekHry& record) const;
     // Moves an unreadable file to "<name>.bak", the previous one of which becomes
     // "<name>.bak.1".
     void MoveAside(const QString& fileName);

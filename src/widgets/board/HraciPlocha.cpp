@@ -9,6 +9,8 @@
 #include "services/RandomSource.h"
 #include "services/Timer.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 TPanel* RequirePanel(QObject* owner)
@@ -112,26 +114,42 @@ void THraciPlocha::NewGame()
     }
     cards_.Clear();
 
-    const int count = Dimension() * Dimension();
-    TIntList bag;
-    for (int k = 0; k < count; ++k)
-        bag.Add(k / 2 + 1);
-    for (int i = 0; i < count; ++i) {
-        const int r = random_.Random(bag.Count());
-        TKarta* card = cards_.Add();
-        card->SetParent(panel_);
-        card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
-        const int pairId = bag.IntItem(r);
-        card->SetBackPicture(pictureSet_->Items(0));
-        card->SetFacePicture(pictureSet_->Items(pairId));
-        card->SetFaceName(pictureSet_->Names().Name(pairId));
-        card->SetPairId(pairId);
-        card->SetSide(CardSide::FaceDown);
-        card->SetLeft(CardLeft(i));
-        card->SetTop(CardTop(i));
-        bag.Delete(r);
+    {
+        // A card shown on a visible panel asks the display server where the pointer is: a
+        // round trip per card on a remote display. Cards shown with their panel do not ask, so
+        // a panel inside a window is hidden while they are dealt, keeping its focus.
+        const bool hidePanel = panel_ && panel_->isVisible() && !panel_->isWindow();
+        const bool hadFocus = hidePanel && panel_->hasFocus();
+        if (hidePanel)
+            panel_->hide();
+        const auto showPanel = qScopeGuard([&] {
+            if (!hidePanel || !panel_)
+                return;
+            panel_->show();
+            if (hadFocus)
+                panel_->setFocus(Qt::OtherFocusReason);
+        });
+        const int count = Dimension() * Dimension();
+        TIntList bag;
+        for (int k = 0; k < count; ++k)
+            bag.Add(k / 2 + 1);
+        for (int i = 0; i < count; ++i) {
+            const int r = random_.Random(bag.Count());
+            TKarta* card = cards_.Add();
+            card->SetParent(panel_);
+            card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
+            const int pairId = bag.IntItem(r);
+            card->SetBackPicture(pictureSet_->Items(0));
+            card->SetFacePicture(pictureSet_->Items(pairId));
+            card->SetFaceName(pictureSet_->Names().Name(pairId));
+            card->SetPairId(pairId);
+            card->SetSide(CardSide::FaceDown);
+            card->SetLeft(CardLeft(i));
+            card->SetTop(CardTop(i));
+            bag.Delete(r);
+        }
+        Relayout();
     }
-    Relayout();
 
     revealed_ = {-1, -1};
     revealIndex_ = -1;

@@ -8,12 +8,15 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr qint64 FileHeaderSize = 14;
+// The OS/2 header with 16-bit sizes and 3-byte palette entries; left to Qt.
+constexpr quint32 CoreHeaderSize = 12;
 // BITMAPINFOHEADER and its V4 and V5 extensions; the others (OS/2, V2, V3) are left to Qt.
 constexpr quint32 InfoHeaderSize = 40;
 constexpr quint32 V4HeaderSize = 108;
@@ -247,6 +250,140 @@ private:
     const uchar* next_ = nullptr;
 };
 
+// The bytes of a file from a position on, read in pieces.
+class ByteStream {
+public:
+    ByteStream(QIODevice& device, qint64 start) : device_(device), ok_(device.seek(start)) {}
+
+    // False once the file has ended.
+    bool Next(uchar& byte)
+    {
+        if (next_ == end_) {
+            const qint64 n = ok_ ? device_.read(reinterpret_cast<char*>(buffer_.data()),
+                                                static_cast<qint64>(buffer_.size()))
+                                 : 0;
+            if (n <= 0) {
+                ok_ = false;
+                return false;
+            }
+            next_ = 0;
+            end_ = static_cast<std::size_t>(n);
+        }
+        byte = buffer_[next_++];
+        return true;
+    }
+
+    bool Skip(qint64 count)
+    {
+        uchar byte = 0;
+        for (; count > 0; --count)
+            if (!Next(byte))
+                return false;
+        return true;
+    }
+
+private:
+    QIODevice& device_;
+    bool ok_;
+    std::array<uchar, 16 * 1024> buffer_{};
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+};
+
+// Whether a run-length encoded pixel array reaches its end marker, or the end of its last row,
+// before the file ends. Rows only ever move forward, so the stream is followed without
+// decoding a pixel.
+bool RunLengthComplete(ByteStream& stream, int bits, qint64 height)
+{
+    qint64 y = 0;
+    uchar count = 0;
+    uchar code = 0;
+    while (y < height) {
+        if (!stream.Next(count) || !stream.Next(code))
+            return false;
+        if (count != 0)
+            continue; // a run of one colour: count pixels of the colour in code
+        switch (code) {
+        case 0: ++y; break;  // end of the row
+        case 1: return true; // end of the picture
+        case 2: {            // a jump right and down
+            uchar right = 0;
+            uchar down = 0;
+            if (!stream.Next(right) || !stream.Next(down))
+                return false;
+            y += down;
+            break;
+        }
+        default: { // code pixels given one by one, padded to a whole word
+            const qint64 bytes = bits == 8 ? code : (code + 1) / 2;
+            if (!stream.Skip(bytes + bytes % 2))
+                return false;
+        }
+        }
+    }
+    return true;
+}
+
+// The kinds of bitmap the reader leaves to Qt's decoder, which fills what a short file lacks
+// without a word: whether the pixel data the header declares is all in the file.
+BmpReader::Status CheckLength(QIODevice& device)
+{
+    const qint64 fileSize = device.size();
+    std::array<uchar, FileHeaderSize + InfoHeaderSize> head{};
+    if (!device.seek(0) || fileSize < FileHeaderSize + 4 ||
+        !ReadFully(device, head.data(), std::min<qint64>(fileSize, head.size())))
+        return BmpReader::Status::NotOurs;
+    if (head[0] != 'B' || head[1] != 'M')
+        return BmpReader::Status::NotOurs;
+    const quint32 headerSize = U32(&head[14]);
+    const bool core = headerSize == CoreHeaderSize;
+    if (!core && (headerSize < InfoHeaderSize || headerSize > V5HeaderSize))
+        return BmpReader::Status::NotOurs;
+    if (FileHeaderSize + headerSize > fileSize)
+        return BmpReader::Status::Truncated;
+    const qint64 width =
+        core ? static_cast<qint16>(U16(&head[18])) : static_cast<qint32>(U32(&head[18]));
+    const qint64 rawHeight =
+        core ? static_cast<qint16>(U16(&head[20])) : static_cast<qint32>(U32(&head[22]));
+    const int bits = U16(&head[core ? 24 : 28]);
+    const quint32 compression = core ? BiRgb : U32(&head[30]);
+    const quint32 coloursUsed = core ? 0 : U32(&head[46]);
+    const qint64 height = std::abs(rawHeight);
+    if (width <= 0 || height == 0 || rawHeight == INT_MIN)
+        return BmpReader::Status::NotOurs;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return BmpReader::Status::NotOurs;
+
+    qint64 headerEnd = FileHeaderSize + headerSize;
+    if (compression == BiBitfields && headerSize == InfoHeaderSize)
+        headerEnd += 12;
+    if (bits <= 8) {
+        const qint64 colours = coloursUsed != 0 ? coloursUsed : qint64(1) << bits;
+        if (colours > 256)
+            return BmpReader::Status::NotOurs;
+        headerEnd += colours * (core ? 3 : 4);
+    }
+    if (headerEnd > fileSize)
+        return BmpReader::Status::Truncated;
+    const qint64 pixelsStart = std::max<qint64>(U32(&head[10]), headerEnd);
+    if (pixelsStart > fileSize)
+        return BmpReader::Status::Truncated;
+
+    if ((compression == BiRle8 && bits == 8) || (compression == BiRle4 && bits == 4)) {
+        const qint64 imageSize = U32(&head[34]);
+        if (fileSize - pixelsStart < imageSize)
+            return BmpReader::Status::Truncated;
+        ByteStream stream(device, pixelsStart);
+        return RunLengthComplete(stream, bits, height) ? BmpReader::Status::NotOurs
+                                                       : BmpReader::Status::Truncated;
+    }
+    if (compression != BiRgb && compression != BiBitfields)
+        return BmpReader::Status::NotOurs;
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    return (fileSize - pixelsStart) / stride < height ? BmpReader::Status::Truncated
+                                                      : BmpReader::Status::NotOurs;
+}
+
 } // namespace
 
 QSize BmpReader::ReducedSize(QSize size, QSize bound)
@@ -265,6 +402,12 @@ QSize BmpReader::ReducedSize(QSize size, QSize bound)
 BmpReader::Status BmpReader::Read(QIODevice& device, QSize bound)
 {
     picture_ = QImage();
+    const Status status = ReadOurs(device, bound);
+    return status == Status::NotOurs ? CheckLength(device) : status;
+}
+
+BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
+{
     const qint64 fileSize = device.size();
     std::array<uchar, FileHeaderSize + V5HeaderSize + 12> head{};
     if (!device.seek(0) || fileSize < FileHeaderSize + 4 ||
@@ -284,12 +427,10 @@ BmpReader::Status BmpReader::Read(QIODevice& device, QSize bound)
     const quint16 planes = U16(&head[26]);
     layout.bits = U16(&head[28]);
     const quint32 compression = U32(&head[30]);
-    const quint32 imageSize = U32(&head[34]);
     const quint32 coloursUsed = U32(&head[46]);
     const qint64 pixelsOffset = U32(&head[10]);
     if (compression == BiRle8 || compression == BiRle4)
-        return imageSize > 0 && pixelsOffset + imageSize > fileSize ? Status::Truncated
-                                                                    : Status::NotOurs;
+        return Status::NotOurs;
     if (width <= 0 || height == 0 || height == INT_MIN || planes != 1)
         return Status::NotOurs;
     if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 24 &&

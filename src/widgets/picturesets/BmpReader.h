@@ -16,8 +16,9 @@ class BmpReader {
 public:
     enum class Status {
         Read,      // Picture() holds the picture.
-        NotOurs,   // No bitmap, or one of a kind left to Qt's decoder (compressed, old header).
-        Truncated, // The file is shorter than its header says.
+        NotOurs,   // No bitmap, or one of a kind left to Qt's decoder (compressed, old header,
+                   // 16 bits) whose pixel data is all in the file.
+        Truncated, // The file is shorter than its header says, whatever its kind.
     };
 
     // The size a picture of the given size is kept at: reduced with its aspect kept until it
@@ -29,5 +30,7 @@ public:
     const QImage& Picture() const { return picture_; }
 
 private:
+    Status ReadOurs(QIODevice& device, QSize bound);
+
     QImage picture_;
 };

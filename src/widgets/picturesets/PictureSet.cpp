@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PictureSet.h"
-#include "BmpReader.h"
+#include "BitmapDecoder.h"
+#include "PictureMemoryBudget.h"
 
 #include "core/IniFile.h"
 #include "core/KartixError.h"
@@ -13,12 +14,12 @@
 #include <QFuture>
 #include <QGuiApplication>
 #include <QHash>
-#include <QImageReader>
 #include <QScreen>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -62,35 +63,29 @@ struct ReadResult {
     QString error;
 };
 
-ReadResult ReadPicture(const QString& fileName, QSize bound)
+ReadResult ReadPicture(const QString& fileName, QSize bound, PictureMemoryBudget& budget)
 {
     const QString shown = QDir::toNativeSeparators(fileName);
     const QString undecodable = QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu").arg(shown);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, undecodable};
-    BmpReader bmp;
-    switch (bmp.Read(file, bound)) {
-    case BmpReader::Status::Read: return {bmp.Picture(), {}};
-    case BmpReader::Status::Truncated:
+    BitmapDecoder decoder(budget);
+    switch (decoder.Read(file, bound)) {
+    case BitmapDecoder::Status::Read: return {decoder.Picture(), {}};
+    case BitmapDecoder::Status::Truncated:
         return {
             {},
             QStringLiteral("Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička")
                 .arg(shown)};
-    case BmpReader::Status::NotOurs: break;
+    case BitmapDecoder::Status::TooLarge:
+        return {{},
+                QCoreApplication::translate("TPictureSet",
+                                            "Obrázek „%1“ je příliš velký, nelze ho načíst")
+                    .arg(shown)};
+    case BitmapDecoder::Status::Undecodable: break;
     }
-    // Compressed and unusual bitmaps go to Qt's decoder, which holds them whole for a moment.
-    // The pictures are bitmaps whatever their content; nothing else is tried.
-    file.seek(0);
-    QImageReader reader(&file, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {{}, undecodable};
-    const QSize size = BmpReader::ReducedSize(image.size(), bound);
-    if (size == image.size())
-        return {image, {}};
-    return {image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}};
+    return {{}, undecodable};
 }
 
 } // namespace
@@ -115,8 +110,29 @@ QSize TPictureSet::PictureBound() const
                   : LargestCard(QSize(), 1);
 }
 
+TPictureSet::TPictureSet() : budget_(&PictureMemoryBudget::Shared()) {}
+
+void TPictureSet::Delete(int index)
+{
+    pictures_.Delete(index);
+    loadedFolder_.clear();
+}
+
+void TPictureSet::Clear()
+{
+    pictures_.Clear();
+    loadedFolder_.clear();
+}
+
+bool TPictureSet::HoldsSet(const QString& folder) const
+{
+    return !loadedFolder_.isEmpty() && loadedFolder_ == QDir::cleanPath(folder) &&
+           loadedBound_ == PictureBound();
+}
+
 int TPictureSet::AddPicture()
 {
+    loadedFolder_.clear();
     pictures_.Append(std::make_unique<CardPicture>());
     return Count() - 1;
 }
@@ -124,7 +140,7 @@ int TPictureSet::AddPicture()
 void TPictureSet::LoadPicture(const QString& fileName)
 {
     const int number = AddPicture();
-    ReadResult read = ReadPicture(fileName, PictureBound());
+    ReadResult read = ReadPicture(fileName, PictureBound(), *budget_);
     if (!read.error.isEmpty())
         throw KartixError(read.error);
     *pictures_.Items(number) = CardPicture(std::move(read.image));
@@ -151,7 +167,7 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
     QList<QFuture<ReadResult>> reads;
     if (bytes >= ParallelLoadBytes) {
         for (const QString& path : paths)
-            reads.append(QtConcurrent::run(ReadPicture, path, bound));
+            reads.append(QtConcurrent::run(ReadPicture, path, bound, std::ref(*budget_)));
     }
     // Nothing is left reading the folder once this returns, also after an error.
     const auto waitForAll = [&reads] {
@@ -160,7 +176,7 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
     };
     for (qsizetype number = 0; number < paths.size(); ++number) {
         ReadResult read =
-            reads.isEmpty() ? ReadPicture(paths[number], bound) : reads[number].result();
+            reads.isEmpty() ? ReadPicture(paths[number], bound, *budget_) : reads[number].result();
         const int added = AddPicture();
         if (!read.error.isEmpty()) {
             waitForAll();
@@ -172,6 +188,8 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
     }
     if (paths.size() < PictureCount)
         throw KartixError(QStringLiteral("Neúplná sada obrázků"));
+    loadedFolder_ = QDir::cleanPath(folder);
+    loadedBound_ = bound;
 }
 
 void ScanSetFolders(const QString& setsPath, TIntList& list)

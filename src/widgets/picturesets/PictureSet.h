@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class PictureMemoryBudget;
 class TIntList;
 
 // The 33 pictures of one set in memory: picture 0 is the back of every card, picture k the
@@ -30,14 +31,17 @@ public:
     // pixel ratio: a picture is never kept larger than this.
     static QSize LargestCard(QSize screenSize, qreal pixelRatio);
 
+    TPictureSet();
+
     // Appends an empty picture and returns its number.
     int AddPicture();
     // Appends a picture decoded from a Windows bitmap file, reduced to the largest card. When
-    // it does not decode or is shorter than its header says, an error naming the file is raised
-    // and the new picture stays in the set, empty.
+    // it does not decode, is shorter than its header says or would need more memory than the
+    // readers' budget holds, an error naming the file is raised and the new picture stays in
+    // the set, empty.
     void LoadPicture(const QString& fileName);
-    void Delete(int index) { pictures_.Delete(index); }
-    void Clear() { pictures_.Clear(); }
+    void Delete(int index);
+    void Clear();
     int Count() const { return pictures_.Count(); }
     CardPicture Items(int index) const { return *pictures_.Items(index); }
 
@@ -46,17 +50,27 @@ public:
     // decoded on all cores, but taken in number order on the calling thread, which runs no
     // event loop meanwhile: no timer fires while the set is half loaded.
     void LoadFromFolder(const QString& folder, const Progress& progress = {});
+    // Whether the set holds all the pictures of the folder, loaded at the present bound: a
+    // game started with them again needs no file read.
+    bool HoldsSet(const QString& folder) const;
     // The names of the faces, read with the pictures.
     const PictureNames& Names() const { return names_; }
 
     // The bound the pictures are reduced to; by default the largest card on the primary screen.
     void SetPictureBound(QSize bound) { bound_ = bound; }
     QSize PictureBound() const;
+    // The memory the readers share for pictures Qt's decoder holds whole; by default the one
+    // budget of the game.
+    void SetMemoryBudget(PictureMemoryBudget& budget) { budget_ = &budget; }
 
 private:
     OwningList<CardPicture> pictures_;
     PictureNames names_;
     QSize bound_;
+    PictureMemoryBudget* budget_;
+    // What the set holds whole, or an empty folder.
+    QString loadedFolder_;
+    QSize loadedBound_;
 };
 
 // A set offered to the player: its display name and the folder it was read from.

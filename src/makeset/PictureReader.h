@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QIODevice;
+
+// Reads one of a player's pictures, from any file and in any format Qt reads here, as the
+// square a set needs. The files come from anywhere, so a picture is refused before any of it is
+// decoded when what its header declares would cost more than the budgets below, and a picture
+// whose data ends before its header says it should is refused rather than shown half grey.
+// Safe to call from several threads at once: they share one memory budget.
+class PictureReader {
+public:
+    // Memory for decoding, shared by every picture read at the same time: a picture that alone
+    // needs more is refused, the others wait until enough is free. It holds a 24 MP PNG.
+    static constexpr qint64 MemoryBudget = qint64(256) << 20;
+    // Decoding time grows with the pixels a header declares, however little data follows it,
+    // so the pixels are bounded too, each limit about a second's work on one core: a JPEG read
+    // in one pass is decoded at an eighth of its size (a camera's photo)...
+    static constexpr qint64 MaxScaledPixels = 100'000'000;
+    // ...a progressive JPEG is decoded whole in several passes...
+    static constexpr qint64 MaxProgressivePixels = 16'000'000;
+    // ...and every other format is decoded at full size.
+    static constexpr qint64 MaxPixels = 24'000'000;
+
+    struct Result {
+        QImage picture; // null when the picture was refused
+        QString reason; // why, in Czech, without the file's name
+    };
+
+    // The centre square of the picture in the file, upright as its EXIF orientation says,
+    // scaled to size x size and opaque (transparent parts white). Only a regular file is
+    // opened, after following links: a pipe, device or socket is refused without waiting.
+    static Result Read(const QString& file, int size);
+    // The same for a picture on a random-access device; `formatHint` is the file's suffix.
+    static Result Read(QIODevice& device, const QByteArray& formatHint, int size);
+
+    // The largest square around the centre, scaled to size x size, opaque and 24-bit.
+    static QImage Square(const QImage& picture, int size);
+};
