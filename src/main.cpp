@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "AppIcon.h"
+#include "CommandLine.h"
 #include "ErrorReporter.h"
 #include "KartixApplication.h"
 #include "KartixVersion.h"
@@ -11,6 +13,7 @@
 #include "QuitSignals.h"
 #include "SystemAppPaths.h"
 #include "core/DateTime.h"
+#include "core/KartixError.h"
 #include "core/RegionalFormats.h"
 #include "services/RandomSource.h"
 
@@ -27,6 +30,9 @@ constexpr int SoundStartDelay = 500;
 
 int main(int argc, char* argv[])
 {
+    // They only print, so they work without a display, over SSH too.
+    if (AsksForHelpOrVersion(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The error box outlives the application object, which reports to it to the end.
     QtDialogs dialogs;
     ErrorReporter errors(dialogs);
@@ -35,6 +41,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(KartixName);
     QApplication::setApplicationVersion(KartixVersion);
     QApplication::setDesktopFileName(KartixAppId);
+    QApplication::setWindowIcon(KartixIcon());
 
     // --help and --version print and end the program; an unknown option ends it with an error.
     // Qt's own options (-platform, -style, ...) are taken out by QApplication before this.
@@ -51,8 +58,14 @@ int main(int argc, char* argv[])
     StdRandom random;
     SystemDateTime clock;
     SystemAppPaths paths;
-    QtDesktop desktop;
-    QtSoundService sounds(paths.BesideExecutable(QStringLiteral("sounds")));
+    try {
+        paths.GameFilesFolder();
+    } catch (const KartixError& missing) {
+        errors.Report(missing);
+        return 1;
+    }
+    QtDesktop desktop(dialogs);
+    QtSoundService sounds(paths.GameFile(QStringLiteral("sounds")));
     Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the

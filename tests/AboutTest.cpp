@@ -28,8 +28,8 @@ protected:
 TEST_F(About, ShowsProductVersionMakerAndAddressInAFixedWindow)
 {
     EXPECT_EQ(about.windowTitle(), QStringLiteral("O aplikaci..."));
-    EXPECT_EQ(about.minimumSize(), QSize(286, 181));
-    EXPECT_EQ(about.maximumSize(), QSize(286, 181));
+    EXPECT_EQ(about.minimumSize(), QSize(286, 201));
+    EXPECT_EQ(about.maximumSize(), QSize(286, 201));
     EXPECT_EQ(Child<QWidget>(about, "Shape1")->geometry(), QRect(0, 0, 286, 65));
     EXPECT_EQ(Child<QWidget>(about, "Shape1")->palette().color(QPalette::Window),
               QColor(Qt::white));
@@ -50,13 +50,15 @@ TEST_F(About, ShowsProductVersionMakerAndAddressInAFixedWindow)
     EXPECT_EQ(address->MouseMoveStyle, TFontStyles(TFontStyle::Underline));
 
     EXPECT_EQ(Child<QPushButton>(about, "Button1")->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(Child<QLabel>(about, "lbObrazky")->text(),
+              QStringLiteral("Obrázky: Noto Emoji © Google, Apache 2.0"));
 }
 
 TEST_F(About, EveryTextFitsItsControlAndTheControlsFitTheWindow)
 {
     about.show();
     const QRect client = about.rect();
-    for (const char* name : {"Label1", "Label2", "Label3", "URLLabel1", "Button1"}) {
+    for (const char* name : {"Label1", "Label2", "Label3", "URLLabel1", "Button1", "lbObrazky"}) {
         SCOPED_TRACE(name);
         QWidget* widget = Child<QWidget>(about, name);
         EXPECT_TRUE(client.contains(widget->geometry()));
@@ -68,6 +70,8 @@ TEST_F(About, EveryTextFitsItsControlAndTheControlsFitTheWindow)
     EXPECT_GE(Child<QWidget>(about, "Label3")->y(), 65);
     EXPECT_LT(Child<QWidget>(about, "URLLabel1")->geometry().bottom(),
               Child<QWidget>(about, "Button1")->y());
+    EXPECT_LT(Child<QWidget>(about, "Button1")->geometry().bottom(),
+              Child<QWidget>(about, "lbObrazky")->y());
 }
 
 TEST_F(About, ClickingTheAddressOpensItAndKeepsTheDialogOpen)

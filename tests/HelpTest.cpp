@@ -197,6 +197,27 @@ TEST_F(Help, OpeningShowsTheDefaultTopicInCzechWithItsPictureAndTheContents)
     EXPECT_EQ(Contents().topLevelItem(0)->childCount(), 7);
 }
 
+TEST_F(Help, PicturesAreDrawnAtTheScreensPixelRatio)
+{
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    const QUrl logo(QStringLiteral("images/kartix.png"));
+    const QVariant plain = Browser().Resource(QTextDocument::ImageResource, logo, 1);
+    EXPECT_EQ(QImage::fromData(plain.toByteArray()).size(), QSize(48, 48));
+
+    // Twice the pixels on a screen of scale 2 (or 1.5), still 48 x 48 on the page.
+    for (const qreal ratio : {1.5, 2.0}) {
+        const QImage sharp =
+            Browser().Resource(QTextDocument::ImageResource, logo, ratio).value<QImage>();
+        EXPECT_EQ(sharp.size(), QSize(96, 96)) << ratio;
+        EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(48, 48)) << ratio;
+    }
+    // A page is a page at any scale.
+    EXPECT_TRUE(Browser()
+                    .Resource(QTextDocument::HtmlResource, QUrl(QStringLiteral("index.html")), 2)
+                    .toByteArray()
+                    .contains("<title>Kartix</title>"));
+}
+
 TEST_F(Help, LinksLeadBetweenTopicsAndBackAndOutOfTheFileToTheDesktop)
 {
     ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));

@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         env.paths.dataFolder = data.path();
-        env.paths.executableFolder = exe.path();
+        env.paths.gameFilesFolder = exe.path();
         const QString set = exe.path() + QStringLiteral("/sets/zvirata");
         QDir().mkpath(set);
         WriteTestPictureSet(set);
@@ -469,7 +469,7 @@ TEST_F(MainForm, UnwritableHistoryFolderGivesOneWarningAtTheEndOfTheGame)
 
 TEST_F(MainForm, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
 {
-    env.paths.executableFolder = exe.path() + QStringLiteral("/with blanks");
+    env.paths.gameFilesFolder = exe.path() + QStringLiteral("/with blanks");
     StartUserGame();
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_F1);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "QtDesktop.h"
+#include "support/Fakes.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,7 +28,8 @@ TEST(QtDesktop, ShowsTheHelpInOneReusedWindowAndNothingForAFileThatIsNoHelp)
         return found;
     };
     const QTemporaryDir notAHelpFile;
-    QtDesktop desktop;
+    ScriptedDialogs dialogs;
+    QtDesktop desktop(dialogs);
     desktop.ShowHelp(notAHelpFile.path());
     EXPECT_TRUE(helpWindows().isEmpty());
 
@@ -34,3 +39,61 @@ TEST(QtDesktop, ShowsTheHelpInOneReusedWindowAndNothingForAFileThatIsNoHelp)
     EXPECT_EQ(helpWindows().front()->parentWidget(), nullptr);
     EXPECT_FALSE(helpWindows().front()->isModal());
 }
+
+namespace {
+
+// Stands in for the desktop's handler of one URL scheme for the life of the object.
+class Opener : public QObject {
+    Q_OBJECT
+public:
+    explicit Opener(const QString& scheme) : scheme_(scheme)
+    {
+        QDesktopServices::setUrlHandler(scheme_, this, "Open");
+    }
+    ~Opener() override { QDesktopServices::unsetUrlHandler(scheme_); }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened.append(url); }
+
+private:
+    QString scheme_;
+};
+
+} // namespace
+
+TEST(QtDesktop, HandsAddressesAndFilesToTheDesktopAndSaysSoWhenItHasNoProgramForThem)
+{
+    ScriptedDialogs dialogs;
+    QtDesktop desktop(dialogs);
+    const QString changes = QStringLiteral("/usr/share/kartix/whatsnew.txt");
+    const QString address = QStringLiteral("https://kartix.example.org");
+    {
+        Opener files(QStringLiteral("file"));
+        Opener web(QStringLiteral("https"));
+        desktop.OpenFile(changes);
+        desktop.OpenUrl(address);
+        EXPECT_EQ(files.opened, QList<QUrl>{QUrl::fromLocalFile(changes)});
+        EXPECT_EQ(web.opened, QList<QUrl>{QUrl(address)});
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+
+    // The test platform, like a desktop without xdg-open, has no program for either.
+    desktop.OpenFile(changes);
+    desktop.OpenUrl(address);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    for (const ScriptedDialogs::Message& message : dialogs.messages) {
+        EXPECT_EQ(message.kind, ScriptedDialogs::Kind::Warning);
+        EXPECT_EQ(message.caption, QStringLiteral("Kartix"));
+    }
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Soubor „/usr/share/kartix/whatsnew.txt“ se nepodařilo otevřít: "
+                             "systém nemá program, který by ho otevřel.\n\nTen obvykle přináší "
+                             "balíček xdg-utils spolu s textovým editorem."));
+    EXPECT_EQ(dialogs.messages[1].text,
+              QStringLiteral("Adresu https://kartix.example.org se nepodařilo otevřít: systém "
+                             "nemá program, který by ji otevřel.\n\nTen obvykle přináší "
+                             "balíček xdg-utils spolu s webovým prohlížečem."));
+}
+
+#include "QtDesktopTest.moc"

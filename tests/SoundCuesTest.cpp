@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         env.paths.dataFolder = data.path();
-        env.paths.executableFolder = exe.path();
+        env.paths.gameFilesFolder = exe.path();
         const QString set = exe.path() + QStringLiteral("/sets/zvirata");
         QDir().mkpath(set);
         WriteTestPictureSet(set);

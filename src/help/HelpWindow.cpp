@@ -5,6 +5,7 @@
 #include "services/Desktop.h"
 
 #include <QAction>
+#include <QImage>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -24,12 +25,30 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
     setOpenLinks(false);
 }
 
-QVariant HelpBrowser::loadResource(int, const QUrl& name)
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    return Resource(type, name, devicePixelRatioF());
+}
+
+QVariant HelpBrowser::Resource(int type, const QUrl& name, qreal pixelRatio) const
 {
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (!file_ || url.scheme() != TopicScheme)
         return {};
-    const std::optional<QByteArray> data = file_->Read(url.path(QUrl::FullyDecoded));
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (type == QTextDocument::ImageResource && pixelRatio > 1) {
+        const qsizetype suffix = path.lastIndexOf(u'.');
+        if (suffix > path.lastIndexOf(u'/') + 1) {
+            const std::optional<QByteArray> dense =
+                file_->Read(path.left(suffix) + QStringLiteral("@2x") + path.mid(suffix));
+            QImage picture;
+            if (dense && picture.loadFromData(*dense)) {
+                picture.setDevicePixelRatio(2);
+                return picture;
+            }
+        }
+    }
+    const std::optional<QByteArray> data = file_->Read(path);
     return data ? QVariant(*data) : QVariant();
 }
 

@@ -22,6 +22,10 @@ public:
 
     void SetFile(const ChmFile* file) { file_ = file; }
     QVariant loadResource(int type, const QUrl& name) override;
+    // A page, style sheet or picture of the file for a screen of the given pixel ratio. Above
+    // 1, a picture "name.png" is the file's "name@2x.png" where it has one, so it is drawn
+    // sharp.
+    QVariant Resource(int type, const QUrl& name, qreal pixelRatio) const;
 
     static QUrl TopicUrl(const QString& chmPath);
 

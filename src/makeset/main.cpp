@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "AppIcon.h"
 #include "KartixVersion.h"
 #include "MakeSetCommand.h"
 #include "MakeSetWindow.h"
@@ -13,7 +14,8 @@
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Kartix"));
+    // Also its window class, by which a desktop tells its windows from the game's.
+    QCoreApplication::setApplicationName(QStringLiteral("kartix-makeset"));
     QCoreApplication::setApplicationVersion(KartixVersion);
     SystemAppPaths paths;
     if (argc > 1) {
@@ -27,6 +29,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString(KartixAppId) + QStringLiteral(".makeset"));
+    QApplication::setWindowIcon(KartixIcon());
     QtDialogs dialogs;
     MakeSetWindow window(paths, dialogs);
     window.show();

@@ -2,23 +2,41 @@
 #include "QtDesktop.h"
 
 #include "HelpWindow.h"
+#include "services/Dialogs.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 
-QtDesktop::QtDesktop() = default;
+QtDesktop::QtDesktop(Dialogs& dialogs) : dialogs_(dialogs) {}
 
 QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::OpenUrl(const QString& address)
 {
     // Like the shell's open verb, a plain path opens the file it names.
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    if (!QDesktopServices::openUrl(QUrl::fromUserInput(address)))
+        dialogs_.Warning(QApplication::activeWindow(),
+                         QCoreApplication::translate(
+                             "QtDesktop", "Adresu %1 se nepodařilo otevřít: systém nemá "
+                                          "program, který by ji otevřel.\n\nTen obvykle přináší "
+                                          "balíček xdg-utils spolu s webovým prohlížečem.")
+                             .arg(address),
+                         QStringLiteral("Kartix"));
 }
 
 void QtDesktop::OpenFile(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        dialogs_.Warning(QApplication::activeWindow(),
+                         QCoreApplication::translate(
+                             "QtDesktop", "Soubor „%1“ se nepodařilo otevřít: systém nemá "
+                                          "program, který by ho otevřel.\n\nTen obvykle přináší "
+                                          "balíček xdg-utils spolu s textovým editorem.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         QStringLiteral("Kartix"));
 }
 
 void QtDesktop::ShowHelp(const QString& chmPath)

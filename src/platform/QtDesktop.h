@@ -5,13 +5,15 @@
 
 #include <memory>
 
+class Dialogs;
 class HelpWindow;
 
-// Holds the help window once it was shown, so it must be destroyed before the application
-// object.
+// Hands addresses and files to the desktop's handlers (xdg-open) and tells the user when the
+// desktop has none. Holds the help window once it was shown, so it must be destroyed before the
+// application object.
 class QtDesktop : public Desktop {
 public:
-    QtDesktop();
+    explicit QtDesktop(Dialogs& dialogs);
     ~QtDesktop() override;
     QtDesktop(const QtDesktop&) = delete;
     QtDesktop& operator=(const QtDesktop&) = delete;
@@ -21,5 +23,6 @@ public:
     void ShowHelp(const QString& chmPath) override;
 
 private:
+    Dialogs& dialogs_;
     std::unique_ptr<HelpWindow> help_;
 };

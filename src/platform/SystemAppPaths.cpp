@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SystemAppPaths.h"
 
+#include "GameFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -52,7 +54,8 @@ QString SystemAppPaths::ConfigFolder() const
     return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
-QString SystemAppPaths::ExecutableFolder() const
+QString SystemAppPaths::GameFilesFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    return FindGameFiles(QCoreApplication::applicationFilePath(),
+                         QStringLiteral(KARTIX_DATA_FROM_PROGRAMS));
 }

@@ -6,6 +6,7 @@
 class SystemAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override;
-    QString ExecutableFolder() const override;
     QString ConfigFolder() const override;
+    // Raises a KartixError when the game's files are missing.
+    QString GameFilesFolder() const override;
 };

@@ -71,6 +71,15 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
     address->setFont(underlined);
     PlaceLabel(address, QStringLiteral("URLLabel1"), makerAddress, {28, 107});
 
+    // The credit for the emoji pictures of the bundled sets, which are Google's.
+    QLabel* credit = PlaceLabel(new QLabel(this), QStringLiteral("lbObrazky"),
+                                tr("Obrázky: Noto Emoji © Google, Apache 2.0"), {8, 0});
+    QFont small = credit->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    credit->setFont(small);
+    credit->adjustSize();
+    credit->move(8, ClientHeight - 4 - credit->height());
+
     // Not made the default button: as the only control that takes the focus it answers Enter
     // and the space bar anyway. Esc is no cancel key here (keyPressEvent).
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);

@@ -199,7 +199,7 @@ void TMainForm::FormCreate()
     history_->LoadFromFile(platform_.paths.HistoryFile());
     ReportMovedHistory();
     // The installed sets first, then the player's own.
-    ScanSetFolders(QStringList{platform_.paths.BesideExecutable(QStringLiteral("sets/")),
+    ScanSetFolders(QStringList{platform_.paths.GameFile(QStringLiteral("sets/")),
                                platform_.paths.UserSetsFolder()},
                    setFolders_);
     UpdateStatus();
@@ -514,12 +514,12 @@ void TMainForm::mmKonecClick()
 
 void TMainForm::mmNapovedaClick()
 {
-    platform_.desktop.ShowHelp(platform_.paths.BesideExecutable(QStringLiteral("kartix.chm")));
+    platform_.desktop.ShowHelp(platform_.paths.GameFile(QStringLiteral("kartix.chm")));
 }
 
 void TMainForm::mmCoJeNovehoClick()
 {
-    platform_.desktop.OpenFile(platform_.paths.BesideExecutable(QStringLiteral("whatsnew.txt")));
+    platform_.desktop.OpenFile(platform_.paths.GameFile(QStringLiteral("whatsnew.txt")));
 }
 
 void TMainForm::mmOAplikaciClick()

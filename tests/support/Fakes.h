@@ -66,10 +66,10 @@ public:
 class FixedAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override { return dataFolder; }
-    QString ExecutableFolder() const override { return executableFolder; }
+    QString GameFilesFolder() const override { return gameFilesFolder; }
     QString ConfigFolder() const override { return configFolder; }
     QString dataFolder;
-    QString executableFolder;
+    QString gameFilesFolder;
     // Empty: nothing is kept between the windows of a test.
     QString configFolder;
 };

@@ -6,9 +6,9 @@ QString WithTrailingSlash(const QString& path)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
-QString AppPaths::BesideExecutable(const QString& name) const
+QString AppPaths::GameFile(const QString& name) const
 {
-    return WithTrailingSlash(ExecutableFolder()) + name;
+    return WithTrailingSlash(GameFilesFolder()) + name;
 }
 
 QString AppPaths::KartixDataFolder() const

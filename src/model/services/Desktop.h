@@ -3,8 +3,8 @@
 
 #include <QString>
 
-// Hands web addresses and files to the desktop's default handlers and shows the help. Nothing
-// is reported when a handler is missing or fails.
+// Hands web addresses and files to the desktop's default handlers and shows the help. When the
+// desktop has no handler at all the user is told; what a handler does afterwards is its own.
 class Desktop {
 public:
     virtual ~Desktop() = default;

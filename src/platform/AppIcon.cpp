@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "AppIcon.h"
+
+#include <QDirIterator>
+
+QIcon KartixIcon()
+{
+    QIcon builtIn;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("kartix-*.png")});
+    while (sizes.hasNext())
+        builtIn.addFile(sizes.next());
+    return QIcon::fromTheme(QStringLiteral("kartix"), builtIn);
+}
