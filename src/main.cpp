@@ -6,6 +6,7 @@
 #include "KartixVersion.h"
 #include "MainFormU.h"
 #include "Platform.h"
+#include "QtAnnouncer.h"
 #include "QtDesktop.h"
 #include "QtDialogs.h"
 #include "QtSoundService.h"
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
     }
     QtDesktop desktop(dialogs);
     QtSoundService sounds(paths.GameFile(QStringLiteral("sounds")));
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds};
+    QtAnnouncer announcer(timers);
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds, announcer};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the
     // event loop instead of ending the program unsaved.

@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -29,11 +31,12 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
+        Listen();
         QApplication::setActiveWindow(&panel);
         panel.setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(panel.hasFocus());
     }
-    BoardAccess& Access() { return board->Access(); }
+    BoardAccess& Access() { return *access; }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(&panel, key, modifiers);
@@ -181,50 +184,190 @@ TEST_F(BoardAccess_, FocusMarkIsDrawnOverTheCardOnlyAfterKeyboardUse)
     EXPECT_FALSE(Card(5).Image()->FocusMark()) << "no mark without the focus";
 }
 
-TEST_F(BoardAccess_, RevealPairAndMissAreAnnouncedOnTheCards)
+TEST_F(BoardAccess_, CardNamesSayWhatTheCardsShowAndWhoFoundThePair)
 {
     DealUsers(1, 0);
     board->Players().Items(0)->SetName(QStringLiteral("Jana"));
     const int first = 0;
     const int partner = Partner(first);
     const int other = NonPartner(first);
-    events.Clear();
-
+    EXPECT_EQ(Access().CardName(first), QStringLiteral("řádek 1, sloupec 1, rubem nahoru"));
     Key(Qt::Key_Space);
-    env.timers.advance(6 * TKarta::AnimationInterval);
-    EXPECT_EQ(Events(Card(first).Image(), QAccessible::NameChanged), 0)
-        << "still face down half-way";
     Finish();
-    EXPECT_EQ(Events(Card(first).Image(), QAccessible::NameChanged), 1);
     EXPECT_EQ(Access().CardName(first).section(u',', 2),
               QStringLiteral(" lícem nahoru: obrázek %1").arg(Card(first).PairId()));
-
     KeysTo(partner);
-    events.Clear();
     Key(Qt::Key_Space);
     Finish();
-    for (const int card : {first, partner}) {
-        EXPECT_EQ(Events(Card(card).Image(), QAccessible::NameChanged), 1);
+    for (const int card : {first, partner})
         EXPECT_TRUE(Access().CardName(card).endsWith(
             QStringLiteral(", nalezeno: obrázek %1 (Jana)").arg(Card(first).PairId())));
-    }
-
     KeysTo(other);
     Key(Qt::Key_Space);
-    Finish();
     const int miss = NonPartner(other);
     KeysTo(miss);
-    events.Clear();
     Key(Qt::Key_Space);
     Finish();
-    EXPECT_EQ(Events(Card(other).Image(), QAccessible::NameChanged), 1);
     EXPECT_TRUE(Access().CardName(miss).endsWith(QStringLiteral(", neshoda")));
-    events.Clear();
+}
+
+// What a blind player hears of the game, in order.
+class BoardNews : public BoardAccess_ {
+protected:
+    void SetUp() override
+    {
+        BoardAccess_::SetUp();
+        // The cards turned, to know what was said of them.
+        board->OnCardRevealed = [this](TKarta& card) {
+            turned.push_back(board->Cards().IndexOf(&card));
+            access->CardRevealed(card);
+        };
+    }
+    QString Place(int index) const
+    {
+        const int dimension = board->Dimension();
+        return QStringLiteral("obrázek %1, řádek %2, sloupec %3")
+            .arg(board->Cards().Items(index)->PairId())
+            .arg(index / dimension + 1)
+            .arg(index % dimension + 1);
+    }
+    QStringList Said()
+    {
+        QStringList said = env.announcer.messages;
+        env.announcer.messages.clear();
+        return said;
+    }
+    // Deals to players named as the options dialog names them.
+    void DealNamed(int boardSize, std::initializer_list<std::pair<PlayerRole, int>> players)
+    {
+        board->SetPlayerCount(static_cast<int>(players.size()));
+        for (int i = 0; i < board->PlayerCount(); ++i)
+            board->Players().Items(i)->SetName(QStringLiteral("Hráč č.%1").arg(i + 1));
+        Deal(boardSize, players);
+    }
+    void Turn(int index)
+    {
+        KeysTo(index);
+        Key(Qt::Key_Space);
+    }
+
+    std::vector<int> turned;
+};
+
+TEST_F(BoardNews, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
+{
+    DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::User, 0}});
+    board->Players().Items(0)->SetName(QStringLiteral("Jana"));
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. "
+                                                 "Začíná Hráč č.1.")});
+    const int first = AvailableCard(board->Cards());
+    Turn(first);
+    Turn(Partner(first));
+    Finish();
+    EXPECT_EQ(
+        Said(),
+        (QStringList{
+            Place(first) + u'.', Place(Partner(first)) + u'.',
+            QStringLiteral("Dvojice: obrázek %1. Jana má 1 bod.").arg(Card(first).PairId())}));
+
+    const int other = AvailableCard(board->Cards());
+    const int miss = NonPartner(other);
+    Turn(other);
+    Turn(miss);
+    Finish();
+    EXPECT_EQ(Said(),
+              (QStringList{Place(other) + u'.', Place(miss) + u'.', QStringLiteral("Neshoda.")}));
+    access->RepeatLastTurn();
+    EXPECT_EQ(Said(),
+              QStringList{QStringLiteral("Jana: %1; %2. Neshoda.").arg(Place(other), Place(miss))});
     env.timers.advance(THraciPlocha::FlipBackInterval);
-    for (const int card : {other, miss})
-        EXPECT_EQ(Events(Card(card).Image(), QAccessible::NameChanged), 1);
-    EXPECT_EQ(Events(Card(first).Image(), QAccessible::NameChanged), 0)
-        << "a name that did not change is not announced";
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Na tahu: Hráč č.2.")});
+
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    Said();
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Okraj. ") + Access().CardName(0)})
+        << "an arrow against the edge says where the mark stays";
+}
+
+TEST_F(BoardNews, ComputerCardsHintRefusalsAndScoresAreTold)
+{
+    DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::Computer, 4}});
+    Said();
+    board->RandomHint();
+    ASSERT_TRUE(board->HintActive());
+    ASSERT_EQ(turned.size(), 2U);
+    EXPECT_EQ(
+        Said(),
+        QStringList{QStringLiteral("Nápověda: %1; %2.").arg(Place(turned[0]), Place(turned[1]))});
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Počkejte, karty se otáčejí.")});
+    env.timers.advance(FlipTime + THraciPlocha::FlipBackInterval);
+    turned.clear();
+
+    const int first = AvailableCard(board->Cards());
+    Turn(first);
+    Finish();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Said().back(), QStringLiteral("Karta je už otočená."));
+    Turn(NonPartner(first));
+    env.timers.advance(FlipTime + THraciPlocha::FlipBackInterval);
+    EXPECT_EQ(Said().back(), QStringLiteral("Na tahu: Hráč č.2, počítač."));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Na tahu je počítač.")});
+
+    // The computer's turn: each card with its place, then the outcome.
+    turned.clear();
+    while (board->CurrentPlayerIndex() == 1 && board->GameRunning())
+        env.timers.advance(10);
+    const QStringList said = Said();
+    ASSERT_GE(turned.size(), 2U);
+    int at = 0;
+    for (const int card : turned) {
+        at = static_cast<int>(said.indexOf(Place(card) + u'.', at));
+        EXPECT_GE(at, 0) << "computer's card " << card << " in " << said.join(u'|').toStdString();
+    }
+    EXPECT_EQ(said.back(), QStringLiteral("Na tahu: Hráč č.1."));
+    EXPECT_TRUE(said.contains(QStringLiteral("Neshoda.")));
+
+    access->SpeakStatus(QStringLiteral("0:00:12"));
+    const int left = board->Cards().FaceDownCount();
+    EXPECT_EQ(Said(),
+              QStringList{QStringLiteral("Na tahu: Hráč č.1. Skóre: Hráč č.1 má 0, Hráč č.2 "
+                                         "má %1. Zbývá karet: %2. Čas hry: 0:00:12.")
+                              .arg(board->Players().Items(1)->Score())
+                              .arg(left)});
+}
+
+TEST_F(BoardNews, NoFaceDownPictureIsEverToldAndNothingWhileNobodyListens)
+{
+    Deal(0, {{PlayerRole::Computer, 1}, {PlayerRole::Computer, 4}});
+    env.timers.advance(20000);
+    access->SpeakStatus(QStringLiteral("0:00:20"));
+    access->RepeatLastTurn();
+    const QString said = Said().join(u'|');
+    ASSERT_FALSE(said.isEmpty());
+    for (int i = 0; i < board->Cards().Count(); ++i) {
+        const bool pairSeen = std::any_of(turned.begin(), turned.end(), [&](int t) {
+            return Card(t).PairId() == Card(i).PairId();
+        });
+        const QRegularExpression picture(QStringLiteral("obrázek %1\\b").arg(Card(i).PairId()));
+        if (!pairSeen) {
+            EXPECT_FALSE(said.contains(picture)) << "picture of unseen card " << i;
+        }
+    }
+
+    env.announcer.listening = false;
+    DealUsers(2, 0);
+    const int first = AvailableCard(board->Cards());
+    Turn(first);
+    Turn(NonPartner(first));
+    env.timers.advance(FlipTime + THraciPlocha::FlipBackInterval);
+    Key(Qt::Key_Up);
+    access->SpeakStatus(QStringLiteral("0:00:01"));
+    access->RepeatLastTurn();
+    access->GameOver(QStringLiteral("0:00:01"));
+    EXPECT_EQ(Said(), QStringList());
 }
 
 TEST_F(BoardAccess_, MovingTheMarkMakesTheCardTheAccessibleFocus)

@@ -13,6 +13,11 @@ namespace {
 
 class CardAccessible_ : public BoardFixture {
 protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        Listen();
+    }
     void NamePictures()
     {
         QFile ini(folder.filePath(QStringLiteral("set.ini")));
@@ -87,6 +92,9 @@ TEST_F(CardAccessible_, CardsAreButtonsNamedByTheirPlaceAndWhatTheyShow)
         EXPECT_EQ(Of(i)->role(), QAccessible::Button);
     EXPECT_EQ(Name(6), QStringLiteral("řádek 2, sloupec 3, rubem nahoru"));
     EXPECT_EQ(Of(6)->parent()->object(), &panel);
+    EXPECT_EQ(
+        Of(6)->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{QStringLiteral("mezerník")});
 
     const QString face = QStringLiteral("zvíře %1").arg(Card(6).PairId());
     Of(6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

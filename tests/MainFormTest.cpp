@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -589,7 +591,7 @@ TEST_F(MainForm, BoardHasTheFocusInAGameAndAfterADialogAndTheShortcutsStillWork)
     ASSERT_TRUE(Child<TPanel>(*form, "Panel1")->hasFocus())
         << "a new game gives the board the focus";
     QTest::keyClick(Child<TPanel>(*form, "Panel1"), Qt::Key_Right);
-    EXPECT_EQ(Board().Access().FocusIndex(), 1);
+    EXPECT_EQ(BoardAccess::Of(Child<TPanel>(*form, "Panel1"))->FocusIndex(), 1);
 
     Trigger("mmVysledkyHry");
     QApplication::setActiveWindow(form.get());
@@ -635,7 +637,7 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
     const Case cases[] = {
         {options,
          {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
-          "rbUzivatel", "rbPocitac", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
+          "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
         {Child<QDialog>(*form, "KonecHry"), {"lvVysledky", "Button1", "BitBtn1"}},
         {Child<QDialog>(*form, "Vysledky"), {"memoVysledky", "btnVymazat", "btnOK"}},
     };
@@ -787,4 +789,100 @@ TEST_F(MainForm, F11TogglesFullScreenAndTheBoardLaysItselfOut)
     EXPECT_EQ(form->geometry(), normal);
     EXPECT_EQ(Board().CardWidth(), cardWidth);
     EXPECT_TRUE(cardsFit());
+}
+
+TEST_F(MainForm, MenusOpenWithF10AndCarryMnemonicsOnTheSameCaptions)
+{
+    const std::vector<std::pair<const char*, QString>> items{
+        {"mmNovaHra", QStringLiteral("&Nová hra...")},
+        {"mmPrerusitHru", QStringLiteral("&Přerušit aktuální hru")},
+        {"mmNastaveni", QStringLiteral("&Možnosti hry...")},
+        {"mmNahodnaNapoveda", QStringLiteral("Ná&hodná nápověda")},
+        {"mmVysledkyHry", QStringLiteral("Přehled &odehraných her...")},
+        {"mmKonec", QStringLiteral("&Konec")},
+        {"mmNapoveda", QStringLiteral("&Nápověda")},
+        {"mmCoJeNoveho", QStringLiteral("&Co je nového?")},
+        {"mmOAplikaci", QStringLiteral("&O aplikaci...")}};
+    for (const auto& [name, caption] : items)
+        EXPECT_EQ(form->Action(name)->text(), caption);
+    QMenuBar* bar = form->menuBar();
+    QAccessibleInterface* menus = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_EQ(menus->childCount(), 2);
+    const std::pair<QString, QString> titles[] = {
+        {QStringLiteral("Hra"), QStringLiteral("Alt+H")},
+        {QStringLiteral("Nápověda"), QStringLiteral("Alt+N")}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(menus->child(i)->text(QAccessible::Name), titles[i].first);
+        EXPECT_EQ(menus->child(i)->text(QAccessible::Accelerator), titles[i].second);
+    }
+
+    QApplication::setActiveWindow(form.get());
+    StartUserGame();
+    QTest::keyClick(Child<TPanel>(*form, "Panel1"), Qt::Key_F10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->menu()->objectName(), QStringLiteral("Hra1"));
+    EXPECT_TRUE(bar->activeAction()->menu()->isVisible());
+    bar->activeAction()->menu()->close();
+}
+
+TEST_F(MainForm, KeysTellTheStatusAndTheLastTurnAndARefusedHint)
+{
+    QApplication::setActiveWindow(form.get());
+    StartUserGame(2);
+    TPanel* board = Child<TPanel>(*form, "Panel1");
+    ASSERT_TRUE(board->hasFocus());
+    EXPECT_EQ(env.announcer.messages,
+              QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. Začíná "
+                                         "Hráč č.1.")});
+    Wait(5 * Second);
+    QTest::keyClick(board, Qt::Key_S);
+    EXPECT_EQ(env.announcer.messages.back(),
+              QStringLiteral("Na tahu: Hráč č.1. Skóre: Hráč č.1 má 0, Hráč č.2 má 0. Zbývá "
+                             "karet: 16. Čas hry: 00:00:05."));
+    const int card = AvailableCard(Board().Cards());
+    const int partner = PartnerOf(Board().Cards(), card);
+    PlayPair();
+    QTest::keyClick(board, Qt::Key_T);
+    const QString face = Card(card).FaceName();
+    const auto place = [&](int index) {
+        return QStringLiteral("%1, řádek %2, sloupec %3")
+            .arg(face)
+            .arg(index / 4 + 1)
+            .arg(index % 4 + 1);
+    };
+    EXPECT_EQ(
+        env.announcer.messages.back(),
+        QStringLiteral("Hráč č.1: %1; %2. Dvojice: %3.").arg(place(card), place(partner), face));
+
+    QTest::keyClick(board, Qt::Key_F5);
+    ASSERT_TRUE(Board().HintActive());
+    Wait(13 * TKarta::AnimationInterval + THraciPlocha::FlipBackInterval);
+    QTest::keyClick(board, Qt::Key_F5);
+    EXPECT_EQ(env.announcer.messages.back(), QStringLiteral("Nápovědu teď nelze použít."));
+}
+
+TEST_F(MainForm, EndOfGameTellsTheResultAndItsRowsAndDurationReadWell)
+{
+    StartUserGame();
+    Wait(65 * Second);
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        auto& end = dynamic_cast<TKonecHry&>(dialog);
+        EXPECT_EQ(env.announcer.messages.back(),
+                  QStringLiteral("Konec hry. 1. Hráč č.1, 8 bodů. Čas trvání hry: 00:01:05."))
+            << "told as the dialog opens";
+        QTreeWidget* list = end.lvVysledky();
+        EXPECT_EQ(list->currentItem(), list->topLevelItem(0)) << "arrows read from the first row";
+        QAccessibleInterface* ranking = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(ranking->tableInterface(), nullptr);
+        QAccessibleInterface* cell = ranking->tableInterface()->cellAt(0, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1. Hráč č.1, skóre 8"));
+        QAccessibleInterface* duration = QAccessible::queryAccessibleInterface(end.lbCasHry());
+        const auto labels = duration->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Čas trvání hry:"));
+    });
+    while (Board().GameRunning())
+        PlayPair();
+    EXPECT_TRUE(env.dialogs.modalSteps.empty());
 }

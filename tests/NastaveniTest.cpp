@@ -7,6 +7,7 @@
 #include "support/SetIni.h"
 #include "support/UserInput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -45,7 +46,7 @@ protected:
         setFolders.Add(AddSetFolder(QStringLiteral("zvirata"), "[SET]\r\nName=Zvířátka\r\n"));
         setFolders.Add(AddSetFolder(QStringLiteral("bezjmena"), "[SET]\r\n"));
         setFolders.Add(AddSetFolder(QStringLiteral("ovoce"), "[set]\r\nname = \"Ovoce\"\r\n"));
-        dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs);
+        dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs, env.announcer);
     }
 
     QString AddSetFolder(const QString& name, const QString& setIni)
@@ -376,7 +377,7 @@ TEST_F(Nastaveni, WithoutPictureSetOkShowsTheErrorEveryTimeAndOnlyStornoCloses)
 {
     setFolders.Clear();
     setFolders.Add(AddSetFolder(QStringLiteral("bezjmena"), "[SET]\r\nName={---}\r\n"));
-    dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs);
+    dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs, env.announcer);
     OpenForNewGame();
     EXPECT_FALSE(dialog->SelectedPictureSet().has_value());
 
@@ -437,7 +438,7 @@ TEST_F(Nastaveni, ALongSetNameIsShortenedInTheListButChosenWhole)
     const QString longName = QStringLiteral("Velmi dlouhé jméno ").repeated(100) + u'!';
     TIntList folders;
     folders.Add(AddSetFolder(QStringLiteral("dlouha"), "[SET]\r\nName=" + longName + "\r\n"));
-    TNastaveni withLongName(folders, env.dialogs);
+    TNastaveni withLongName(folders, env.dialogs, env.announcer);
     const auto* list = withLongName.findChild<QComboBox*>(QStringLiteral("cbPictureSets"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 1);
@@ -449,4 +450,76 @@ TEST_F(Nastaveni, ALongSetNameIsShortenedInTheListButChosenWhole)
     EXPECT_LE(withLongName.width(), 600);
     ASSERT_TRUE(withLongName.SelectedPictureSet().has_value());
     EXPECT_EQ(withLongName.SelectedPictureSet()->name, longName);
+}
+
+TEST_F(Nastaveni, ListsTellScreenReadersTheirCaptionAndValue)
+{
+    OpenForNewGame();
+    const std::vector<std::pair<const char*, QString>> lists{
+        {"cbPocetHracu", QStringLiteral("Počet hráčů:")},
+        {"cbVelikostHracihoPole", QStringLiteral("Velikost hracího pole:")},
+        {"cbPictureSets", QStringLiteral("Obrázková sada:")}};
+    for (const auto& [name, caption] : lists) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Combo(name));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::ComboBox);
+        EXPECT_EQ(list->text(QAccessible::Name), caption);
+        EXPECT_EQ(list->text(QAccessible::Value), Combo(name)->currentText());
+        QAccessibleTextInterface* text = list->textInterface();
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->text(0, text->characterCount()), Combo(name)->currentText());
+    }
+    ChoosePlayerCount(3);
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(Combo("cbPocetHracu"))->textInterface();
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end),
+              QStringLiteral("3 hráči"));
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 7));
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), QStringLiteral("h"));
+    EXPECT_EQ(text->textAtOffset(8, QAccessible::LineBoundary, &start, &end), QString());
+}
+
+TEST_F(Nastaveni, EveryRoleAndLevelIsSetByKeyboardAloneOnEveryTab)
+{
+    OpenForNewGame();
+    ChoosePlayerCount(4);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+    };
+    Tabs()->setFocus(Qt::TabFocusReason);
+    for (int tab = 0; tab < 4; ++tab) {
+        if (tab > 0)
+            key(Qt::Key_Right);
+        ASSERT_EQ(Tabs()->currentIndex(), tab);
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), User()) << "tab " << tab << ": the chosen role";
+        key(Qt::Key_Down);
+        EXPECT_TRUE(Computer()->isChecked()) << "tab " << tab;
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Level());
+        for (int step = 0; step < tab; ++step)
+            key(Qt::Key_Right);
+        if (tab > 0) {
+            EXPECT_EQ(env.announcer.messages.back(), LevelCaption()->text());
+        }
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), Computer()) << "tab " << tab << ": the chosen role";
+        if (tab % 2 == 1) {
+            key(Qt::Key_Up);
+            EXPECT_TRUE(User()->isChecked()) << "tab " << tab;
+        }
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), Tabs());
+    }
+    ClickOk();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Player(i).Role(), i % 2 == 1 ? PlayerRole::User : PlayerRole::Computer) << i;
+        EXPECT_EQ(Player(i).Level(), i + 1) << i;
+    }
 }

@@ -67,6 +67,8 @@ HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
 
     contents_->setObjectName(QStringLiteral("HelpContents"));
     contents_->setHeaderHidden(true);
+    contents_->setAccessibleName(tr("Obsah nápovědy"));
+    browser_->setAccessibleName(tr("Stránka nápovědy"));
     auto* splitter = new QSplitter;
     splitter->addWidget(contents_);
     splitter->addWidget(browser_);

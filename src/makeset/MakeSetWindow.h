@@ -79,7 +79,10 @@ private:
     SetMaker::ReadStep read_ = [](const QString& file, int size) {
         return PictureReader::Read(file, size);
     };
-    QThreadPool* pool_ = QThreadPool::globalInstance();
+    // The thumbnails are made on a pool of their own: Qt paints with the global pool's threads
+    // and would wait for them behind the pictures.
+    QThreadPool readers_;
+    QThreadPool* pool_ = &readers_;
 
     // The files whose thumbnails are being made, in name order, and what became of them.
     QStringList files_;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <numeric>
@@ -107,7 +108,9 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
     };
     QList<qsizetype> indexes(files.size());
     std::iota(indexes.begin(), indexes.end(), 0);
-    QtConcurrent::blockingMap(indexes, [&](qsizetype index) {
+    // Not Qt's global pool, whose threads a window's painting waits for.
+    QThreadPool readers;
+    QtConcurrent::blockingMap(&readers, indexes, [&](qsizetype index) {
         {
             const QMutexLocker lock(&shared.mutex);
             if (stopped())

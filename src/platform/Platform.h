@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class Announcer;
 class AppPaths;
 class DateTimeSource;
 class Desktop;
@@ -21,4 +22,5 @@ struct Platform {
     AppPaths& paths;
     Desktop& desktop;
     SoundService& sounds;
+    Announcer& announcer;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "KonecHryU.h"
 
+#include "players/Hraci.h"
 #include "services/Dialogs.h"
 
 #include <QFrame>
@@ -53,8 +54,10 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     lbCasHry_ = MakeLabel(QStringLiteral("lbCasHry"), QString(), shape);
     auto* duration = new QHBoxLayout;
     duration->addStretch();
-    duration->addWidget(
-        MakeLabel(QStringLiteral("Label3"), QStringLiteral("Čas trvání hry:"), shape, true));
+    QLabel* durationCaption =
+        MakeLabel(QStringLiteral("Label3"), QStringLiteral("Čas trvání hry:"), shape, true);
+    durationCaption->setBuddy(lbCasHry_);
+    duration->addWidget(durationCaption);
     duration->addWidget(lbCasHry_);
     duration->addStretch();
     auto* header = new QVBoxLayout(shape);
@@ -99,9 +102,29 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     layout->addWidget(lvVysledky_);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(333, 284)));
-    lbCasHry_->setAccessibleDescription(QStringLiteral("Čas trvání hry"));
     setTabOrder(lvVysledky_, again);
     setTabOrder(again, ok);
+}
+
+void TKonecHry::SetRanking(const QStringList& rankingLines)
+{
+    lvVysledky_->clear();
+    for (const QString& line : rankingLines) {
+        const RankLine fields = SplitRankLine(line);
+        auto* row = new QTreeWidgetItem(lvVysledky_, {fields.rank, fields.name, fields.score});
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        // A screen reader reads the row by its first cell: it holds the whole row.
+        row->setData(0, Qt::AccessibleTextRole,
+                     tr("%1 %2, skóre %3").arg(fields.rank, fields.name, fields.score));
+    }
+}
+
+void TKonecHry::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QTreeWidgetItem* first = lvVysledky_->topLevelItem(0))
+        lvVysledky_->setCurrentItem(first);
+    lvVysledky_->setFocus(Qt::OtherFocusReason);
 }
 
 void TKonecHry::reject()

@@ -15,11 +15,15 @@ public:
 
     QLabel* lbCasHry() const { return lbCasHry_; }
     QTreeWidget* lvVysledky() const { return lvVysledky_; }
+    // Puts the ranked players into the list, one row each.
+    void SetRanking(const QStringList& rankingLines);
 
     // The close box closes with the result Cancel.
     void reject() override;
 
 protected:
+    // The list has the focus on its first row, so that the arrows read the ranking at once.
+    void showEvent(QShowEvent* event) override;
     // Esc does not close the dialog; it has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
 

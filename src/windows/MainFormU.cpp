@@ -7,6 +7,7 @@
 #include "NastaveniU.h"
 #include "Platform.h"
 #include "VysledkyU.h"
+#include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "core/DateTime.h"
@@ -28,7 +29,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <utility>
@@ -75,13 +75,14 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     setCentralWidget(panel_);
     CreateMenu();
     CreateStatusBar();
+    CreateSpeechKeys();
 
     gameTimer_->setEnabled(false);
     gameTimer_->setInterval(GameTimerInterval);
     gameTimer_->setHandler([this] { trGameTimerTimer(); });
 
     FormCreate();
-    nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, this);
+    nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, platform_.announcer, this);
     konecHry_ = new TKonecHry(this);
     about_ = new TAbout(platform_.desktop, this);
     vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
@@ -97,19 +98,19 @@ TMainForm::~TMainForm()
 
 void TMainForm::CreateMenu()
 {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("Hra"));
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Hra"));
     game->setObjectName(QStringLiteral("Hra1"));
-    AddAction(game, "mmNovaHra", QStringLiteral("Nová hra..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+    AddAction(game, "mmNovaHra", QStringLiteral("&Nová hra..."), QKeySequence(Qt::CTRL | Qt::Key_N),
               &TMainForm::mmNovaHraClick);
-    AddAction(game, "mmPrerusitHru", QStringLiteral("Přerušit aktuální hru"), {},
+    AddAction(game, "mmPrerusitHru", QStringLiteral("&Přerušit aktuální hru"), {},
               &TMainForm::mmPrerusitHruClick);
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
-    AddAction(game, "mmNastaveni", QStringLiteral("Možnosti hry..."), {},
+    AddAction(game, "mmNastaveni", QStringLiteral("&Možnosti hry..."), {},
               &TMainForm::mmNastaveniClick);
-    AddAction(game, "mmNahodnaNapoveda", QStringLiteral("Náhodná nápověda"),
+    AddAction(game, "mmNahodnaNapoveda", QStringLiteral("Ná&hodná nápověda"),
               QKeySequence(Qt::Key_F5), &TMainForm::mmNahodnaNapovedaClick);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddAction(game, "mmVysledkyHry", QStringLiteral("Přehled odehraných her..."), {},
+    AddAction(game, "mmVysledkyHry", QStringLiteral("Přehled &odehraných her..."), {},
               &TMainForm::mmVysledkyHryClick);
     game->addSeparator()->setObjectName(QStringLiteral("N5"));
     QAction* sounds = AddAction(game, "mmZvuky", tr("&Zvuky"), {}, &TMainForm::mmZvukyClick);
@@ -119,17 +120,17 @@ void TMainForm::CreateMenu()
               &TMainForm::mmCelaObrazovkaClick)
         ->setCheckable(true);
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddAction(game, "mmKonec", QStringLiteral("Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
+    AddAction(game, "mmKonec", QStringLiteral("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
               &TMainForm::mmKonecClick);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
     help->setObjectName(QStringLiteral("Npovda1"));
-    AddAction(help, "mmNapoveda", QStringLiteral("Nápověda"), QKeySequence(Qt::Key_F1),
+    AddAction(help, "mmNapoveda", QStringLiteral("&Nápověda"), QKeySequence(Qt::Key_F1),
               &TMainForm::mmNapovedaClick);
-    AddAction(help, "mmCoJeNoveho", QStringLiteral("Co je nového?"), {},
+    AddAction(help, "mmCoJeNoveho", QStringLiteral("&Co je nového?"), {},
               &TMainForm::mmCoJeNovehoClick);
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    AddAction(help, "mmOAplikaci", QStringLiteral("O aplikaci..."), {},
+    AddAction(help, "mmOAplikaci", QStringLiteral("&O aplikaci..."), {},
               &TMainForm::mmOAplikaciClick);
 }
 
@@ -144,6 +145,30 @@ QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& capt
     connect(action, &QAction::triggered, this,
             [this, handler] { KartixApplication::Guard([this, handler] { (this->*handler)(); }); });
     return action;
+}
+
+// Keys for a player who cannot see the board, and F10 into the menu bar as on every desktop. S and
+// T are taken by nothing else here, neither by the screen reader nor by the desktop.
+void TMainForm::CreateSpeechKeys()
+{
+    const auto add = [this](const char* name, const QKeySequence& key, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [handler] { KartixApplication::Guard(handler); });
+    };
+    add("actMenuBar", QKeySequence(Qt::Key_F10), [this] { OpenMenuBar(); });
+    add("actStavHry", QKeySequence(Qt::Key_S), [this] { access_->SpeakStatus(ElapsedTime()); });
+    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] { access_->RepeatLastTurn(); });
+}
+
+void TMainForm::OpenMenuBar()
+{
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.first());
 }
 
 QAction* TMainForm::Action(const char* name) const
@@ -185,8 +210,11 @@ QString TMainForm::StatusText(int panel) const
 void TMainForm::FormCreate()
 {
     board_ = THraciPlocha::CreateOn(*panel_, platform_.timers, platform_.random);
+    access_ = new BoardAccess(*board_, *panel_, platform_.announcer);
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
     board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
+    board_->OnCardRevealed = [this](TKarta& card) { access_->CardRevealed(card); };
+    board_->OnPairMissed = [this](TKarta&, TKarta&) { access_->PairMissed(); };
     board_->OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
     board_->OnCardRevealed = [this](TKarta&) { cues_.CardRevealed(*board_); };
     board_->OnPairMissed = [this](TKarta&, TKarta&) { cues_.PairMissed(); };
@@ -209,6 +237,8 @@ void TMainForm::FormDestroy()
 {
     // What changed since the last game ended, such as a cleared history.
     SaveHistory(TVysledkyHry::LockWait);
+    delete access_;
+    access_ = nullptr;
     board_.reset();
     pictures_.reset();
     history_.reset();
@@ -271,6 +301,7 @@ void TMainForm::StartGame()
     EnableGameMenus(true);
     UpdateStatus();
     panel_->setFocus(Qt::OtherFocusReason);
+    access_->GameStarted();
     KeepGame();
 }
 
@@ -407,30 +438,27 @@ void TMainForm::trGameTimerTimer()
     statusPanels_[0]->setText(QStringLiteral("Čas hry: ") + ElapsedTime());
 }
 
-void TMainForm::BoardPairFound(TKarta&, TKarta&)
+void TMainForm::BoardPairFound(TKarta& first, TKarta& second)
 {
     cues_.PairFound(*board_);
     UpdateStatus();
+    access_->PairFound(first, second);
 }
 
-void TMainForm::BoardPlayerChange(THrac&)
+void TMainForm::BoardPlayerChange(THrac& player)
 {
     cues_.PlayerChange(*board_);
     UpdateStatus();
+    access_->PlayerChanged(player);
 }
 
 void TMainForm::BoardGameOver()
 {
     StopSession();
     cues_.GameOver(*board_);
+    access_->GameOver(ElapsedTime());
     konecHry_->lbCasHry()->setText(ElapsedTime());
-    QTreeWidget* results = konecHry_->lvVysledky();
-    results->clear();
-    for (const QString& line : board_->Players().RankingLines()) {
-        const RankLine fields = SplitRankLine(line);
-        auto* row = new QTreeWidgetItem(results, {fields.rank, fields.name, fields.score});
-        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    konecHry_->SetRanking(board_->Players().RankingLines());
     const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
     history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
                       chosen ? chosen->name : QString());
@@ -485,6 +513,8 @@ void TMainForm::mmNastaveniClick()
 void TMainForm::mmNahodnaNapovedaClick()
 {
     board_->RandomHint();
+    if (!board_->HintActive())
+        access_->HintRefused();
 }
 
 void TMainForm::mmVysledkyHryClick()

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 
+class BoardAccess;
 class QAction;
 class QLabel;
 class TAbout;
@@ -65,6 +66,8 @@ private:
     void ReportMovedHistory();
     void CreateMenu();
     void CreateStatusBar();
+    void CreateSpeechKeys();
+    void OpenMenuBar();
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut, void (TMainForm::*handler)());
     QString ElapsedTime() const;
@@ -94,6 +97,8 @@ private:
     SetupStore setupStore_;
     SoundCues cues_;
     TPanel* panel_;
+    // A child of the panel, freed before the board it speaks of.
+    BoardAccess* access_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
     std::unique_ptr<Timer> gameTimer_;
     std::unique_ptr<THraciPlocha> board_;

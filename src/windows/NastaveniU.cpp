@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "NastaveniU.h"
 
+#include "ComboAccessible.h"
 #include "board/HraciPlocha.h"
 #include "core/BoardSize.h"
 #include "core/Cp1250.h"
 #include "players/Hraci.h"
 #include "players/IntList.h"
+#include "services/Announcer.h"
 #include "services/Dialogs.h"
 
 #include <QApplication>
@@ -86,9 +88,11 @@ QString NumberedPlayer(int number)
 
 } // namespace
 
-TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs)
+TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& announcer,
+                       QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), announcer_(announcer)
 {
+    InstallComboAccessibility();
     setObjectName(QStringLiteral("Nastaveni"));
     setWindowTitle(QStringLiteral("Nastavení hry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -373,6 +377,10 @@ void TNastaveni::tcHraciChange()
 void TNastaveni::rbUzivatelClick()
 {
     const bool computer = rbPocitac_->isChecked();
+    // Only the chosen role is a stop of the Tab key, as the arrows choose between the two: a
+    // focus on the other one would be stuck where Down does nothing.
+    for (QRadioButton* role : {rbUzivatel_, rbPocitac_})
+        role->setFocusPolicy(role->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     tbUrovenPocitace_->setEnabled(computer);
     lbUrovenPocitaceCaption_->setEnabled(computer);
     Label1_->setEnabled(computer);
@@ -382,6 +390,9 @@ void TNastaveni::tbUrovenPocitaceChange()
 {
     lbUrovenPocitaceCaption_->setText(LevelNames[tbUrovenPocitace_->value() - 1].toString());
     tbUrovenPocitace_->setAccessibleDescription(lbUrovenPocitaceCaption_->text());
+    // A screen reader says only the number of a level as it changes.
+    if (tbUrovenPocitace_->hasFocus() && announcer_.Listening())
+        announcer_.Announce(lbUrovenPocitaceCaption_->text());
 }
 
 void TNastaveni::BitBtn1Click()

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class Announcer;
 class Dialogs;
 class QComboBox;
 class QLabel;
@@ -26,7 +27,8 @@ class TIntList;
 class TNastaveni : public QDialog {
     Q_OBJECT
 public:
-    TNastaveni(const TIntList& setFolders, Dialogs& dialogs, QWidget* parent = nullptr);
+    TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& announcer,
+               QWidget* parent = nullptr);
 
     void SetBoard(THraciPlocha* board) { board_ = board; }
     // During a game only the players can be edited.
@@ -64,6 +66,7 @@ private:
     void BitBtn1Click();
 
     Dialogs& dialogs_;
+    Announcer& announcer_;
     THraciPlocha* board_ = nullptr;
     bool gameInProgress_ = false;
     QList<PictureSetEntry> pictureSets_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "VysledkyU.h"
 
+#include "HistoryText.h"
 #include "core/BoardSize.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
@@ -22,7 +23,7 @@ QString BoardSizeText(int code)
 } // namespace
 
 TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), formats_(formats), dialogs_(dialogs), memo_(new QPlainTextEdit(this))
+    : QDialog(parent), formats_(formats), dialogs_(dialogs), memo_(new HistoryText(this))
 {
     setObjectName(QStringLiteral("Vysledky"));
     setWindowTitle(QStringLiteral("Výsledky her"));
@@ -32,6 +33,8 @@ TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* 
     memo_->setObjectName(QStringLiteral("memoVysledky"));
     memo_->setAccessibleName(QStringLiteral("Odehrané hry"));
     memo_->setReadOnly(true);
+    // A caret that the arrows move, so that a screen reader reads the history line by line.
+    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

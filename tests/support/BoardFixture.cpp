@@ -17,14 +17,18 @@ QString WriteTestPictureSet(const QString& folder)
 void BoardFixture::SetUp()
 {
     panel.resize(602, 610);
-    panel.show();
     board = THraciPlocha::CreateOn(panel, env.timers, env.random);
+    // Before the panel is shown, which fixes its accessible interface.
+    access = new BoardAccess(*board, panel, env.announcer);
+    panel.show();
     pictures.LoadFromFolder(WriteTestPictureSet(folder.path()));
     board->SetPictureSet(&pictures);
 }
 
 void BoardFixture::TearDown()
 {
+    delete access;
+    access = nullptr;
     for (const auto& message : env.dialogs.messages)
         ADD_FAILURE() << "unexpected message box: " << message.text.toStdString();
 }
@@ -40,6 +44,7 @@ void BoardFixture::Deal(int boardSize, std::initializer_list<std::pair<PlayerRol
     }
     board->SetBoardSize(boardSize);
     board->NewGame();
+    access->GameStarted();
 }
 
 void BoardFixture::DealUsers(int playerCount, int boardSize)
@@ -47,6 +52,17 @@ void BoardFixture::DealUsers(int playerCount, int boardSize)
     board->SetPlayerCount(playerCount);
     board->SetBoardSize(boardSize);
     board->NewGame();
+    access->GameStarted();
+}
+
+void BoardFixture::Listen()
+{
+    board->OnCardRevealed = [this](TKarta& card) { access->CardRevealed(card); };
+    board->OnPairFound = [this](TKarta& first, TKarta& second) {
+        access->PairFound(first, second);
+    };
+    board->OnPairMissed = [this](TKarta&, TKarta&) { access->PairMissed(); };
+    board->OnPlayerChange = [this](THrac& player) { access->PlayerChanged(player); };
 }
 
 int BoardFixture::Partner(int index)

@@ -3,6 +3,7 @@
 
 #include "CardQueries.h"
 #include "TestPlatform.h"
+#include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "picturesets/PictureSet.h"
@@ -24,7 +25,9 @@ protected:
     void SetUp() override;
     // No error may have reached the error box unnoticed.
     void TearDown() override;
-    // Sets players (role, level) and size, then deals.
+    // Hands every event of the board to its accessibility, as the main window does.
+    void Listen();
+    // Sets players (role, level) and size, then deals, and tells the accessibility.
     void Deal(int boardSize, std::initializer_list<std::pair<PlayerRole, int>> players);
     void DealUsers(int playerCount, int boardSize = 0);
     TKarta& Card(int index) { return *board->Cards().Items(index); }
@@ -40,4 +43,6 @@ protected:
     QTemporaryDir folder;
     TPictureSet pictures;
     std::unique_ptr<THraciPlocha> board;
+    // A child of the panel, freed before the board.
+    BoardAccess* access = nullptr;
 };

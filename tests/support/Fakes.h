@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "services/Announcer.h"
 #include "services/AppPaths.h"
 #include "services/Desktop.h"
 #include "services/Dialogs.h"
@@ -82,4 +83,14 @@ public:
     QStringList urls;
     QStringList files;
     QStringList helps;
+};
+
+// Records every announcement, also those made while nobody listens, so that a test sees what
+// should not have been said.
+class RecordingAnnouncer : public Announcer {
+public:
+    bool Listening() const override { return listening; }
+    void Announce(const QString& message) override { messages.append(message); }
+    bool listening = true;
+    QStringList messages;
 };

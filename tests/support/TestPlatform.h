@@ -20,8 +20,9 @@ struct TestPlatform {
     FixedAppPaths paths;
     RecordingDesktop desktop;
     RecordingSounds sounds{timers};
+    RecordingAnnouncer announcer;
     ErrorReporter errors{dialogs};
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds};
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds, announcer};
 
     TestPlatform() : previousErrors_(KartixApplication::Instance()->Errors())
     {

@@ -1,32 +1,53 @@
 // SPDX-License-Identifier: MIT
 #include "BoardAccess.h"
 
+#include "board/BoardAccessible.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
+#include "services/Announcer.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel)
-    : QObject(&panel), board_(board), panel_(panel)
+namespace {
+
+// "3 body", with the word that Czech takes after the number.
+QString Points(int score)
 {
+    if (score == 1)
+        return BoardAccess::tr("%1 bod").arg(score);
+    if (score >= 2 && score <= 4)
+        return BoardAccess::tr("%1 body").arg(score);
+    return BoardAccess::tr("%1 bodů").arg(score);
+}
+
+} // namespace
+
+BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel, Announcer& announcer)
+    : QObject(&panel), board_(board), panel_(panel), announcer_(announcer)
+{
+    InstallBoardAccessibility();
     panel_.setFocusPolicy(Qt::StrongFocus);
     panel_.installEventFilter(this);
-    board_.Cards().OnCardSideChanged = [this](TKarta& changed) { CardSideChanged(changed); };
 }
 
-BoardAccess::~BoardAccess()
-{
-    board_.Cards().OnCardSideChanged = nullptr;
-}
+BoardAccess::~BoardAccess() = default;
 
 BoardAccess* BoardAccess::Of(const QObject* panel)
 {
     return panel ? panel->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString BoardAccess::Description()
+{
+    return tr("Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte. Klávesa S řekne stav "
+              "hry, klávesa T zopakuje poslední tah.");
 }
 
 int BoardAccess::Dimension() const
@@ -59,21 +80,19 @@ QString BoardAccess::CardName(int index) const
 {
     const int dimension = Dimension();
     const TKarta& card = *board_.Cards().Items(index);
-    QString name = QStringLiteral("řádek %1, sloupec %2")
-                       .arg(index / dimension + 1)
-                       .arg(index % dimension + 1);
+    QString name = tr("řádek %1, sloupec %2").arg(index / dimension + 1).arg(index % dimension + 1);
     switch (card.Side()) {
-    case CardSide::FaceDown: return name + QStringLiteral(", rubem nahoru");
+    case CardSide::FaceDown: return name + tr(", rubem nahoru");
     case CardSide::NotShown: return name;
     case CardSide::FaceUp: break;
     }
     if (IsFound(index)) {
-        name += QStringLiteral(", nalezeno: ") + card.FaceName();
+        name += tr(", nalezeno: %1").arg(card.FaceName());
         const QString finder = finders_.value(card.PairId());
         return finder.isEmpty() ? name : name + QStringLiteral(" (") + finder + u')';
     }
-    name += QStringLiteral(", lícem nahoru: ") + card.FaceName();
-    return IsMissed(index) ? name + QStringLiteral(", neshoda") : name;
+    name += tr(", lícem nahoru: %1").arg(card.FaceName());
+    return IsMissed(index) ? name + tr(", neshoda") : name;
 }
 
 // Both cards of the pair face up, and not as a hint.
@@ -104,44 +123,161 @@ bool BoardAccess::IsMissed(int index) const
            cards.Items(first)->PairId() != cards.Items(second)->PairId();
 }
 
-void BoardAccess::CardSideChanged(TKarta& changed)
+void BoardAccess::Say(const QString& message)
 {
-    const int count = Count();
-    // While dealing, the board is not complete yet; its last card brings it up to date.
-    if (count == 0 || count != board_.Dimension() * board_.Dimension())
+    if (announcer_.Listening())
+        announcer_.Announce(message);
+}
+
+// "liška, řádek 1, sloupec 2": the picture first, it is the news.
+QString BoardAccess::CardNews(const TKarta& card) const
+{
+    const int index = board_.Cards().IndexOf(&card);
+    const int dimension = Dimension();
+    return tr("%1, řádek %2, sloupec %3")
+        .arg(card.FaceName())
+        .arg(index / dimension + 1)
+        .arg(index % dimension + 1);
+}
+
+QString BoardAccess::PlayerNews(const THrac& player) const
+{
+    return player.Role() == PlayerRole::Computer ? tr("%1, počítač").arg(player.Name())
+                                                 : player.Name();
+}
+
+void BoardAccess::GameStarted()
+{
+    focus_ = 0;
+    finders_.clear();
+    turnPlayer_.clear();
+    turnCards_.clear();
+    turnOutcome_.clear();
+    UpdateMark();
+    if (!announcer_.Listening())
         return;
-    const bool newDeal = dealt_ != ImageAt(0);
-    if (newDeal) {
-        dealt_ = ImageAt(0);
-        focus_ = 0;
-        finders_.clear();
-        names_.clear();
-        UpdateMark();
+    QStringList players;
+    for (int i = 0; i < board_.PlayerCount(); ++i)
+        players << PlayerNews(*board_.Players().Items(i));
+    startNews_ = tr("Nová hra, %1 x %1, hráči: %2. Začíná %3.")
+                     .arg(Dimension())
+                     .arg(players.join(QStringLiteral("; ")), board_.CurrentPlayer().Name());
+    // Until the window is back from the options dialog, its return would cut the news off.
+    if (panel_.hasFocus()) {
+        SendFocus();
+        Say(std::exchange(startNews_, QString()));
     }
-    // Only the card that turned can complete its pair.
-    const int index = board_.Cards().IndexOf(&changed);
-    if (index >= 0 && !finders_.contains(changed.PairId()) && IsFound(index) &&
-        board_.CurrentPlayerIndex() >= 0)
-        finders_.insert(changed.PairId(), board_.CurrentPlayer().Name());
-    // The names are compared only while an assistive technology listens: working them out for
-    // every card at every turn would take most of the time of a game between computers. The
-    // names of a new deal, or of one not followed until now, are no news.
-    if (!QAccessible::isActive()) {
-        names_.clear();
+}
+
+void BoardAccess::CardRevealed(TKarta& card)
+{
+    if (!announcer_.Listening())
+        return;
+    if (board_.HintActive()) {
+        // The hint turns two cards at once: both are told together.
+        if (board_.RevealIndex() == 1) {
+            Say(tr("Nápověda: %1; %2.")
+                    .arg(CardNews(*board_.Cards().Items(board_.FirstCard())), CardNews(card)));
+        }
         return;
     }
-    const bool news = names_.size() == count;
-    names_.resize(count);
-    for (int i = 0; i < count; ++i) {
-        const QString name = CardName(i);
-        if (name == names_[i])
-            continue;
-        names_[i] = name;
-        if (!news)
-            continue;
-        QAccessibleEvent event(ImageAt(i), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+    if (board_.RevealIndex() == 0) {
+        turnPlayer_ = board_.CurrentPlayer().Name();
+        turnCards_.clear();
+        turnOutcome_.clear();
     }
+    turnCards_ << CardNews(card);
+    Say(turnCards_.back() + u'.');
+}
+
+void BoardAccess::PairFound(TKarta& first, TKarta& second)
+{
+    Q_UNUSED(second);
+    const THrac& player = board_.CurrentPlayer();
+    finders_.insert(first.PairId(), player.Name());
+    if (!announcer_.Listening())
+        return;
+    turnOutcome_ = tr("Dvojice: %1.").arg(first.FaceName());
+    Say(turnOutcome_ + u' ' + tr("%1 má %2.").arg(player.Name(), Points(player.Score())));
+}
+
+void BoardAccess::PairMissed()
+{
+    if (board_.HintActive() || !announcer_.Listening())
+        return;
+    turnOutcome_ = tr("Neshoda.");
+    Say(turnOutcome_);
+}
+
+void BoardAccess::PlayerChanged(THrac& player)
+{
+    // The first turn of a deal is told with the start of the game; alone, a player goes on.
+    if (!board_.GameRunning() || board_.PlayerCount() < 2 || !announcer_.Listening())
+        return;
+    Say(tr("Na tahu: %1.").arg(PlayerNews(player)));
+}
+
+void BoardAccess::GameOver(const QString& duration)
+{
+    if (!announcer_.Listening())
+        return;
+    QStringList ranks;
+    for (const QString& line : board_.Players().RankingLines()) {
+        const RankLine fields = SplitRankLine(line);
+        ranks << tr("%1 %2, %3").arg(fields.rank, fields.name, Points(fields.score.toInt()));
+    }
+    Say(tr("Konec hry. %1. Čas trvání hry: %2.").arg(ranks.join(QStringLiteral("; ")), duration));
+}
+
+void BoardAccess::HintRefused()
+{
+    Say(tr("Nápovědu teď nelze použít."));
+}
+
+void BoardAccess::SpeakStatus(const QString& time)
+{
+    if (!announcer_.Listening())
+        return;
+    if (!board_.GameRunning()) {
+        Say(tr("Hra neběží. Novou hru zahájíte klávesami Ctrl+N."));
+        return;
+    }
+    QStringList scores;
+    for (int i = 0; i < board_.PlayerCount(); ++i) {
+        const THrac& player = *board_.Players().Items(i);
+        scores << tr("%1 má %2").arg(player.Name()).arg(player.Score());
+    }
+    Say(tr("Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.")
+            .arg(PlayerNews(board_.CurrentPlayer()), scores.join(QStringLiteral(", ")))
+            .arg(board_.Cards().FaceDownCount())
+            .arg(time));
+}
+
+void BoardAccess::RepeatLastTurn()
+{
+    if (turnCards_.isEmpty()) {
+        Say(tr("Zatím nikdo netáhl."));
+        return;
+    }
+    QString turn = tr("%1: %2.").arg(turnPlayer_, turnCards_.join(QStringLiteral("; ")));
+    if (!turnOutcome_.isEmpty())
+        turn += u' ' + turnOutcome_;
+    Say(turn);
+}
+
+// Why the marked card cannot be turned now, or nothing when it can.
+QString BoardAccess::Refusal() const
+{
+    if (!board_.GameRunning())
+        return tr("Hra neběží.");
+    if (board_.CurrentPlayer().Role() == PlayerRole::Computer)
+        return tr("Na tahu je počítač.");
+    if (!board_.InputEnabled())
+        return tr("Počkejte, karty se otáčejí.");
+    const TKarta& card = *board_.Cards().Items(focus_);
+    if (card.Side() != CardSide::FaceDown || card.IsFlipping())
+        return tr("Karta je už otočená.");
+    return {};
 }
 
 void BoardAccess::SetFocusIndex(int index)
@@ -165,9 +301,18 @@ void BoardAccess::Press()
 {
     keyboardUsed_ = true;
     UpdateMark();
+    CardImage* image = ImageAt(focus_);
+    if (image == nullptr)
+        return;
+    if (announcer_.Listening()) {
+        const QString refusal = Refusal();
+        if (!refusal.isEmpty()) {
+            Say(refusal);
+            return;
+        }
+    }
     // The click may end the game and deal the next one: nothing is touched after it.
-    if (CardImage* image = ImageAt(focus_))
-        image->Click();
+    image->Click();
 }
 
 void BoardAccess::UpdateMark()
@@ -186,6 +331,19 @@ void BoardAccess::SendFocus()
     QAccessible::updateAccessibility(&event);
 }
 
+// After the window has told of the panel's own focus, which would otherwise hide the card's;
+// then the start of a game that waited for it.
+void BoardAccess::SendFocusLater()
+{
+    if (!QAccessible::isActive())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        SendFocus();
+        if (!startNews_.isEmpty() && panel_.hasFocus())
+            Say(std::exchange(startNews_, QString()));
+    });
+}
+
 bool BoardAccess::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &panel_)
@@ -199,6 +357,7 @@ bool BoardAccess::eventFilter(QObject* watched, QEvent* event)
         UpdateMark();
         // The marked card stands for the panel that has the focus.
         SendFocus();
+        SendFocusLater();
         return false;
     }
     case QEvent::FocusOut: UpdateMark(); return false;
@@ -218,12 +377,12 @@ bool BoardAccess::KeyPress(const QKeyEvent& event)
     const int dimension = Dimension();
     const int row = focus_ / dimension;
     const int column = focus_ % dimension;
-    int target = focus_;
+    int target = -1;
     switch (event.key()) {
-    case Qt::Key_Left: target = column > 0 ? focus_ - 1 : focus_; break;
-    case Qt::Key_Right: target = column < dimension - 1 ? focus_ + 1 : focus_; break;
-    case Qt::Key_Up: target = row > 0 ? focus_ - dimension : focus_; break;
-    case Qt::Key_Down: target = row < dimension - 1 ? focus_ + dimension : focus_; break;
+    case Qt::Key_Left: target = column > 0 ? focus_ - 1 : -1; break;
+    case Qt::Key_Right: target = column < dimension - 1 ? focus_ + 1 : -1; break;
+    case Qt::Key_Up: target = row > 0 ? focus_ - dimension : -1; break;
+    case Qt::Key_Down: target = row < dimension - 1 ? focus_ + dimension : -1; break;
     case Qt::Key_Home: target = control ? 0 : row * dimension; break;
     case Qt::Key_End: target = control ? count - 1 : row * dimension + dimension - 1; break;
     case Qt::Key_Space:
@@ -240,6 +399,11 @@ bool BoardAccess::KeyPress(const QKeyEvent& event)
         return false;
     keyboardUsed_ = true;
     UpdateMark();
+    if (target < 0) {
+        // An arrow against the edge: the mark stays, and the player hears where it is.
+        Say(tr("Okraj. %1").arg(CardName(focus_)));
+        return true;
+    }
     SetFocusIndex(target);
     return true;
 }

@@ -38,9 +38,8 @@ BoardAccess* BoardAccessible::Access() const
 QString BoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
-    case QAccessible::Name: return QStringLiteral("Hrací plocha");
-    case QAccessible::Description:
-        return QStringLiteral("Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte.");
+    case QAccessible::Name: return BoardAccess::tr("Hrací plocha");
+    case QAccessible::Description: return BoardAccess::Description();
     default: return {};
     }
 }

@@ -47,5 +47,6 @@ private:
     BoardAccess* Access() const;
 };
 
-// Makes the board's panel and its cards known to QAccessible; once per application.
+// Makes the board's panel and its cards known to QAccessible; once per application, before the
+// panel is first shown, which fixes its accessible interface.
 void InstallBoardAccessibility();

@@ -72,7 +72,7 @@ void CardAccessible::doAction(const QString& actionName)
 QStringList CardAccessible::keyBindingsForAction(const QString& actionName) const
 {
     if (actionName == pressAction())
-        return {QStringLiteral("Space")};
+        return {BoardAccess::tr("mezerník")};
     return {};
 }
 

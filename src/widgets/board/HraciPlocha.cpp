@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "HraciPlocha.h"
 
-#include "board/BoardAccess.h"
 #include "board/TPanel.h"
 #include "core/BoardSize.h"
 #include "core/KartixError.h"
@@ -37,19 +36,12 @@ THraciPlocha::THraciPlocha(QObject* owner, TimerService& timers, RandomSource& r
     flipBackTimer_->setInterval(FlipBackInterval);
     flipBackTimer_->setHandler([this] { FlipBackTimerTimer(); });
     cards_.OnCardClick = [this](TKarta& card) { CardClick(card); };
-    access_ = new BoardAccess(*this, *owner_);
 }
 
 THraciPlocha::~THraciPlocha()
 {
     if (owner_)
         owner_->OnResize = nullptr;
-    delete access_.data();
-}
-
-BoardAccess& THraciPlocha::Access() const
-{
-    return *access_;
 }
 
 std::unique_ptr<THraciPlocha> THraciPlocha::CreateOn(TPanel& panel, TimerService& timers,

@@ -12,7 +12,6 @@
 #include <array>
 #include <memory>
 
-class BoardAccess;
 class QObject;
 class RandomSource;
 class TPictureSet;
@@ -62,9 +61,6 @@ public:
     EventSlot<TKarta&, TKarta&> OnPairMissed;
     EventSlot<THrac&> OnPlayerChange;
     EventSlot<THraciPlocha&> OnGameOver;
-
-    // Keyboard play and the cards' accessible names.
-    BoardAccess& Access() const;
 
     // The state and steps of a turn and of the layout, which the tests and benchmarks inspect
     // and drive; the windows do not need them.
@@ -135,6 +131,4 @@ private:
     std::unique_ptr<Timer> secondMoveTimer_;
     bool gameRunning_ = false;
     bool hintActive_ = false;
-    // A child of the owner panel, freed with the board or before it with the panel.
-    QPointer<BoardAccess> access_;
 };

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "services/Announcer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class Timer;
+class TimerService;
+
+// An invisible notification in the active window. Screen readers say a notification as soon
+// as it is shown, whatever has the focus; its name is the message.
+class AnnouncementWidget : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    QString Message() const { return message_; }
+    // Set while the widget is hidden: a name that changes in sight is announced as a change.
+    void SetMessage(const QString& message) { message_ = message; }
+
+private:
+    QString message_;
+};
+
+// Announces through an AnnouncementWidget. A message that comes while the one before is
+// still being spoken waits; all that waited are then shown together, so that none is lost or
+// cut off by the next. A message that a window opening or closing cut off is said again in the
+// window that then has the focus.
+class QtAnnouncer : public Announcer {
+public:
+    // The time given to the screen reader per character, at its default rate, and at least.
+    static constexpr int CharacterTime = 65;
+    static constexpr int MinimumTime = 600;
+
+    explicit QtAnnouncer(TimerService& timers);
+    ~QtAnnouncer() override;
+    QtAnnouncer(const QtAnnouncer&) = delete;
+    QtAnnouncer& operator=(const QtAnnouncer&) = delete;
+
+    bool Listening() const override;
+    void Announce(const QString& message) override;
+
+    // How long a message takes to be heard.
+    static int SpeakingTime(const QString& message);
+    // The widget of the last announcement, if any.
+    AnnouncementWidget* Widget() const { return widget_; }
+
+private:
+    void ShowPending();
+    void WindowChanged();
+
+    std::unique_ptr<Timer> speaking_;
+    QStringList pending_;
+    // What is being said: a window that opens or closes meanwhile cuts it off.
+    QString current_;
+    QObject context_;
+    QPointer<AnnouncementWidget> widget_;
+};

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+#include "ComboAccessible.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+QAccessibleInterface* ComboFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView("QComboBox"))
+        return new ComboAccessible(static_cast<QComboBox*>(object));
+    return nullptr;
+}
+
+// The caption whose buddy the box is, without its mnemonic mark.
+QString Caption(const QWidget* box)
+{
+    const QWidget* parent = box->parentWidget();
+    if (parent == nullptr)
+        return {};
+    const QList<QLabel*> labels = parent->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->buddy() == box) {
+            QString caption = label->text();
+            caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            return caption;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void InstallComboAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&ComboFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+ComboAccessible::ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)
+{
+    addControllingSignal(QStringLiteral("activated(int)"));
+}
+
+QComboBox* ComboAccessible::Box() const
+{
+    return static_cast<QComboBox*>(widget());
+}
+
+QString ComboAccessible::Value() const
+{
+    return Box()->currentText();
+}
+
+QString ComboAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name: {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? Caption(widget()) : name;
+    }
+    case QAccessible::Value: return Value();
+    default: return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessible::State ComboAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = Box()->view() && Box()->view()->isVisible();
+    state.editable = Box()->isEditable();
+    state.readOnly = !Box()->isEditable();
+    return state;
+}
+
+void* ComboAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QStringList ComboAccessible::actionNames() const
+{
+    return {showMenuAction(), pressAction()};
+}
+
+void ComboAccessible::doAction(const QString& actionName)
+{
+    if (actionName == showMenuAction() || actionName == pressAction())
+        Box()->showPopup();
+}
+
+void ComboAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString ComboAccessible::text(int startOffset, int endOffset) const
+{
+    const QString value = Value();
+    if (endOffset < 0 || endOffset > value.size())
+        endOffset = static_cast<int>(value.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return value.mid(startOffset, endOffset - startOffset);
+}
+
+// The value is one short line: every boundary but a character's is the whole of it.
+QString ComboAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                      int* startOffset, int* endOffset) const
+{
+    const QString value = Value();
+    const int size = static_cast<int>(value.size());
+    if (offset < 0 || offset > size) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    if (boundaryType == QAccessible::CharBoundary) {
+        *startOffset = std::min(offset, size);
+        *endOffset = std::min(offset + 1, size);
+        return value.mid(*startOffset, *endOffset - *startOffset);
+    }
+    *startOffset = 0;
+    *endOffset = size;
+    return value;
+}
+
+QString ComboAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int* startOffset, int* endOffset) const
+{
+    if (boundaryType == QAccessible::CharBoundary && offset > 0)
+        return textAtOffset(offset - 1, boundaryType, startOffset, endOffset);
+    *startOffset = *endOffset = -1;
+    return {};
+}
+
+QString ComboAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const
+{
+    if (boundaryType == QAccessible::CharBoundary && offset + 1 < characterCount())
+        return textAtOffset(offset + 1, boundaryType, startOffset, endOffset);
+    *startOffset = *endOffset = -1;
+    return {};
+}
+
+int ComboAccessible::characterCount() const
+{
+    return static_cast<int>(Value().size());
+}
+
+QString ComboAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
