@@ -213,11 +213,15 @@ void TMainForm::FormCreate()
     access_ = new BoardAccess(*board_, *panel_, platform_.announcer);
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
     board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
-    board_->OnCardRevealed = [this](TKarta& card) { access_->CardRevealed(card); };
-    board_->OnPairMissed = [this](TKarta&, TKarta&) { access_->PairMissed(); };
+    board_->OnCardRevealed = [this](TKarta& card) {
+        cues_.CardRevealed(*board_);
+        access_->CardRevealed(card);
+    };
+    board_->OnPairMissed = [this](TKarta&, TKarta&) {
+        cues_.PairMissed();
+        access_->PairMissed();
+    };
     board_->OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
-    board_->OnCardRevealed = [this](TKarta&) { cues_.CardRevealed(*board_); };
-    board_->OnPairMissed = [this](TKarta&, TKarta&) { cues_.PairMissed(); };
     board_->SetPlayerCount(1);
     board_->SetBoardSize(0);
     pictures_ = std::make_unique<TPictureSet>();
