@@ -13,6 +13,7 @@
 #include "QtTimerService.h"
 #include "QuitSignals.h"
 #include "SystemAppPaths.h"
+#include "Translations.h"
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     ErrorReporter errors(dialogs);
     KartixApplication app(argc, argv);
+    // Qt's texts and the game's in the user's language, before anything speaks.
+    const Translations translations;
     app.SetErrors(&errors);
     QApplication::setApplicationName(KartixName);
     QApplication::setApplicationVersion(KartixVersion);
@@ -48,7 +51,8 @@ int main(int argc, char* argv[])
     // Qt's own options (-platform, -style, ...) are taken out by QApplication before this.
     QCommandLineParser arguments;
     arguments.setApplicationDescription(
-        QStringLiteral("Pexeso: hledání dvojic stejných obrázků pro jednoho až čtyři hráče."));
+        QCoreApplication::translate("main", "Pexeso: hledání dvojic stejných obrázků pro jednoho "
+                                            "až čtyři hráče."));
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.process(app);

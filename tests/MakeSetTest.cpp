@@ -3,8 +3,10 @@
 #include "MakeSetCommand.h"
 #include "MakeSetWindow.h"
 #include "PictureReader.h"
+#include "QuitSignals.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
+#include "UnreadableFiles.h"
 #include "core/Cp1250.h"
 #include "core/KartixError.h"
 #include "picturesets/PictureSet.h"
@@ -13,6 +15,7 @@
 #include "support/QtPrinters.h"
 
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,15 +23,24 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QtEndian>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,8 +198,60 @@ QStringList NamesListed(const QString& setsFolder)
 
 QStringList AllEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
+
+// The message of the error that making the set raised; empty when it was made.
+QString CreateError(const SetMaker& maker, const QStringList& files)
+{
+    try {
+        maker.Create(SetName, GeneratedCardBack(64), files);
+    } catch (const KartixError& error) {
+        return error.Message();
+    }
+    return {};
+}
+
+// Whether every character of the text shows: no controls but line ends, no format characters,
+// and no accent without a letter to sit on.
+bool AllVisible(const QString& text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > start;
+         start = end, end = graphemes.toNextBoundary()) {
+        const QList<uint> codes = text.mid(start, end - start).toUcs4();
+        if (QChar::isMark(codes.front()))
+            return false;
+        for (const char32_t c : codes) {
+            if (c == U'\n')
+                continue;
+            switch (QChar::category(c)) {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Other_NotAssigned:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph: return false;
+            default: break;
+            }
+        }
+    }
+    return true;
+}
+
+// Checks file access in this thread as the user nobody, so that a folder's permissions refuse
+// root too; for any other user they already do.
+class FileAccessAsNobody {
+public:
+    FileAccessAsNobody() : previous_(setfsuid(Nobody)) {}
+    ~FileAccessAsNobody() { setfsuid(previous_); }
+    FileAccessAsNobody(const FileAccessAsNobody&) = delete;
+    FileAccessAsNobody& operator=(const FileAccessAsNobody&) = delete;
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    int previous_;
+};
 
 class MakeSet : public ::testing::Test {
 protected:
@@ -366,13 +430,13 @@ TEST_F(MakeSet, InterruptedWriteNeverLeavesASetTheCatalogueLists)
     WritePictures(Pictures(), 32);
     SetMaker maker(SetsFolder());
     QStringList listedMeanwhile{QStringLiteral("not looked")};
-    maker.SetWriteStep([&](const QImage& picture, const QString& path) {
+    maker.SetWriteStep([&](const QString& path, const QByteArray& bytes) {
         // Half way, as if the program were killed here: the catalogue must see nothing yet.
         if (QFileInfo(path).fileName() == QStringLiteral("16.bmp")) {
             listedMeanwhile = NamesListed(SetsFolder());
-            return false;
+            return EIO;
         }
-        return SetMaker::SaveBitmap(picture, path);
+        return SetMaker::WriteNewFile(path, bytes);
     });
 
     try {
@@ -548,6 +612,314 @@ TEST_F(MakeSet, WindowPicksWhichPicturesWhenThereAreMoreThan32)
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("1.bmp"))).pixelColor(8, 8), ColourOf(2));
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("32.bmp"))).pixelColor(8, 8),
               ColourOf(34));
+}
+
+TEST_F(MakeSet, NamesAreComposedBeforeTheyAreCheckedAndStored)
+{
+    // "Dovolená" as a Mac writes a folder's name: "a" and a combining acute accent.
+    const QString decomposed = QStringLiteral("Dovolena\u0301 2026");
+    ASSERT_NE(decomposed, SetName);
+    WritePictures(Pictures(), 32);
+    const Run run = Command({QStringLiteral("--name"), decomposed, Pictures()});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(NamesListed(SetsFolder()), QStringList{SetName});
+    QFile ini(QDir(SetsFolder()).filePath(QStringLiteral("dovolena-2026/set.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains(EncodeCp1250(QStringLiteral("Name=") + SetName)));
+
+    // What cannot be stored is named as it shows: whole with its accents, an accent alone on a
+    // dotted circle, and an invisible character by its code, never as itself.
+    const struct {
+        QString name;
+        QString listed;
+    } refused[] = {
+        {QStringLiteral("Dovolena\u0301 na Сахалине"), QStringLiteral("Сахлине")},
+        {QStringLiteral("Ska\u0303la"), QStringLiteral("ã")},
+        {QStringLiteral("Sq\u0303 a\u0323"), QStringLiteral("q\u0303\u1ea1")},
+        {QStringLiteral("\u0301Léto"), QStringLiteral("\u25cc\u0301")},
+        {QStringLiteral("Léto\u200b2026"), QStringLiteral("neviditelný znak U+200B")},
+        {QStringLiteral("\u202eotéL"), QStringLiteral("neviditelný znak U+202E")},
+        {QStringLiteral("Léto 😀\ufe0f\u2003"), QStringLiteral("😀\ufe0f, neviditelný znak U+2003")},
+    };
+    for (const auto& c : refused) {
+        try {
+            SetMaker::CheckName(c.name);
+            ADD_FAILURE() << "accepted " << c.name.toStdString();
+        } catch (const KartixError& error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("neumí uložit: ") + c.listed))
+                << error.what();
+            EXPECT_TRUE(AllVisible(error.Message())) << error.what();
+        }
+    }
+}
+
+TEST_F(MakeSet, WriteFailuresSayWhyInCzechAndNameTheChosenFolder)
+{
+    WritePictures(Pictures(), 32);
+    const QStringList files = SetPictures::Files({Pictures()});
+    const QString folder = QDir::toNativeSeparators(SetsFolder());
+    const struct {
+        int error;
+        QString at;
+        QString message;
+    } cases[] = {
+        {ENOSPC, QStringLiteral("2.bmp"),
+         QStringLiteral("Obrázek „2.bmp“ nelze zapsat do složky „%1“: disk je plný.").arg(folder)},
+        {ENOSPC, QStringLiteral("set.ini"),
+         QStringLiteral("Soubor „set.ini“ nelze zapsat do složky „%1“: disk je plný.").arg(folder)},
+        {EDQUOT, QStringLiteral("0.bmp"),
+         QStringLiteral("Obrázek „0.bmp“ nelze zapsat do složky „%1“: vyčerpali jste místo, které "
+                        "máte na disku vyhrazené.")
+             .arg(folder)},
+        {EROFS, QStringLiteral("0.bmp"),
+         QStringLiteral("Obrázek „0.bmp“ nelze zapsat do složky „%1“: disk je jen pro čtení.")
+             .arg(folder)},
+        {EACCES, QStringLiteral("32.bmp"),
+         QStringLiteral("Obrázek „32.bmp“ nelze zapsat do složky „%1“: nemáte potřebné "
+                        "oprávnění.")
+             .arg(folder)},
+        {EPERM, QStringLiteral("1.bmp"),
+         QStringLiteral("Obrázek „1.bmp“ nelze zapsat do složky „%1“: nemáte potřebné "
+                        "oprávnění.")
+             .arg(folder)},
+        {ENOENT, QStringLiteral("1.bmp"),
+         QStringLiteral("Obrázek „1.bmp“ nelze zapsat do složky „%1“: soubor nebo složka "
+                        "neexistuje.")
+             .arg(folder)},
+        // Rarer reasons in the system's own words, in the language of the user's locale.
+        {EIO, QStringLiteral("1.bmp"),
+         QStringLiteral("Obrázek „1.bmp“ nelze zapsat do složky „%1“: %2.")
+             .arg(folder, QString::fromLocal8Bit(std::strerror(EIO)))},
+    };
+    for (const auto& c : cases) {
+        SetMaker maker(SetsFolder());
+        maker.SetWriteStep([&](const QString& path, const QByteArray& bytes) {
+            return QFileInfo(path).fileName() == c.at ? c.error
+                                                      : SetMaker::WriteNewFile(path, bytes);
+        });
+        EXPECT_EQ(CreateError(maker, files), c.message);
+        EXPECT_TRUE(AllEntries(SetsFolder()).isEmpty())
+            << AllEntries(SetsFolder()).join(u' ').toStdString();
+    }
+
+    // And as the system really refuses: an output folder below a file, one that no one may
+    // write into (for root too, whose file access is checked as nobody's here).
+    const QString file = root_.filePath(QStringLiteral("soubor"));
+    WriteFile(file, "x");
+    const QString belowFile = QDir(file).filePath(QStringLiteral("sady"));
+    EXPECT_EQ(CreateError(SetMaker(belowFile), files),
+              QStringLiteral("Složku „%1“ nelze vytvořit: část cesty není složka.")
+                  .arg(QDir::toNativeSeparators(belowFile)));
+
+    const QString locked = root_.filePath(QStringLiteral("zamcena"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    // Group and others alike, since root's group may be the folders' group.
+    QFile::setPermissions(root_.path(),
+                          QFile::permissions(root_.path()) | QFile::ExeGroup | QFile::ExeOther);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QString message;
+    {
+        const FileAccessAsNobody nobody;
+        message = CreateError(SetMaker(locked), files);
+    }
+    EXPECT_EQ(message, QStringLiteral("Do složky „%1“ nelze zapisovat: nemáte potřebné oprávnění.")
+                           .arg(QDir::toNativeSeparators(locked)));
+    EXPECT_TRUE(AllEntries(locked).isEmpty());
+}
+
+TEST_F(MakeSet, QuitSignalStopsTheRunRemovesItsWorkAndReachesTheProgramAfterwards)
+{
+    const struct {
+        int signal;
+        bool ignored;
+    } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGHUP, true}};
+    WritePictures(Pictures(), 32);
+    const QStringList files = SetPictures::Files({Pictures()});
+    for (const auto& c : cases) {
+        int handed = 0;
+        const QuitSignals quit([&] { ++handed; });
+        if (c.ignored)
+            std::signal(c.signal, SIG_IGN);
+        SetMaker maker(SetsFolder());
+        std::atomic<int> written = 0;
+        maker.SetWriteStep([&](const QString& path, const QByteArray& bytes) {
+            if (++written == 5)
+                std::raise(c.signal);
+            return SetMaker::WriteNewFile(path, bytes);
+        });
+        const QString error = CreateError(maker, files);
+        for (int round = 0; round < 100 && handed == 0; ++round)
+            QCoreApplication::processEvents();
+        if (c.ignored) {
+            // As under nohup: the signal means nothing to the program, and the set is made.
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(handed, 0);
+            EXPECT_EQ(NamesListed(SetsFolder()), QStringList{SetName});
+            QDir(SetsFolder()).removeRecursively();
+            continue;
+        }
+        EXPECT_EQ(error, QStringLiteral("Vytváření sady bylo přerušeno.")) << c.signal;
+        // Faces already being written on other threads may still be finished.
+        EXPECT_GE(written, 5);
+        EXPECT_LT(written, SetPictures::FaceCount);
+        EXPECT_TRUE(AllEntries(SetsFolder()).isEmpty())
+            << AllEntries(SetsFolder()).join(u' ').toStdString();
+        EXPECT_EQ(handed, 1) << "signal " << c.signal;
+    }
+}
+
+TEST_F(MakeSet, WorkFoldersOfAKilledRunGoAndThoseOfARunningOneStay)
+{
+    QDir().mkpath(SetsFolder());
+    const auto hold = [&](QProcess& holder) {
+        holder.start(QStringLiteral(KARTIX_WORKFOLDER_HOLDER), {SetsFolder()});
+        while (!holder.canReadLine() && holder.waitForReadyRead(10000)) {
+        }
+        return QFile::decodeName(holder.readLine().trimmed());
+    };
+    const auto kill = [](QProcess& holder) {
+        holder.kill();
+        return holder.waitForFinished(10000);
+    };
+    QProcess running;
+    QProcess killed;
+    QProcess killedAfterRename;
+    const QString held = hold(running);
+    const QString left = hold(killed);
+    const QString moved = hold(killedAfterRename);
+    ASSERT_TRUE(QFileInfo::exists(QDir(held).filePath(QStringLiteral("1.bmp"))));
+    ASSERT_TRUE(kill(killed) && kill(killedAfterRename));
+    ASSERT_TRUE(QFileInfo::exists(QDir(left).filePath(QStringLiteral("1.bmp"))));
+    // Killed after its set was moved into place: only the lock is left.
+    ASSERT_TRUE(QDir(moved).removeRecursively());
+    ASSERT_TRUE(QFileInfo::exists(moved + QStringLiteral(".lock")));
+
+    // An older maker's folder that has no lock, and what is not a work folder of ours.
+    const QString unlocked = QDir(SetsFolder()).filePath(QStringLiteral(".nova-sada-Ab12Cd"));
+    QDir().mkpath(unlocked);
+    WriteFile(QDir(unlocked).filePath(QStringLiteral("7.bmp")), "BM");
+    const QString elsewhere = root_.filePath(QStringLiteral("jinde"));
+    QDir().mkpath(elsewhere);
+    WriteFile(QDir(elsewhere).filePath(QStringLiteral("1.bmp")), "BM");
+    ASSERT_TRUE(
+        QFile::link(elsewhere, QDir(SetsFolder()).filePath(QStringLiteral(".nova-sada-L1nk00"))));
+    QDir().mkpath(QDir(SetsFolder()).filePath(QStringLiteral(".nova-sada-moje")));
+    const QSet<QString> notOurs{QStringLiteral(".nova-sada-L1nk00"),
+                                QStringLiteral(".nova-sada-moje")};
+
+    ScriptedDialogs dialogs;
+    const MakeSetWindow window(paths_, dialogs);
+    const QStringList remaining = AllEntries(SetsFolder());
+    EXPECT_EQ(QSet<QString>(remaining.begin(), remaining.end()),
+              (notOurs + QSet<QString>{QFileInfo(held).fileName(),
+                                       QFileInfo(held).fileName() + QStringLiteral(".lock")}))
+        << remaining.join(u' ').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(held).filePath(QStringLiteral("1.bmp"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(elsewhere).filePath(QStringLiteral("1.bmp"))));
+
+    // A run that ends as it should takes its work folder with it.
+    running.closeWriteChannel();
+    ASSERT_TRUE(running.waitForFinished(10000));
+    EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(running.exitCode(), 0);
+    const QStringList last = AllEntries(SetsFolder());
+    EXPECT_EQ(QSet<QString>(last.begin(), last.end()), notOurs) << last.join(u' ').toStdString();
+}
+
+TEST_F(MakeSet, LongListsOfUnreadableFilesShowAFewNamesACountAndAllOnDemand)
+{
+    WritePictures(Pictures(), 32);
+    ScriptedDialogs dialogs;
+    MakeSetWindow window(paths_, dialogs);
+    QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
+    window.ShowPictures({Pictures()});
+    ASSERT_TRUE(WaitFor(shown));
+    window.show();
+    auto* label = window.findChild<QLabel*>(QStringLiteral("lbChyby"));
+    auto* details = window.findChild<QPushButton*>(QStringLiteral("btnChyby"));
+    auto* files = window.findChild<UnreadableFiles*>();
+    ASSERT_TRUE(label && details && files);
+    EXPECT_FALSE(label->isVisible());
+    const QSize plain = window.minimumSizeHint();
+
+    const auto names = [](int count) {
+        QStringList list;
+        for (int k = 1; k <= count; ++k)
+            list << QStringLiteral("/home/hráč/Obrázky/pokažené/soubor-%1.jpg").arg(k);
+        return list;
+    };
+    const struct {
+        QStringList files;
+        qsizetype named;
+    } cases[] = {
+        {names(1), 1},
+        {names(9), 9}, // "a další 4" would need another form of the word: all are named
+        {names(10), 5},
+        {names(10000), 5},
+    };
+    const auto checkRoom = [&] {
+        // However many and however long: the window needs no more room than a few lines.
+        const QSize needed = window.minimumSizeHint();
+        EXPECT_LE(needed.width(), plain.width()) << label->text().toStdString();
+        EXPECT_LE(needed.height(), plain.height() + 3 * label->fontMetrics().height())
+            << label->text().toStdString();
+    };
+    const auto listed = [&] {
+        QStringList lines;
+        dialogs.modalSteps.push_back([&](QDialog& dialog) {
+            lines = dialog.findChild<QPlainTextEdit*>(QStringLiteral("teChyby"))
+                        ->toPlainText()
+                        .split(u'\n');
+        });
+        details->click();
+        EXPECT_EQ(dialogs.shown.back(), QStringLiteral("dlgChyby"));
+        return lines;
+    };
+    const auto show = [&](const QStringList& list) {
+        files->Clear();
+        for (const QString& file : list)
+            files->Add(file);
+    };
+    for (const auto& c : cases) {
+        show(c.files);
+        const QString text = label->text();
+        EXPECT_TRUE(label->isVisible() && details->isVisible());
+        for (qsizetype i = 0; i < c.files.size(); ++i) {
+            const QString name = QFileInfo(c.files[i]).fileName();
+            EXPECT_EQ(text.contains(name), i < c.named)
+                << name.toStdString() << " in " << text.toStdString();
+        }
+        const QString rest =
+            QStringLiteral(" … a dalších %1.").arg(QLocale().toString(c.files.size() - c.named));
+        EXPECT_EQ(text.endsWith(rest), c.named < c.files.size()) << text.toStdString();
+        checkRoom();
+        EXPECT_EQ(listed(), c.files);
+    }
+    // A name too long for the window is shortened in the middle, and whole in the list.
+    const QString longName = QStringLiteral("/tmp/") + QString(300, u'x') + QStringLiteral(".jpg");
+    show({longName});
+    EXPECT_TRUE(label->text().contains(QStringLiteral("x…x")) &&
+                label->text().endsWith(QStringLiteral("x.jpg.")))
+        << label->text().toStdString();
+    checkRoom();
+    EXPECT_EQ(listed(), QStringList{longName});
+
+    files->Clear();
+    EXPECT_FALSE(label->isVisible());
+
+    // The window hands on what it could not read, with the reason.
+    const QString broken = QDir(Pictures()).filePath(QStringLiteral("rozbity.png"));
+    WriteFile(broken, "not a picture");
+    shown.clear();
+    window.ShowPictures({Pictures()});
+    ASSERT_TRUE(WaitFor(shown));
+    ASSERT_EQ(files->Lines().size(), 1);
+    EXPECT_TRUE(
+        files->Lines()[0].startsWith(QDir::toNativeSeparators(broken) + QStringLiteral(" – ")))
+        << files->Lines()[0].toStdString();
+    EXPECT_GT(files->Lines()[0].size(), QDir::toNativeSeparators(broken).size() + 3);
+    EXPECT_TRUE(label->isVisible());
 }
 
 TEST_F(MakeSet, AnotherFolderStopsTheThumbnailsOfTheFirst)

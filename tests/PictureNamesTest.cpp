@@ -2,6 +2,7 @@
 #include "picturesets/PictureNames.h"
 #include "core/Cp1250.h"
 #include "picturesets/PictureSet.h"
+#include "players/IntList.h"
 #include "support/BoardFixture.h"
 
 #include <QFile>
@@ -58,4 +59,45 @@ TEST(PictureNames, SetLoadedFromItsFolderCarriesTheNamesOfItsFaces)
     set.LoadFromFolder(folder.path());
     EXPECT_EQ(set.Names().Name(8), QString::fromUtf8("kůň"));
     EXPECT_EQ(set.Names().Name(9), QString::fromUtf8("obrázek 9"));
+}
+
+TEST(PictureNames, OtherLanguagesReadTheirOwnSectionAndTheCzechNameWhereItHasNone)
+{
+    QTemporaryDir folder;
+    const QString path = WriteIni(
+        folder, QString::fromUtf8("[Obrazky]\r\n1=pes\r\n2=kočka\r\n[Obrazky.en]\r\n1=dog\r\n"
+                                  "2=\r\n3=owl\r\n[Obrazky.de]\r\n1=Hund\r\n"));
+    struct Case {
+        const char* language;
+        int number;
+        const char* name;
+    };
+    const Case cases[] = {{"en", 1, "dog"},       {"en", 2, "kočka"}, {"en", 3, "owl"},
+                          {"en", 4, "obrázek 4"}, {"cs", 1, "pes"},   {"cs", 3, "obrázek 3"},
+                          {"de", 1, "Hund"},      {"fr", 1, "pes"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureNames::Read(path, QString::fromLatin1(c.language)).Name(c.number),
+                  QString::fromUtf8(c.name))
+            << c.language << ' ' << c.number;
+}
+
+TEST(PictureNames, SetIsOfferedUnderItsNameInTheLanguageOfTheInterfaceWhereItHasOne)
+{
+    QTemporaryDir named;
+    WriteIni(named, QString::fromUtf8("[SET]\r\nName=Zvířátka\r\nName.en=Animals\r\n"));
+    QTemporaryDir czechOnly;
+    WriteIni(czechOnly, QString::fromUtf8("[SET]\r\nName=Tvary\r\n"));
+    QTemporaryDir unnamed;
+    WriteIni(unnamed, QString::fromUtf8("[SET]\r\nName.en=Nameless\r\n"));
+    TIntList folders;
+    for (const QTemporaryDir* folder : {&named, &czechOnly, &unnamed})
+        folders.Add(folder->path());
+    const auto names = [&](const char* language) {
+        QStringList found;
+        for (const PictureSetEntry& entry : ReadSetNames(folders, QString::fromLatin1(language)))
+            found << entry.name;
+        return found;
+    };
+    EXPECT_EQ(names("en"), QStringList({QStringLiteral("Animals"), QStringLiteral("Tvary")}));
+    EXPECT_EQ(names("cs"), QStringList({QString::fromUtf8("Zvířátka"), QStringLiteral("Tvary")}));
 }

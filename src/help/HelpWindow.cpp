@@ -61,7 +61,7 @@ HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), desktop_(desktop), browser_(new HelpBrowser), contents_(new QTreeWidget)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Nápověda"));
+    setWindowTitle(tr("Nápověda"));
     // The help belongs to no game window, and closing the game ends it too.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -76,25 +76,24 @@ HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
     splitter->setSizes({260, 620});
     setCentralWidget(splitter);
 
-    QToolBar* tools = addToolBar(QStringLiteral("Navigace"));
+    QToolBar* tools = addToolBar(tr("Navigace"));
     tools->setObjectName(QStringLiteral("HelpTools"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-                                     QStringLiteral("Zpět"), browser_, &QTextBrowser::backward);
+    QAction* back = tools->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Zpět"),
+                                     browser_, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                                        QStringLiteral("Vpřed"), browser_, &QTextBrowser::forward);
+    QAction* forward = tools->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Vpřed"),
+                                        browser_, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Úvod"), this,
-                     [this] {
-                         if (home_.isValid())
-                             browser_->setSource(home_);
-                     });
+    tools->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Úvod"), this, [this] {
+        if (home_.isValid())
+            browser_->setSource(home_);
+    });
 
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
     const auto showTopic = [this](QTreeWidgetItem* item) {
@@ -117,7 +116,7 @@ bool HelpWindow::Open(const QString& chmPath)
     browser_->SetFile(file.get());
     file_ = std::move(file);
 
-    setWindowTitle(file_->Title().isEmpty() ? QStringLiteral("Nápověda") : file_->Title());
+    setWindowTitle(file_->Title().isEmpty() ? tr("Nápověda") : file_->Title());
     contents_->clear();
     AddTopics(nullptr, file_->Contents());
     contents_->expandAll();

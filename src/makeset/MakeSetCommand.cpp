@@ -29,7 +29,8 @@ struct Options {
 
 QString HelpText(const AppPaths& paths)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "MakeSetCommand",
                "Použití: %1 --name NÁZEV [--back SOUBOR] [--output SLOŽKA] SOUBOR-NEBO-SLOŽKA…\n"
                "Bez argumentů otevře okno.\n"
                "\n"
@@ -80,13 +81,16 @@ Options Parse(const QStringList& arguments)
                           : option == QStringLiteral("--output") ? &options.output
                                                                  : nullptr;
         if (!target)
-            throw KartixError(QStringLiteral("Neznámá volba „%1“.").arg(option));
+            throw KartixError(
+                QCoreApplication::translate("MakeSetCommand", "Neznámá volba „%1“.").arg(option));
         if (equals >= 0) {
             *target = argument.mid(equals + 1);
         } else if (i + 1 < arguments.size()) {
             *target = arguments[++i];
         } else {
-            throw KartixError(QStringLiteral("Za volbou „%1“ chybí hodnota.").arg(option));
+            throw KartixError(
+                QCoreApplication::translate("MakeSetCommand", "Za volbou „%1“ chybí hodnota.")
+                    .arg(option));
         }
         if (target == &options.name)
             options.hasName = true;
@@ -97,9 +101,11 @@ Options Parse(const QStringList& arguments)
 QString MakeSet(const Options& options, const AppPaths& paths, QStringList& skipped)
 {
     if (!options.hasName)
-        throw KartixError(QStringLiteral("Chybí název sady: zadejte jej volbou --name."));
+        throw KartixError(QCoreApplication::translate(
+            "MakeSetCommand", "Chybí název sady: zadejte jej volbou --name."));
     if (options.inputs.isEmpty())
-        throw KartixError(QStringLiteral("Chybí obrázky: zadejte soubory nebo složky s nimi."));
+        throw KartixError(QCoreApplication::translate(
+            "MakeSetCommand", "Chybí obrázky: zadejte soubory nebo složky s nimi."));
     SetMaker::CheckName(options.name);
 
     QImage back = GeneratedCardBack(SetPictures::PictureSize);
@@ -107,8 +113,9 @@ QString MakeSet(const Options& options, const AppPaths& paths, QStringList& skip
         const PictureReader::Result read =
             PictureReader::Read(options.back, SetPictures::PictureSize);
         if (read.picture.isNull())
-            throw KartixError(QStringLiteral("Obrázek rubu „%1“ nelze načíst: %2.")
-                                  .arg(QDir::toNativeSeparators(options.back), read.reason));
+            throw KartixError(
+                QCoreApplication::translate("MakeSetCommand", "Obrázek rubu „%1“ nelze načíst: %2.")
+                    .arg(QDir::toNativeSeparators(options.back), read.reason));
         back = read.picture;
     }
     const QStringList files = SetPictures::Files(options.inputs);
@@ -126,7 +133,8 @@ int RunMakeSetCommand(const QStringList& arguments, const AppPaths& paths, QText
         options = Parse(arguments);
     } catch (const KartixError& error) {
         err << Program << ": " << error.Message() << '\n'
-            << QStringLiteral("Nápovědu vypíše %1 --help.\n").arg(Program);
+            << QCoreApplication::translate("MakeSetCommand", "Nápovědu vypíše %1 --help.\n")
+                   .arg(Program);
         return 1;
     }
     if (options.help) {
@@ -145,8 +153,9 @@ int RunMakeSetCommand(const QStringList& arguments, const AppPaths& paths, QText
                 << QCoreApplication::translate("MakeSetCommand", "Přeskočeno, nelze načíst: %1")
                        .arg(file)
                 << '\n';
-        out << QStringLiteral("Sada „%1“ je hotová ve složce %2\n"
-                              "Hra Kartix ji nabídne při příštím spuštění.\n")
+        out << QCoreApplication::translate("MakeSetCommand",
+                                           "Sada „%1“ je hotová ve složce %2\n"
+                                           "Hra Kartix ji nabídne při příštím spuštění.\n")
                    .arg(options.name, QDir::toNativeSeparators(folder));
         return 0;
     } catch (const KartixError& error) {

@@ -4,6 +4,8 @@
 #include "CardBack.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
+#include "UnreadableFiles.h"
+#include "WorkFolder.h"
 #include "core/KartixError.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
@@ -31,7 +33,10 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("Kartix – nová obrázková sada");
+QString Caption()
+{
+    return MakeSetWindow::tr("Kartix – nová obrázková sada");
+}
 constexpr int Thumbnail = 96;
 // Where an item keeps the number of its file among the files being shown.
 constexpr int FileIndexRole = Qt::UserRole + 1;
@@ -46,21 +51,20 @@ QPixmap ThumbnailOf(const QImage& picture)
 MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), paths_(paths), dialogs_(dialogs),
       back_(GeneratedCardBack(SetPictures::PictureSize)), leNazev_(new QLineEdit),
-      btnSlozka_(new QPushButton(QStringLiteral("&Vybrat složku…"))),
-      lbZdroj_(new QLabel(QStringLiteral("Vyberte složku s obrázky, nebo obrázky přetáhněte "
-                                         "do tohoto okna."))),
-      lvObrazky_(new QListWidget), lbVyber_(new QLabel), lbChyby_(new QLabel), lbRub_(new QLabel),
-      btnRub_(new QPushButton(QStringLiteral("Z&měnit rub…"))),
-      btnVychoziRub_(new QPushButton(QStringLiteral("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
-      lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(QStringLiteral("Vy&tvořit sadu")))
+      btnSlozka_(new QPushButton(tr("&Vybrat složku…"))),
+      lbZdroj_(new QLabel(tr("Vyberte složku s obrázky, nebo obrázky přetáhněte do tohoto "
+                             "okna."))),
+      lvObrazky_(new QListWidget), lbVyber_(new QLabel), unreadable_(new UnreadableFiles(dialogs)),
+      lbRub_(new QLabel), btnRub_(new QPushButton(tr("Z&měnit rub…"))),
+      btnVychoziRub_(new QPushButton(tr("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
+      lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(tr("Vy&tvořit sadu")))
 {
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
     setAcceptDrops(true);
     leNazev_->setObjectName(QStringLiteral("leNazev"));
     btnSlozka_->setObjectName(QStringLiteral("btnSlozka"));
     lvObrazky_->setObjectName(QStringLiteral("lvObrazky"));
     lbVyber_->setObjectName(QStringLiteral("lbVyber"));
-    lbChyby_->setObjectName(QStringLiteral("lbChyby"));
     lbRub_->setObjectName(QStringLiteral("lbRub"));
     btnRub_->setObjectName(QStringLiteral("btnRub"));
     btnVychoziRub_->setObjectName(QStringLiteral("btnVychoziRub"));
@@ -69,8 +73,6 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     btnVytvorit_->setObjectName(QStringLiteral("btnVytvorit"));
 
     lbZdroj_->setWordWrap(true);
-    lbChyby_->setWordWrap(true);
-    lbChyby_->setVisible(false);
     lbVysledek_->setWordWrap(true);
     lbVysledek_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lvObrazky_->setViewMode(QListView::IconMode);
@@ -79,14 +81,14 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     lvObrazky_->setMovement(QListView::Static);
     lvObrazky_->setSpacing(4);
     lvObrazky_->setMinimumSize(8 * (Thumbnail + 16), 4 * (Thumbnail + 24));
-    lvObrazky_->setAccessibleName(QStringLiteral("Obrázky sady"));
+    lvObrazky_->setAccessibleName(tr("Obrázky sady"));
     lbRub_->setFixedSize(Thumbnail, Thumbnail);
     lbRub_->setPixmap(ThumbnailOf(back_));
-    lbRub_->setAccessibleName(QStringLiteral("Rub karet"));
+    lbRub_->setAccessibleName(tr("Rub karet"));
     pbPrubeh_->setTextVisible(false);
     pbPrubeh_->setValue(0);
 
-    auto* nameLabel = new QLabel(QStringLiteral("&Název sady:"));
+    auto* nameLabel = new QLabel(tr("&Název sady:"));
     nameLabel->setBuddy(leNazev_);
     auto* source = new QHBoxLayout;
     source->addWidget(btnSlozka_);
@@ -95,7 +97,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     form->addRow(nameLabel, leNazev_);
 
     auto* backButtons = new QVBoxLayout;
-    backButtons->addWidget(new QLabel(QStringLiteral("Rub karet:")));
+    backButtons->addWidget(new QLabel(tr("Rub karet:")));
     backButtons->addWidget(btnRub_);
     backButtons->addWidget(btnVychoziRub_);
     backButtons->addStretch();
@@ -113,7 +115,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     layout->addLayout(form);
     layout->addWidget(lvObrazky_, 1);
     layout->addWidget(lbVyber_);
-    layout->addWidget(lbChyby_);
+    layout->addWidget(unreadable_);
     layout->addLayout(backRow);
     layout->addLayout(bottom);
     layout->addWidget(lbVysledek_);
@@ -129,6 +131,8 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     });
     makerPool_.setMaxThreadCount(1);
     UpdateState();
+    // What a killed run left is removed at the next start, not only when a set is made.
+    WorkFolder::RemoveLeftovers(paths_.UserSetsFolder());
 }
 
 MakeSetWindow::~MakeSetWindow()
@@ -148,7 +152,7 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     try {
         files = SetPictures::Files(inputs);
     } catch (const KartixError& error) {
-        dialogs_.Error(this, error.Message(), Caption);
+        dialogs_.Error(this, error.Message(), Caption());
         return;
     }
     StopThumbnails();
@@ -159,14 +163,13 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     lvObrazky_->clear();
     files_ = files;
     resolved_ = QList<bool>(files.size(), false);
-    unreadable_.clear();
+    unreadable_->Clear();
     thumbnailsDone_ = 0;
     checkFirst_ = true;
     firstPending_ = 0;
     settledRows_ = 0;
     lbZdroj_->setText(inputs.size() == 1 ? QDir::toNativeSeparators(inputs[0])
-                                         : QStringLiteral("Přetažené soubory a složky"));
-    lbChyby_->setVisible(false);
+                                         : tr("Přetažené soubory a složky"));
     ShowProgress(0, static_cast<int>(files.size()));
     UpdateState();
 
@@ -191,10 +194,7 @@ void MakeSetWindow::ThumbnailReady(int index)
     const PictureReader::Result thumbnail = thumbnails_->resultAt(index);
     resolved_[index] = true;
     if (thumbnail.picture.isNull()) {
-        unreadable_ << SetPictures::Describe(files_[index], thumbnail.reason);
-        lbChyby_->setText(QStringLiteral("Tyto soubory nelze načíst jako obrázky: ") +
-                          unreadable_.join(QStringLiteral(", ")));
-        lbChyby_->setVisible(true);
+        unreadable_->Add(files_[index], SetPictures::Describe(files_[index], thumbnail.reason));
     } else {
         // In name order among the thumbnails shown: they mostly come in order, so the place
         // is sought from the end.
@@ -239,9 +239,9 @@ void MakeSetWindow::SetBackFile(const QString& file)
         const PictureReader::Result read = read_(file, SetPictures::PictureSize);
         if (read.picture.isNull()) {
             dialogs_.Error(this,
-                           QStringLiteral("Obrázek „%1“ nelze načíst: %2.")
+                           tr("Obrázek „%1“ nelze načíst: %2.")
                                .arg(QDir::toNativeSeparators(file), read.reason),
-                           Caption);
+                           Caption());
             return;
         }
         back = read.picture;
@@ -290,13 +290,14 @@ void MakeSetWindow::SetMadeOrFailed(const Made& made)
     UpdateState();
     if (made.folder.isEmpty()) {
         pbPrubeh_->setValue(0);
-        dialogs_.Error(this, made.error, Caption);
+        dialogs_.Error(this, made.error, Caption());
     } else {
-        lbVysledek_->setText(QStringLiteral("Sada „%1“ je hotová ve složce %2. Hra Kartix ji "
-                                            "nabídne při příštím spuštění.")
-                                 .arg(leNazev_->text(), QDir::toNativeSeparators(made.folder)));
+        lbVysledek_->setText(
+            tr("Sada „%1“ je hotová ve složce %2. Hra Kartix ji nabídne při příštím "
+               "spuštění.")
+                .arg(leNazev_->text(), QDir::toNativeSeparators(made.folder)));
         if (announce)
-            QMessageBox::information(this, Caption, lbVysledek_->text());
+            QMessageBox::information(this, Caption(), lbVysledek_->text());
     }
     emit setMade(made.folder);
 }
@@ -330,9 +331,8 @@ void MakeSetWindow::dropEvent(QDropEvent* event)
 
 void MakeSetWindow::btnSlozkaClick()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Složka s obrázky"),
-                                          inputs_.isEmpty() ? QDir::homePath() : inputs_.front());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Složka s obrázky"), inputs_.isEmpty() ? QDir::homePath() : inputs_.front());
     if (!folder.isEmpty())
         ShowPictures({folder});
 }
@@ -340,8 +340,8 @@ void MakeSetWindow::btnSlozkaClick()
 void MakeSetWindow::btnRubClick()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Obrázek rubu karet"), QDir::homePath(),
-        QStringLiteral("Obrázky (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)"));
+        this, tr("Obrázek rubu karet"), QDir::homePath(),
+        tr("Obrázky (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)"));
     if (!file.isEmpty())
         SetBackFile(file);
 }
@@ -357,7 +357,7 @@ void MakeSetWindow::UpdateState()
     int checked = 0;
     for (int i = 0; i < lvObrazky_->count(); ++i)
         checked += lvObrazky_->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    lbVyber_->setText(QStringLiteral("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
+    lbVyber_->setText(tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
                           .arg(checked)
                           .arg(lvObrazky_->count())
                           .arg(SetPictures::FaceCount));

@@ -20,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class UnreadableFiles;
 
 // The window of kartix-makeset: the player chooses a folder of pictures or drops files on it,
 // names the set, sees the faces and the back as thumbnails, picks 32 when there are more, and
@@ -87,7 +88,6 @@ private:
     // The files whose thumbnails are being made, in name order, and what became of them.
     QStringList files_;
     QList<bool> resolved_;
-    QStringList unreadable_;
     std::unique_ptr<QFutureWatcher<PictureReader::Result>> thumbnails_;
     int thumbnailsDone_ = 0;
     // The first 32 pictures in name order are checked as they appear, until the player checks
@@ -107,7 +107,7 @@ private:
     QLabel* lbZdroj_;
     QListWidget* lvObrazky_;
     QLabel* lbVyber_;
-    QLabel* lbChyby_;
+    UnreadableFiles* unreadable_;
     QLabel* lbRub_;
     QPushButton* btnRub_;
     QPushButton* btnVychoziRub_;

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PictureReader", text);
-}
-
 PictureReader::Result Refused(const QString& reason)
 {
     return {QImage(), reason};
@@ -33,22 +28,24 @@ QString NotAFile(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return Tr("je to složka, ne soubor");
+        return QCoreApplication::translate("PictureReader", "je to složka, ne soubor");
     if (S_ISFIFO(mode))
-        return Tr("je to roura (FIFO), ne obyčejný soubor");
+        return QCoreApplication::translate("PictureReader",
+                                           "je to roura (FIFO), ne obyčejný soubor");
     if (S_ISSOCK(mode))
-        return Tr("je to soket, ne obyčejný soubor");
-    return Tr("je to zařízení, ne obyčejný soubor");
+        return QCoreApplication::translate("PictureReader", "je to soket, ne obyčejný soubor");
+    return QCoreApplication::translate("PictureReader", "je to zařízení, ne obyčejný soubor");
 }
 
 QString OpenFailure(int error)
 {
     switch (error) {
-    case ENOENT: return Tr("soubor neexistuje");
+    case ENOENT: return QCoreApplication::translate("PictureReader", "soubor neexistuje");
     case EACCES:
-    case EPERM: return Tr("chybí oprávnění soubor číst");
-    case ENXIO: return Tr("je to soket, ne obyčejný soubor");
-    default: return Tr("soubor nelze otevřít");
+    case EPERM: return QCoreApplication::translate("PictureReader", "chybí oprávnění soubor číst");
+    case ENXIO:
+        return QCoreApplication::translate("PictureReader", "je to soket, ne obyčejný soubor");
+    default: return QCoreApplication::translate("PictureReader", "soubor nelze otevřít");
     }
 }
 
@@ -73,7 +70,7 @@ QString OpenRegular(const QString& path, QFile& file)
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Tr("soubor nelze otevřít");
+        return QCoreApplication::translate("PictureReader", "soubor nelze otevřít");
     }
     return {};
 }
@@ -341,8 +338,10 @@ PictureReader::Result PictureReader::Read(const QString& file, int size)
 
 PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& formatHint, int size)
 {
-    const QString notAPicture = Tr("nejde o obrázek v žádném formátu, který program umí číst");
-    const QString damaged = Tr("obrázek je poškozený nebo neúplný");
+    const QString notAPicture = QCoreApplication::translate(
+        "PictureReader", "nejde o obrázek v žádném formátu, který program umí číst");
+    const QString damaged =
+        QCoreApplication::translate("PictureReader", "obrázek je poškozený nebo neúplný");
     WatchedDevice device(source);
     if (source.isSequential() || !device.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Refused(notAPicture);
@@ -361,8 +360,11 @@ PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& f
     const qint64 need = MemoryNeeded(device, format, stored, reader.imageFormat(), size);
     if (need < 0 || need > MemoryBudget)
         return Refused(
-            Tr("obrázek je příliš velký (%1 × %2 bodů)").arg(stored.width()).arg(stored.height()));
-    const QString cutOff = Tr("soubor je neúplný: data obrázku končí dřív, než má obrázek konec");
+            QCoreApplication::translate("PictureReader", "obrázek je příliš velký (%1 × %2 bodů)")
+                .arg(stored.width())
+                .arg(stored.height()));
+    const QString cutOff = QCoreApplication::translate(
+        "PictureReader", "soubor je neúplný: data obrázku končí dřív, než má obrázek konec");
     if (format == "bmp" && BmpDataEnd(device) > device.size())
         return Refused(cutOff);
 
@@ -382,11 +384,13 @@ PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& f
 
 QImage PictureReader::Square(const QImage& picture, int size)
 {
-    const int side = std::min(picture.width(), picture.height());
+    // Decoders hand over unusual formats on damaged files, which Qt's smooth scaling mishandles.
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const int side = std::min(source.width(), source.height());
     const QImage square =
-        picture.width() == picture.height()
-            ? picture
-            : picture.copy((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
+        source.width() == source.height()
+            ? source
+            : source.copy((source.width() - side) / 2, (source.height() - side) / 2, side, side);
     // A bitmap keeps no transparency: transparent parts become white, as on a card.
     QImage opaque(size, size, QImage::Format_RGB888);
     opaque.fill(Qt::white);

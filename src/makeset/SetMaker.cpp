@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "SetMaker.h"
 
+#include "DeferredQuitSignals.h"
 #include "SetPictures.h"
+#include "WorkFolder.h"
 #include "core/Cp1250.h"
 #include "core/IniFile.h"
 #include "core/KartixError.h"
+#include "core/SystemReason.h"
 #include "picturesets/PictureSet.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <numeric>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -36,40 +44,134 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+QByteArray BitmapBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+// Characters that show nothing by themselves or nothing a reader could name: controls, format
+// characters, blanks and line separators, and code points without a glyph of their own.
+bool Invisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+// The characters of the name that code page 1250 lacks, as a player can read them: each
+// visible one whole with its accents, an accent without a letter on a dotted circle, and an
+// invisible one by its code.
+QString ForeignCharacters(const QString& name)
+{
+    QStringList visible;
+    QStringList invisible;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, name);
+    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > start;
+         start = end, end = graphemes.toNextBoundary()) {
+        const QString grapheme = name.mid(start, end - start);
+        if (FitCp1250(grapheme) == grapheme)
+            continue;
+        QString shown;
+        for (const char32_t c : grapheme.toUcs4()) {
+            if (!Invisible(c)) {
+                shown += QString::fromUcs4(&c, 1);
+                continue;
+            }
+            const QString code = SetMaker::tr("neviditelný znak U+%1")
+                                     .arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+            if (!invisible.contains(code))
+                invisible << code;
+        }
+        if (!shown.isEmpty() && QChar::isMark(shown.toUcs4().front()))
+            shown.prepend(QChar(0x25CC));
+        if (!shown.isEmpty() && !visible.contains(shown))
+            visible << shown;
+    }
+    if (!visible.isEmpty())
+        invisible.prepend(visible.join(QString()));
+    return invisible.join(QStringLiteral(", "));
+}
+
+// The name as a message quotes it: invisible characters marked, and a long name shortened in
+// the middle, so that the message box stays narrow enough for the screen.
+QString Shown(const QString& name)
+{
+    constexpr qsizetype Head = 50;
+    constexpr qsizetype Tail = 20;
+    QString shown;
+    for (const char32_t c : name.toUcs4()) {
+        const bool blank = QChar::category(c) == QChar::Separator_Space;
+        shown += Invisible(c) && !blank ? QString(QChar::ReplacementCharacter)
+                                        : QString::fromUcs4(&c, 1);
+    }
+    if (shown.size() <= Head + Tail + 1)
+        return shown;
+    QStringView head = QStringView(shown).left(Head);
+    QStringView tail = QStringView(shown).right(Tail);
+    if (head.back().isHighSurrogate())
+        head.chop(1);
+    if (tail.front().isLowSurrogate())
+        tail = tail.sliced(1);
+    return head.toString() + u'…' + tail.toString();
+}
+
 } // namespace
 
-bool SetMaker::SaveBitmap(const QImage& picture, const QString& path)
+int SetMaker::WriteNewFile(const QString& path, const QByteArray& bytes)
 {
-    return picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
+    // Written through the system's own calls, which alone tell why a write failed.
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0)
+        return errno;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        // A regular file takes nothing more only when the disk has no room left.
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            ::close(file);
+            return error;
+        }
+        done += written;
+    }
+    return ::close(file) == 0 ? 0 : errno;
 }
 
 SetMaker::SetMaker(QString outputFolder) : outputFolder_(std::move(outputFolder)) {}
 
-void SetMaker::CheckName(const QString& name)
+void SetMaker::CheckName(const QString& typed)
 {
+    const QString name = typed.normalized(QString::NormalizationForm_C);
     if (name.trimmed().isEmpty())
-        throw KartixError(QStringLiteral("Zadejte název sady."));
-    QString foreign;
-    for (const QChar c : name) {
-        if (!foreign.contains(c) && FitCp1250(QString(c)) != QString(c))
-            foreign += c;
-    }
-    if (!foreign.isEmpty() || FitCp1250(name) != name)
-        throw KartixError(
-            QStringLiteral("Název sady „%1“ obsahuje znaky, které hra neumí uložit: %2\n\n"
-                           "Použijte písmena české abecedy, číslice a běžná znaménka.")
-                .arg(name, foreign.isEmpty() ? QStringLiteral("?") : foreign));
+        throw KartixError(tr("Zadejte název sady."));
+    if (const QString foreign = ForeignCharacters(name); !foreign.isEmpty())
+        throw KartixError(tr("Název sady „%1“ obsahuje znaky, které hra neumí uložit: %2\n\n"
+                             "Použijte písmena české abecedy, číslice a běžná znaménka.")
+                              .arg(Shown(name), foreign));
     // The INI rules trim blanks and a pair of quotes and stop at a line end or 2047 characters;
     // the name must come back from set.ini exactly as it was typed.
     IniFile ini;
     ini.WriteString(Section, Key, name);
     const QString readBack = IniFile::Parse(ini.ToBytes()).ReadString(Section, Key, NoName);
     if (readBack != name || name == NoName)
-        throw KartixError(
-            QStringLiteral("Název sady „%1“ nelze použít: nesmí začínat ani končit mezerou nebo "
-                           "uvozovkami, obsahovat konec řádku ani být delší než %2 znaků.")
-                .arg(name)
-                .arg(IniFile::MaxValueLength));
+        throw KartixError(tr("Název sady „%1“ nelze použít: nesmí začínat ani končit mezerou nebo "
+                             "uvozovkami, obsahovat konec řádku ani být delší než %2 znaků.")
+                              .arg(Shown(name))
+                              .arg(IniFile::MaxValueLength));
 }
 
 QString SetMaker::FolderName(const QString& name)
@@ -104,7 +206,7 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
     shared.results.resize(files.size());
     const auto stopped = [&] {
         return !shared.failure.isEmpty() || shared.numbered >= SetPictures::FaceCount ||
-               (cancelled_ && cancelled_->load());
+               (cancelled_ && cancelled_->load()) || DeferredQuitSignals::Arrived();
     };
     QList<qsizetype> indexes(files.size());
     std::iota(indexes.begin(), indexes.end(), 0);
@@ -139,9 +241,8 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
             }
         }
     });
-    if (cancelled_ && cancelled_->load())
-        throw KartixError(
-            QCoreApplication::translate("SetMaker", "Vytváření sady bylo přerušeno."));
+    if ((cancelled_ && cancelled_->load()) || DeferredQuitSignals::Arrived())
+        throw KartixError(tr("Vytváření sady bylo přerušeno."));
     if (!shared.failure.isEmpty())
         throw KartixError(shared.failure);
     if (shared.numbered < SetPictures::FaceCount)
@@ -149,20 +250,33 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
     return shared.refused;
 }
 
-QString SetMaker::Create(const QString& name, const QImage& back, const QStringList& files,
+QString SetMaker::Create(const QString& typedName, const QImage& back, const QStringList& files,
                          QStringList* skipped) const
 {
+    const QString name = typedName.normalized(QString::NormalizationForm_C);
     CheckName(name);
     if (back.isNull())
-        throw KartixError(QStringLiteral("Chybí obrázek rubu karet."));
+        throw KartixError(tr("Chybí obrázek rubu karet."));
 
-    if (!QDir().mkpath(outputFolder_))
-        throw KartixError(QStringLiteral("Složku „%1“ nelze vytvořit.").arg(Native(outputFolder_)));
-    // Hidden, so the game's catalogue skips it while it is incomplete; removed on any failure.
-    QTemporaryDir temporary(QDir(outputFolder_).filePath(QStringLiteral(".nova-sada-XXXXXX")));
-    if (!temporary.isValid())
-        throw KartixError(QStringLiteral("Do složky „%1“ nelze zapisovat: %2")
-                              .arg(Native(outputFolder_), temporary.errorString()));
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(outputFolder_).toStdString(), made);
+    if (made)
+        throw KartixError(tr("Složku „%1“ nelze vytvořit: %2.")
+                              .arg(Native(outputFolder_), SystemReason(made.value())));
+    WorkFolder::RemoveLeftovers(outputFolder_);
+    // Made first, so that a quit signal is raised again only once the work folder is gone.
+    const DeferredQuitSignals quitSignals;
+    WorkFolder work(outputFolder_);
+    const auto stopOnQuit = [] {
+        if (DeferredQuitSignals::Arrived())
+            throw KartixError(tr("Vytváření sady bylo přerušeno."));
+    };
+    // The messages name the folder the player chose: the work folder is gone when they are read.
+    const auto write = [&](const QString& file, const QByteArray& bytes, const char* message) {
+        stopOnQuit();
+        if (const int error = write_(work.FilePath(file), bytes))
+            throw KartixError(tr(message).arg(file, Native(outputFolder_), SystemReason(error)));
+    };
 
     const int total = SetPictures::FaceCount + 2;
     std::atomic<int> done = 0;
@@ -171,35 +285,40 @@ QString SetMaker::Create(const QString& name, const QImage& back, const QStringL
         if (progress_)
             progress_(now, total);
     };
-    const auto write = [&](const QImage& picture, int number) {
+    const auto writeFace = [&](const QImage& picture, int number) {
         const QString file = QString::number(number) + QStringLiteral(".bmp");
-        if (!write_(PictureReader::Square(picture, SetPictures::PictureSize),
-                    temporary.filePath(file)))
-            return QStringLiteral("Obrázek „%1“ nelze zapsat do složky „%2“.")
-                .arg(file, Native(outputFolder_));
+        if (const int error =
+                write_(work.FilePath(file),
+                       BitmapBytes(PictureReader::Square(picture, SetPictures::PictureSize))))
+            return tr("Obrázek „%1“ nelze zapsat do složky „%2“: %3.")
+                .arg(file, Native(outputFolder_), SystemReason(error));
         report();
         return QString();
     };
-    if (const QString failure = write(back, 0); !failure.isEmpty())
+    stopOnQuit();
+    if (const QString failure = writeFace(back, 0); !failure.isEmpty())
         throw KartixError(failure);
-    const QStringList passedOver = WriteFaces(files, write);
+    const QStringList passedOver = WriteFaces(files, writeFace);
     if (skipped)
         *skipped = passedOver;
     // set.ini last: until it is there, no catalogue would name the folder.
-    // set.ini last: until it is there, no catalogue would name the folder.
     IniFile ini;
     ini.WriteString(Section, Key, name);
-    ini.Save(temporary.filePath(QStringLiteral("set.ini")));
+    write(QStringLiteral("set.ini"), ini.ToBytes(),
+          QT_TR_NOOP("Soubor „%1“ nelze zapsat do složky „%2“: %3."));
 
     // The game's own loader reads the set once; what it cannot load is not handed to it. It
     // reads every byte but keeps the pictures small, so checking costs next to no memory.
     try {
         TPictureSet check;
         check.SetPictureBound(QSize(CheckSize, CheckSize));
-        check.LoadFromFolder(temporary.path());
+        check.LoadFromFolder(work.Path());
     } catch (const KartixError& error) {
-        throw KartixError(QStringLiteral("Nová sada se nedá načíst: %1").arg(error.Message()));
+        QString reason = error.Message();
+        reason.replace(Native(work.Path()) + QDir::separator(), QString());
+        throw KartixError(tr("Nová sada se nedá načíst: %1").arg(reason));
     }
+    stopOnQuit();
     report();
 
     const QString base = QDir(outputFolder_).filePath(FolderName(name));
@@ -210,14 +329,13 @@ QString SetMaker::Create(const QString& name, const QImage& back, const QStringL
         if (existing.exists() || existing.isSymLink())
             continue;
         // The rename never replaces a folder that appeared meanwhile; the next number is tried.
-        if (QDir().rename(temporary.path(), target)) {
-            temporary.setAutoRemove(false);
+        if (QDir().rename(work.Path(), target)) {
+            work.Release();
             return target;
         }
         if (!QFileInfo(target).exists())
-            throw KartixError(
-                QStringLiteral("Sadu nelze přesunout do složky „%1“.").arg(Native(target)));
+            throw KartixError(tr("Sadu nelze přesunout do složky „%1“.").arg(Native(target)));
     }
-    throw KartixError(QStringLiteral("Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.")
+    throw KartixError(tr("Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.")
                           .arg(Native(outputFolder_), FolderName(name)));
 }

@@ -3,6 +3,8 @@
 
 #include "PictureReader.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -15,17 +17,21 @@
 // as soon as it is read, so no more than a few pictures are in memory at a time. The set is written
 // into a hidden temporary folder, loaded once as the game loads it, and only then renamed into
 // place, so a run that fails or is cut short leaves nothing that the game would list, and an
-// existing folder is never replaced.
+// existing folder is never replaced. A quit signal stops the run at its next step and removes
+// what it wrote.
 class SetMaker {
+    Q_DECLARE_TR_FUNCTIONS(SetMaker)
+
 public:
     // Called on any thread.
     using Progress = std::function<void(int done, int total)>;
     // Reads one picture as a square of the given side; called on several threads at once.
     using ReadStep = std::function<PictureReader::Result(const QString& file, int size)>;
-    // Writes one bitmap; tells whether it succeeded.
-    using WriteStep = std::function<bool(const QImage& picture, const QString& path)>;
+    // Writes the bytes into a new file; returns 0 or the system's error number. Called on
+    // several threads at once.
+    using WriteStep = std::function<int(const QString& path, const QByteArray& bytes)>;
 
-    static bool SaveBitmap(const QImage& picture, const QString& path);
+    static int WriteNewFile(const QString& path, const QByteArray& bytes);
 
     explicit SetMaker(QString outputFolder);
 
@@ -40,14 +46,15 @@ public:
     // that can be read, in their order, and returns the folder it lies in. Raises KartixError
     // with a message for the player on any failure; with fewer than 32 pictures it names the
     // files it could not read and why. The files passed over on the way are described in
-    // `skipped`, as SetPictures::Describe does.
-    QString Create(const QString& name, const QImage& back, const QStringList& files,
+    // `skipped`, as SetPictures::Describe does. The name is stored composed (see CheckName).
+    QString Create(const QString& typedName, const QImage& back, const QStringList& files,
                    QStringList* skipped = nullptr) const;
 
-    // Raises KartixError unless the name can be written to set.ini and read back unchanged:
-    // not empty, no line breaks, no blanks or quotation marks that the INI rules would strip,
-    // and only characters of code page 1250.
-    static void CheckName(const QString& name);
+    // Raises KartixError unless the name, composed as Unicode NFC (a name copied from a system
+    // that writes "é" as "e" and a combining accent stays storable), can be written to set.ini
+    // and read back unchanged: not empty, no line breaks, no blanks or quotation marks that the
+    // INI rules would strip, and only characters of code page 1250.
+    static void CheckName(const QString& typed);
     // A file name made from the set's name: letters without accents, digits and dashes.
     static QString FolderName(const QString& name);
 
@@ -61,6 +68,6 @@ private:
     QString outputFolder_;
     Progress progress_;
     ReadStep read_ = [](const QString& file, int size) { return PictureReader::Read(file, size); };
-    WriteStep write_ = SaveBitmap;
+    WriteStep write_ = WriteNewFile;
     const std::atomic<bool>* cancelled_ = nullptr;
 };

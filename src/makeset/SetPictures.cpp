@@ -3,6 +3,7 @@
 
 #include "core/KartixError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -78,8 +79,9 @@ QStringList SetPictures::Files(const QStringList& inputs)
         } else if (info.exists()) {
             files << info.absoluteFilePath();
         } else {
-            throw KartixError(QStringLiteral("Soubor ani složka „%1“ neexistuje.")
-                                  .arg(QDir::toNativeSeparators(input)));
+            throw KartixError(
+                QCoreApplication::translate("SetPictures", "Soubor ani složka „%1“ neexistuje.")
+                    .arg(QDir::toNativeSeparators(input)));
         }
     }
     std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
@@ -97,12 +99,16 @@ QString SetPictures::Describe(const QString& file, const QString& reason)
 
 QString SetPictures::TooFewMessage(qsizetype found, const QStringList& unreadable)
 {
-    QString message = QStringLiteral("Nalezeno použitelných obrázků: %1. Sada jich potřebuje %2.")
-                          .arg(found)
-                          .arg(FaceCount);
+    QString message =
+        QCoreApplication::translate("SetPictures",
+                                    "Nalezeno použitelných obrázků: %1. Sada jich potřebuje %2.")
+            .arg(found)
+            .arg(FaceCount);
     if (!unreadable.isEmpty()) {
-        message += QStringLiteral("\n\nTyto soubory nelze načíst jako obrázky:\n") +
-                   unreadable.join(u'\n');
+        message +=
+            QStringLiteral("\n\n") +
+            QCoreApplication::translate("SetPictures", "Tyto soubory nelze načíst jako obrázky:") +
+            u'\n' + unreadable.join(u'\n');
     }
     return message;
 }

@@ -5,6 +5,7 @@
 #include "MakeSetWindow.h"
 #include "QtDialogs.h"
 #include "SystemAppPaths.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,11 +24,13 @@ int main(int argc, char* argv[])
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        const Translations translations;
         QTextStream out(stdout);
         QTextStream err(stderr);
         return RunMakeSetCommand(QCoreApplication::arguments().mid(1), paths, out, err);
     }
     QApplication app(argc, argv);
+    const Translations translations;
     QGuiApplication::setDesktopFileName(QString(KartixAppId) + QStringLiteral(".makeset"));
     QApplication::setWindowIcon(KartixIcon());
     QtDialogs dialogs;

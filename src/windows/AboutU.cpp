@@ -27,7 +27,7 @@ QLabel* PlaceLabel(QLabel* label, const QString& name, const QString& text, QPoi
 TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("O aplikaci..."));
+    setWindowTitle(tr("O aplikaci..."));
     setFixedSize(ClientWidth, ClientHeight);
 
     auto* shape = new QFrame(this);
@@ -46,7 +46,7 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
     name->setFont(bold);
     name->adjustSize();
 
-    PlaceLabel(new QLabel(this), QStringLiteral("Label2"), QStringLiteral("verze ") + KartixVersion,
+    PlaceLabel(new QLabel(this), QStringLiteral("Label2"), tr("verze %1").arg(KartixVersion),
                {20, 37});
 
     auto* bevel = new QFrame(this);
@@ -55,8 +55,7 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(0, 65, ClientWidth, 2);
 
-    PlaceLabel(new QLabel(this), QStringLiteral("Label3"), QStringLiteral("© 2026 Tým Kartix"),
-               {20, 80});
+    PlaceLabel(new QLabel(this), QStringLiteral("Label3"), tr("© 2026 Tým Kartix"), {20, 80});
 
     const QString makerAddress = QStringLiteral("https://kartix.example.org");
     auto* address = new TURLLabel(desktop, this);
@@ -82,7 +81,7 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
 
     // Not made the default button: as the only control that takes the focus it answers Enter
     // and the space bar anyway. Esc is no cancel key here (keyPressEvent).
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     const QSize buttonSize = ok->sizeHint().expandedTo({75, 25});
     ok->setGeometry(267 - buttonSize.width(), 166 - buttonSize.height(), buttonSize.width(),

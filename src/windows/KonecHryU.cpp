@@ -32,7 +32,7 @@ QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent, boo
 TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KonecHry"));
-    setWindowTitle(QStringLiteral("Konec hry"));
+    setWindowTitle(tr("Konec hry"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
@@ -46,7 +46,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     palette.setColor(QPalette::WindowText, Qt::black);
     shape->setPalette(palette);
 
-    QLabel* title = MakeLabel(QStringLiteral("Label1"), QStringLiteral("Konec hry"), shape, true);
+    QLabel* title = MakeLabel(QStringLiteral("Label1"), tr("Konec hry"), shape, true);
     QFont titleFont = title->font();
     titleFont.setPixelSize(21);
     title->setFont(titleFont);
@@ -55,7 +55,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     auto* duration = new QHBoxLayout;
     duration->addStretch();
     QLabel* durationCaption =
-        MakeLabel(QStringLiteral("Label3"), QStringLiteral("Čas trvání hry:"), shape, true);
+        MakeLabel(QStringLiteral("Label3"), tr("Čas trvání hry:"), shape, true);
     durationCaption->setBuddy(lbCasHry_);
     duration->addWidget(durationCaption);
     duration->addWidget(lbCasHry_);
@@ -66,11 +66,10 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
 
     lvVysledky_ = new QTreeWidget(this);
     lvVysledky_->setObjectName(QStringLiteral("lvVysledky"));
-    lvVysledky_->setAccessibleName(QStringLiteral("Výsledková listina"));
+    lvVysledky_->setAccessibleName(tr("Výsledková listina"));
     lvVysledky_->setRootIsDecorated(false);
     lvVysledky_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvVysledky_->setHeaderLabels(
-        {QStringLiteral("Pořadí"), QStringLiteral("Jméno hráče"), QStringLiteral("Skóre")});
+    lvVysledky_->setHeaderLabels({tr("Pořadí"), tr("Jméno hráče"), tr("Skóre")});
     lvVysledky_->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     lvVysledky_->setColumnWidth(0, 50);
     lvVysledky_->setColumnWidth(1, 180);
@@ -78,12 +77,12 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     lvVysledky_->header()->setStretchLastSection(false);
     lvVysledky_->setMinimumHeight(145);
 
-    auto* again = new QPushButton(QStringLiteral("Hrát znovu"), this);
+    auto* again = new QPushButton(tr("Hrát znovu"), this);
     again->setObjectName(QStringLiteral("Button1"));
     again->setAutoDefault(false);
     connect(again, &QPushButton::clicked, this,
             [this] { done(static_cast<int>(ModalResult::Retry)); });
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::OK)); });
@@ -95,8 +94,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(shape);
-    QLabel* listCaption =
-        MakeLabel(QStringLiteral("Label2"), QStringLiteral("Výsledková listina:"), this);
+    QLabel* listCaption = MakeLabel(QStringLiteral("Label2"), tr("Výsledková listina:"), this);
     listCaption->setBuddy(lvVysledky_);
     layout->addWidget(listCaption);
     layout->addWidget(lvVysledky_);

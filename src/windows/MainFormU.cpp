@@ -6,6 +6,7 @@
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
+#include "Translations.h"
 #include "VysledkyU.h"
 #include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
@@ -98,19 +99,18 @@ TMainForm::~TMainForm()
 
 void TMainForm::CreateMenu()
 {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Hra"));
+    QMenu* game = menuBar()->addMenu(tr("&Hra"));
     game->setObjectName(QStringLiteral("Hra1"));
-    AddAction(game, "mmNovaHra", QStringLiteral("&Nová hra..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+    AddAction(game, "mmNovaHra", tr("&Nová hra..."), QKeySequence(Qt::CTRL | Qt::Key_N),
               &TMainForm::mmNovaHraClick);
-    AddAction(game, "mmPrerusitHru", QStringLiteral("&Přerušit aktuální hru"), {},
+    AddAction(game, "mmPrerusitHru", tr("&Přerušit aktuální hru"), {},
               &TMainForm::mmPrerusitHruClick);
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
-    AddAction(game, "mmNastaveni", QStringLiteral("&Možnosti hry..."), {},
-              &TMainForm::mmNastaveniClick);
-    AddAction(game, "mmNahodnaNapoveda", QStringLiteral("Ná&hodná nápověda"),
-              QKeySequence(Qt::Key_F5), &TMainForm::mmNahodnaNapovedaClick);
+    AddAction(game, "mmNastaveni", tr("&Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
+    AddAction(game, "mmNahodnaNapoveda", tr("Ná&hodná nápověda"), QKeySequence(Qt::Key_F5),
+              &TMainForm::mmNahodnaNapovedaClick);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddAction(game, "mmVysledkyHry", QStringLiteral("Přehled &odehraných her..."), {},
+    AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
               &TMainForm::mmVysledkyHryClick);
     game->addSeparator()->setObjectName(QStringLiteral("N5"));
     QAction* sounds = AddAction(game, "mmZvuky", tr("&Zvuky"), {}, &TMainForm::mmZvukyClick);
@@ -120,18 +120,16 @@ void TMainForm::CreateMenu()
               &TMainForm::mmCelaObrazovkaClick)
         ->setCheckable(true);
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddAction(game, "mmKonec", QStringLiteral("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
+    AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
               &TMainForm::mmKonecClick);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Nápověda"));
+    QMenu* help = menuBar()->addMenu(tr("&Nápověda"));
     help->setObjectName(QStringLiteral("Npovda1"));
-    AddAction(help, "mmNapoveda", QStringLiteral("&Nápověda"), QKeySequence(Qt::Key_F1),
+    AddAction(help, "mmNapoveda", tr("&Nápověda"), QKeySequence(Qt::Key_F1),
               &TMainForm::mmNapovedaClick);
-    AddAction(help, "mmCoJeNoveho", QStringLiteral("&Co je nového?"), {},
-              &TMainForm::mmCoJeNovehoClick);
+    AddAction(help, "mmCoJeNoveho", tr("&Co je nového?"), {}, &TMainForm::mmCoJeNovehoClick);
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    AddAction(help, "mmOAplikaci", QStringLiteral("&O aplikaci..."), {},
-              &TMainForm::mmOAplikaciClick);
+    AddAction(help, "mmOAplikaci", tr("&O aplikaci..."), {}, &TMainForm::mmOAplikaciClick);
 }
 
 QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& caption,
@@ -180,16 +178,15 @@ void TMainForm::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("sbStatusBar"));
-    bar->setAccessibleName(QStringLiteral("Stavový řádek"));
-    const std::array<QString, 4> texts{QStringLiteral("Čas hry:"), QStringLiteral("Zbývá karet:"),
-                                       QStringLiteral("Skóre hráčů:"),
-                                       QStringLiteral("Aktivní hráč:")};
+    bar->setAccessibleName(tr("Stavový řádek"));
+    const std::array<QString, 4> texts{tr("Čas hry:"), tr("Zbývá karet:"), tr("Skóre hráčů:"),
+                                       tr("Aktivní hráč:")};
     // The longest texts of a usual game, so that the panels never cut them short whatever the
     // desktop's font.
     const std::array<QString, 4> widest{
-        QStringLiteral("Čas hry: ") + platform_.formats.TimeToText(0.5),
-        QStringLiteral("Zbývá karet: 64"), QStringLiteral("Skóre hráčů: [32 : 32 : 32 : 32]"),
-        QStringLiteral("Aktivní hráč: 4 - Hráč č.4 (Uživatel)")};
+        GameTimeText(platform_.formats.TimeToText(0.5)), CardsLeftText(QStringLiteral("64")),
+        ScoresText(QStringLiteral("32 : 32 : 32 : 32")),
+        ActivePlayerText(QStringLiteral("4"), TNastaveni::tr("Hráč č.%1").arg(4), tr("Uživatel"))};
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* label = new QLabel(texts[i], bar);
         label->setObjectName(QStringLiteral("sbPanel%1").arg(i));
@@ -200,6 +197,26 @@ void TMainForm::CreateStatusBar()
         bar->addWidget(label, i + 1 == statusPanels_.size() ? 1 : 0);
         statusPanels_[i] = label;
     }
+}
+
+QString TMainForm::GameTimeText(const QString& time)
+{
+    return tr("Čas hry: %1").arg(time);
+}
+
+QString TMainForm::CardsLeftText(const QString& count)
+{
+    return tr("Zbývá karet: %1").arg(count);
+}
+
+QString TMainForm::ScoresText(const QString& scores)
+{
+    return tr("Skóre hráčů: [%1]").arg(scores);
+}
+
+QString TMainForm::ActivePlayerText(const QString& number, const QString& name, const QString& role)
+{
+    return tr("Aktivní hráč: %1 - %2 (%3)").arg(number, name, role);
 }
 
 QString TMainForm::StatusText(int panel) const
@@ -260,9 +277,8 @@ void TMainForm::SaveHistory(std::chrono::milliseconds lockWait)
     } catch (const std::exception&) {
         // Said once for as long as the saves keep failing.
         if (!std::exchange(historySaveFailed_, true))
-            platform_.dialogs.Warning(
-                this, QStringLiteral("Nepodařilo se uložit výsledky odehranýh her."),
-                QStringLiteral("Chyba"));
+            platform_.dialogs.Warning(this, tr("Nepodařilo se uložit výsledky odehranýh her."),
+                                      tr("Chyba"));
     }
 }
 
@@ -272,8 +288,8 @@ void TMainForm::ReportMovedHistory()
         return;
     platform_.dialogs.Warning(
         this,
-        QStringLiteral("Soubor s výsledky odehraných her nelze přečíst. Aby se neztratil, byl "
-                       "přejmenován na „%1“.")
+        tr("Soubor s výsledky odehraných her nelze přečíst. Aby se neztratil, byl přejmenován "
+           "na „%1“.")
             .arg(QDir::toNativeSeparators(history_->MovedAside())),
         QStringLiteral("Kartix"));
 }
@@ -387,7 +403,7 @@ void TMainForm::LoadPictureSet(const QString& folder)
             progress = new QProgressBar(panel_);
             progress->setObjectName(QStringLiteral("pbLoadingPictures"));
             progress->setRange(0, TPictureSet::PictureCount);
-            progress->setFormat(QStringLiteral("Načítání obrázků: %v z %m"));
+            progress->setFormat(tr("Načítání obrázků: %v z %m"));
             const QSize size(std::min(panel_->width(), 360), progress->sizeHint().height());
             progress->setGeometry(
                 QRect(panel_->rect().center() - QPoint(size.width(), size.height()) / 2, size));
@@ -412,24 +428,19 @@ void TMainForm::StopSession()
 void TMainForm::UpdateStatus()
 {
     if (!board_->GameRunning()) {
-        statusPanels_[1]->setText(QStringLiteral("Zbývá karet: --"));
-        statusPanels_[3]->setText(QStringLiteral("Aktivní hráč: --"));
+        statusPanels_[1]->setText(CardsLeftText(QStringLiteral("--")));
+        statusPanels_[3]->setText(tr("Aktivní hráč: --"));
         return;
     }
-    statusPanels_[1]->setText(QStringLiteral("Zbývá karet: ") +
-                              QString::number(board_->Cards().FaceDownCount()));
+    statusPanels_[1]->setText(CardsLeftText(QString::number(board_->Cards().FaceDownCount())));
     QStringList scores;
     for (int i = 0; i < board_->PlayerCount(); ++i)
         scores << QString::number(board_->Players().Items(i)->Score());
-    statusPanels_[2]->setText(QStringLiteral("Skóre hráčů: [") +
-                              scores.join(QStringLiteral(" : ")) + u']');
+    statusPanels_[2]->setText(ScoresText(scores.join(QStringLiteral(" : "))));
     const THrac& player = board_->CurrentPlayer();
-    statusPanels_[3]->setText(QStringLiteral("Aktivní hráč: ") +
-                              QString::number(board_->CurrentPlayerIndex() + 1) +
-                              QStringLiteral(" - ") + player.Name() + QStringLiteral(" (") +
-                              (player.Role() == PlayerRole::Computer ? QStringLiteral("Počítač")
-                                                                     : QStringLiteral("Uživatel")) +
-                              u')');
+    statusPanels_[3]->setText(
+        ActivePlayerText(QString::number(board_->CurrentPlayerIndex() + 1), player.Name(),
+                         player.Role() == PlayerRole::Computer ? tr("Počítač") : tr("Uživatel")));
 }
 
 QString TMainForm::ElapsedTime() const
@@ -439,7 +450,7 @@ QString TMainForm::ElapsedTime() const
 
 void TMainForm::trGameTimerTimer()
 {
-    statusPanels_[0]->setText(QStringLiteral("Čas hry: ") + ElapsedTime());
+    statusPanels_[0]->setText(GameTimeText(ElapsedTime()));
 }
 
 void TMainForm::BoardPairFound(TKarta& first, TKarta& second)
@@ -477,8 +488,8 @@ void TMainForm::mmNovaHraClick()
     if (board_->GameRunning()) {
         if (!platform_.dialogs.Question(
                 this,
-                QStringLiteral("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
-                               "přerušit.\n\nOpravdu zahájit novou hru?"),
+                tr("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
+                   "přerušit.\n\nOpravdu zahájit novou hru?"),
                 QStringLiteral("Kartix")))
             return;
         gameTimer_->setEnabled(false);
@@ -499,7 +510,7 @@ void TMainForm::mmNovaHraClick()
 
 void TMainForm::mmPrerusitHruClick()
 {
-    if (platform_.dialogs.Question(this, QStringLiteral("Opravdu přerušit aktuální hru?"),
+    if (platform_.dialogs.Question(this, tr("Opravdu přerušit aktuální hru?"),
                                    QStringLiteral("Kartix")))
         StopSession();
 }
@@ -548,12 +559,14 @@ void TMainForm::mmKonecClick()
 
 void TMainForm::mmNapovedaClick()
 {
-    platform_.desktop.ShowHelp(platform_.paths.GameFile(QStringLiteral("kartix.chm")));
+    platform_.desktop.ShowHelp(
+        LocalizedFile(platform_.paths.GameFile(QStringLiteral("kartix.chm"))));
 }
 
 void TMainForm::mmCoJeNovehoClick()
 {
-    platform_.desktop.OpenFile(platform_.paths.GameFile(QStringLiteral("whatsnew.txt")));
+    platform_.desktop.OpenFile(
+        LocalizedFile(platform_.paths.GameFile(QStringLiteral("whatsnew.txt"))));
 }
 
 void TMainForm::mmOAplikaciClick()

@@ -71,6 +71,12 @@ private:
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut, void (TMainForm::*handler)());
     QString ElapsedTime() const;
+    // The texts of the status bar's panels.
+    static QString GameTimeText(const QString& time);
+    static QString CardsLeftText(const QString& count);
+    static QString ScoresText(const QString& scores);
+    static QString ActivePlayerText(const QString& number, const QString& name,
+                                    const QString& role);
     void LoadPictureSet(const QString& folder);
     // The last setup confirmed, as the previous run kept it.
     void ApplyKeptSetup();

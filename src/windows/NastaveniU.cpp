@@ -26,7 +26,6 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStringView>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -40,8 +39,9 @@ namespace {
 constexpr int MaxSetNameWidth = 48;
 
 // The names of the computer levels 1..4, at level - 1.
-constexpr std::array<QStringView, 4> LevelNames{u"Amatér", u"Začátečník", u"Profesionál",
-                                                u"Mistr světa"};
+constexpr std::array<const char*, 4> LevelNames{
+    QT_TRANSLATE_NOOP("TNastaveni", "Amatér"), QT_TRANSLATE_NOOP("TNastaveni", "Začátečník"),
+    QT_TRANSLATE_NOOP("TNastaveni", "Profesionál"), QT_TRANSLATE_NOOP("TNastaveni", "Mistr světa")};
 
 constexpr QSize DesignedSize(341, 438);
 
@@ -83,7 +83,7 @@ QLabel* CaptionFor(QWidget* buddy, const QString& caption, const char* name, QWi
 
 QString NumberedPlayer(int number)
 {
-    return QStringLiteral("Hráč č.") + QString::number(number);
+    return TNastaveni::tr("Hráč č.%1").arg(number);
 }
 
 } // namespace
@@ -94,7 +94,7 @@ TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& 
 {
     InstallComboAccessibility();
     setObjectName(QStringLiteral("Nastaveni"));
-    setWindowTitle(QStringLiteral("Nastavení hry"));
+    setWindowTitle(tr("Nastavení hry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     BuildControls();
@@ -104,36 +104,32 @@ TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& 
 
 void TNastaveni::BuildControls()
 {
-    auto* gameParameters = Named(new QGroupBox(QStringLiteral("Parametry hry"), this), "GroupBox1");
+    auto* gameParameters = Named(new QGroupBox(tr("Parametry hry"), this), "GroupBox1");
     cbPocetHracu_ = Named(new QComboBox(gameParameters), "cbPocetHracu");
-    cbPocetHracu_->addItems({QStringLiteral("1 hráč"), QStringLiteral("2 hráči"),
-                             QStringLiteral("3 hráči"), QStringLiteral("4 hráči")});
+    cbPocetHracu_->addItems({tr("1 hráč"), tr("2 hráči"), tr("3 hráči"), tr("4 hráči")});
     cbVelikostHracihoPole_ = Named(new QComboBox(gameParameters), "cbVelikostHracihoPole");
-    cbVelikostHracihoPole_->addItems({SizeItem(QStringLiteral("malé"), BoardSizeCode::Small),
-                                      SizeItem(QStringLiteral("střední"), BoardSizeCode::Medium),
-                                      SizeItem(QStringLiteral("velké"), BoardSizeCode::Large)});
+    cbVelikostHracihoPole_->addItems({SizeItem(tr("malé"), BoardSizeCode::Small),
+                                      SizeItem(tr("střední"), BoardSizeCode::Medium),
+                                      SizeItem(tr("velké"), BoardSizeCode::Large)});
     cbPictureSets_ = Named(new QComboBox(gameParameters), "cbPictureSets");
     auto* parameters = new QGridLayout(gameParameters);
-    parameters->addWidget(CaptionFor(cbPocetHracu_, QStringLiteral("Počet &hráčů:"),
-                                     "lbPocetHracuCaption", gameParameters),
-                          0, 0);
-    parameters->addWidget(CaptionFor(cbVelikostHracihoPole_,
-                                     QStringLiteral("&Velikost hracího pole:"),
+    parameters->addWidget(
+        CaptionFor(cbPocetHracu_, tr("Počet &hráčů:"), "lbPocetHracuCaption", gameParameters), 0,
+        0);
+    parameters->addWidget(CaptionFor(cbVelikostHracihoPole_, tr("&Velikost hracího pole:"),
                                      "lbVelikostHracihoPoleCaption", gameParameters),
                           0, 1);
     parameters->addWidget(cbPocetHracu_, 1, 0);
     parameters->addWidget(cbVelikostHracihoPole_, 1, 1);
     parameters->addWidget(
-        CaptionFor(cbPictureSets_, QStringLiteral("Obrázková &sada:"), "Label2", gameParameters), 2,
-        0, 1, 2);
+        CaptionFor(cbPictureSets_, tr("Obrázková &sada:"), "Label2", gameParameters), 2, 0, 1, 2);
     parameters->addWidget(cbPictureSets_, 3, 0, 1, 2);
     parameters->setColumnStretch(0, 1);
     parameters->setColumnStretch(1, 1);
 
-    auto* playerProperties =
-        Named(new QGroupBox(QStringLiteral("Vlastnosti hráčů"), this), "GroupBox2");
+    auto* playerProperties = Named(new QGroupBox(tr("Vlastnosti hráčů"), this), "GroupBox2");
     tcHraci_ = Named(new QTabBar(playerProperties), "tcHraci");
-    tcHraci_->setAccessibleName(QStringLiteral("Hráči"));
+    tcHraci_->setAccessibleName(tr("Hráči"));
     for (int number = 1; number <= 4; ++number)
         tcHraci_->addTab(NumberedPlayer(number));
     // One set of player controls under the row of tabs, whichever tab is selected.
@@ -141,9 +137,9 @@ void TNastaveni::BuildControls()
     page->setFrameShape(QFrame::StyledPanel);
     leJmenoHrace_ = Named(new QLineEdit(page), "leJmenoHrace");
     leJmenoHrace_->setValidator(new Cp1250Validator(leJmenoHrace_));
-    auto* playerRole = Named(new QGroupBox(QStringLiteral("Role hráče"), page), "GroupBox3");
-    rbUzivatel_ = Named(new QRadioButton(QStringLiteral("&Uživatel"), playerRole), "rbUzivatel");
-    rbPocitac_ = Named(new QRadioButton(QStringLiteral("&Počítač"), playerRole), "rbPocitac");
+    auto* playerRole = Named(new QGroupBox(tr("Role hráče"), page), "GroupBox3");
+    rbUzivatel_ = Named(new QRadioButton(tr("&Uživatel"), playerRole), "rbUzivatel");
+    rbPocitac_ = Named(new QRadioButton(tr("&Počítač"), playerRole), "rbPocitac");
     rbUzivatel_->setChecked(true);
     auto* roles = new QVBoxLayout(playerRole);
     roles->addWidget(rbUzivatel_);
@@ -153,19 +149,16 @@ void TNastaveni::BuildControls()
     tbUrovenPocitace_->setPageStep(1);
     tbUrovenPocitace_->setTickInterval(1);
     tbUrovenPocitace_->setTickPosition(QSlider::TicksBelow);
-    Label1_ =
-        CaptionFor(tbUrovenPocitace_, QStringLiteral("Ú&roveň hry počítače:"), "Label1", page);
+    Label1_ = CaptionFor(tbUrovenPocitace_, tr("Ú&roveň hry počítače:"), "Label1", page);
     lbUrovenPocitaceCaption_ = Named(new QLabel(page), "lbUrovenPocitaceCaption");
     lbUrovenPocitaceCaption_->setAlignment(Qt::AlignHCenter);
     int widestLevel = 0;
-    for (const QStringView name : LevelNames)
-        widestLevel =
-            std::max(widestLevel,
-                     lbUrovenPocitaceCaption_->fontMetrics().horizontalAdvance(name.toString()));
+    for (const char* name : LevelNames)
+        widestLevel = std::max(widestLevel,
+                               lbUrovenPocitaceCaption_->fontMetrics().horizontalAdvance(tr(name)));
     lbUrovenPocitaceCaption_->setMinimumWidth(widestLevel);
     auto* player = new QVBoxLayout(page);
-    player->addWidget(
-        CaptionFor(leJmenoHrace_, QStringLiteral("Jméno hráče:"), "lbJmenoHrace", page));
+    player->addWidget(CaptionFor(leJmenoHrace_, tr("Jméno hráče:"), "lbJmenoHrace", page));
     player->addWidget(leJmenoHrace_);
     player->addWidget(playerRole);
     player->addWidget(Label1_);
@@ -177,9 +170,9 @@ void TNastaveni::BuildControls()
     players->addWidget(tcHraci_);
     players->addWidget(page, 1);
 
-    BitBtn1_ = Named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    BitBtn1_ = Named(new QPushButton(tr("OK"), this), "BitBtn1");
     BitBtn1_->setDefault(true);
-    BitBtn2_ = Named(new QPushButton(QStringLiteral("Storno"), this), "BitBtn2");
+    BitBtn2_ = Named(new QPushButton(tr("Storno"), this), "BitBtn2");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtn1_);
@@ -337,8 +330,8 @@ bool TNastaveni::PictureSetChosen()
     if (cbPictureSets_->currentIndex() >= 0)
         return true;
     dialogs_.Error(this,
-                   QStringLiteral("Není k dispozici žádná obrázková sada. Nelze zahájit hru.\n\n"
-                                  "Chybu lze zřejmě napravit přeinstalací hry Kartix."),
+                   tr("Není k dispozici žádná obrázková sada. Nelze zahájit hru.\n\n"
+                      "Chybu lze zřejmě napravit přeinstalací hry Kartix."),
                    QStringLiteral("Kartix"));
     return false;
 }
@@ -388,7 +381,7 @@ void TNastaveni::rbUzivatelClick()
 
 void TNastaveni::tbUrovenPocitaceChange()
 {
-    lbUrovenPocitaceCaption_->setText(LevelNames[tbUrovenPocitace_->value() - 1].toString());
+    lbUrovenPocitaceCaption_->setText(tr(LevelNames[tbUrovenPocitace_->value() - 1]));
     tbUrovenPocitace_->setAccessibleDescription(lbUrovenPocitaceCaption_->text());
     // A screen reader says only the number of a level as it changes.
     if (tbUrovenPocitace_->hasFocus() && announcer_.Listening())

@@ -26,12 +26,12 @@ TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* 
     : QDialog(parent), formats_(formats), dialogs_(dialogs), memo_(new HistoryText(this))
 {
     setObjectName(QStringLiteral("Vysledky"));
-    setWindowTitle(QStringLiteral("Výsledky her"));
+    setWindowTitle(tr("Výsledky her"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 
     memo_->setObjectName(QStringLiteral("memoVysledky"));
-    memo_->setAccessibleName(QStringLiteral("Odehrané hry"));
+    memo_->setAccessibleName(tr("Odehrané hry"));
     memo_->setReadOnly(true);
     // A caret that the arrows move, so that a screen reader reads the history line by line.
     memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -40,11 +40,11 @@ TVysledky::TVysledky(const RegionalFormats& formats, Dialogs& dialogs, QWidget* 
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setMinimumSize(333, 257);
 
-    auto* clear = new QPushButton(QStringLiteral("Vymazat historii"), this);
+    auto* clear = new QPushButton(tr("Vymazat historii"), this);
     clear->setObjectName(QStringLiteral("btnVymazat"));
     clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, [this] { btnVymazatClick(); });
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::OK)); });
@@ -82,13 +82,12 @@ void TVysledky::FillMemo()
         // A date the history file held in a form that could not be read is shown as it
         // was, and the duration is then unknown.
         const bool datesKnown = !record.GameStartText && !record.GameEndText;
-        lines << QStringLiteral("Hra ze dne ") +
-                     record.GameStartText.value_or(formats_.DateTimeToText(record.GameStart))
-              << QStringLiteral("Doba trvání hry: ") +
-                     (datesKnown ? formats_.TimeToText(record.GameEnd - record.GameStart)
-                                 : QStringLiteral("neznámá"))
-              << QStringLiteral("Velikost hrací plochy: ") + BoardSizeText(record.BoardSize)
-              << QString();
+        lines << tr("Hra ze dne %1")
+                     .arg(record.GameStartText.value_or(formats_.DateTimeToText(record.GameStart)))
+              << tr("Doba trvání hry: %1")
+                     .arg(datesKnown ? formats_.TimeToText(record.GameEnd - record.GameStart)
+                                     : tr("neznámá"))
+              << tr("Velikost hrací plochy: %1").arg(BoardSizeText(record.BoardSize)) << QString();
         for (const QString& line : record.Players.RankingLines()) {
             const RankLine fields = SplitRankLine(line);
             lines << fields.rank + u' ' + fields.name + QStringLiteral(" ... (") + fields.score +
@@ -101,7 +100,7 @@ void TVysledky::FillMemo()
 
 void TVysledky::btnVymazatClick()
 {
-    if (!dialogs_.Question(this, QStringLiteral("Opravdu vymazat historii odehraných her?"),
+    if (!dialogs_.Question(this, tr("Opravdu vymazat historii odehraných her?"),
                            QStringLiteral("Kartix")))
         return;
     history_->Clear();

@@ -123,10 +123,11 @@ private:
     QJsonObject set_;
 };
 
-// One face of an emoji set: the emoji's Iconify name and its Czech name.
+// One face of an emoji set: the emoji's Iconify name, its Czech name and its English one.
 struct EmojiFace {
     const char* emoji;
     const char* name;
+    const char* english;
 };
 
 // An emoji on the face side of a card, as large as the frame leaves room for.
@@ -144,92 +145,108 @@ QImage EmojiFaceImage(const EmojiSource& source, const char* emoji)
 
 // Looked over at 8 x 8: no two faces share both outline and colour.
 const EmojiFace Animals[Faces] = {
-    {"dog-face", "pes"},
-    {"cat-face", "kočka"},
-    {"mouse-face", "myš"},
-    {"rabbit-face", "králík"},
-    {"fox", "liška"},
-    {"bear", "medvěd"},
-    {"panda", "panda"},
-    {"koala", "koala"},
-    {"tiger-face", "tygr"},
-    {"lion", "lev"},
-    {"cow-face", "kráva"},
-    {"pig-face", "prase"},
-    {"frog", "žába"},
-    {"monkey-face", "opice"},
-    {"chicken", "slepice"},
-    {"penguin", "tučňák"},
-    {"owl", "sova"},
-    {"duck", "kachna"},
-    {"horse-face", "kůň"},
-    {"unicorn", "jednorožec"},
-    {"honeybee", "včela"},
-    {"butterfly", "motýl"},
-    {"snail", "šnek"},
-    {"lady-beetle", "beruška"},
-    {"turtle", "želva"},
-    {"snake", "had"},
-    {"octopus", "chobotnice"},
-    {"tropical-fish", "rybička"},
-    {"spouting-whale", "velryba"},
-    {"crab", "krab"},
-    {"elephant", "slon"},
-    {"giraffe", "žirafa"},
+    {"dog-face", "pes", "dog"},
+    {"cat-face", "kočka", "cat"},
+    {"mouse-face", "myš", "mouse"},
+    {"rabbit-face", "králík", "rabbit"},
+    {"fox", "liška", "fox"},
+    {"bear", "medvěd", "bear"},
+    {"panda", "panda", "panda"},
+    {"koala", "koala", "koala"},
+    {"tiger-face", "tygr", "tiger"},
+    {"lion", "lev", "lion"},
+    {"cow-face", "kráva", "cow"},
+    {"pig-face", "prase", "pig"},
+    {"frog", "žába", "frog"},
+    {"monkey-face", "opice", "monkey"},
+    {"chicken", "slepice", "hen"},
+    {"penguin", "tučňák", "penguin"},
+    {"owl", "sova", "owl"},
+    {"duck", "kachna", "duck"},
+    {"horse-face", "kůň", "horse"},
+    {"unicorn", "jednorožec", "unicorn"},
+    {"honeybee", "včela", "bee"},
+    {"butterfly", "motýl", "butterfly"},
+    {"snail", "šnek", "snail"},
+    {"lady-beetle", "beruška", "ladybird"},
+    {"turtle", "želva", "turtle"},
+    {"snake", "had", "snake"},
+    {"octopus", "chobotnice", "octopus"},
+    {"tropical-fish", "rybička", "fish"},
+    {"spouting-whale", "velryba", "whale"},
+    {"crab", "krab", "crab"},
+    {"elephant", "slon", "elephant"},
+    {"giraffe", "žirafa", "giraffe"},
 };
 
 const EmojiFace FruitAndVegetables[Faces] = {
-    {"red-apple", "jablko"},     {"pear", "hruška"},
-    {"tangerine", "mandarinka"}, {"lemon", "citron"},
-    {"banana", "banán"},         {"watermelon", "meloun"},
-    {"grapes", "hroznové víno"}, {"strawberry", "jahoda"},
-    {"blueberries", "borůvky"},  {"melon", "cukrový meloun"},
-    {"cherries", "třešně"},      {"peach", "broskev"},
-    {"pineapple", "ananas"},     {"coconut", "kokos"},
-    {"kiwi-fruit", "kiwi"},      {"tomato", "rajče"},
-    {"eggplant", "lilek"},       {"avocado", "avokádo"},
-    {"broccoli", "brokolice"},   {"leafy-green", "salát"},
-    {"cucumber", "okurka"},      {"hot-pepper", "chilli paprička"},
-    {"bell-pepper", "paprika"},  {"ear-of-corn", "kukuřice"},
-    {"carrot", "mrkev"},         {"olive", "oliva"},
-    {"garlic", "česnek"},        {"onion", "cibule"},
-    {"potato", "brambora"},      {"mushroom", "houba"},
-    {"peanuts", "arašídy"},      {"pea-pod", "hrášek"},
+    {"red-apple", "jablko", "apple"},
+    {"pear", "hruška", "pear"},
+    {"tangerine", "mandarinka", "tangerine"},
+    {"lemon", "citron", "lemon"},
+    {"banana", "banán", "banana"},
+    {"watermelon", "meloun", "watermelon"},
+    {"grapes", "hroznové víno", "grapes"},
+    {"strawberry", "jahoda", "strawberry"},
+    {"blueberries", "borůvky", "blueberries"},
+    {"melon", "cukrový meloun", "melon"},
+    {"cherries", "třešně", "cherries"},
+    {"peach", "broskev", "peach"},
+    {"pineapple", "ananas", "pineapple"},
+    {"coconut", "kokos", "coconut"},
+    {"kiwi-fruit", "kiwi", "kiwi"},
+    {"tomato", "rajče", "tomato"},
+    {"eggplant", "lilek", "aubergine"},
+    {"avocado", "avokádo", "avocado"},
+    {"broccoli", "brokolice", "broccoli"},
+    {"leafy-green", "salát", "lettuce"},
+    {"cucumber", "okurka", "cucumber"},
+    {"hot-pepper", "chilli paprička", "chilli"},
+    {"bell-pepper", "paprika", "pepper"},
+    {"ear-of-corn", "kukuřice", "sweetcorn"},
+    {"carrot", "mrkev", "carrot"},
+    {"olive", "oliva", "olive"},
+    {"garlic", "česnek", "garlic"},
+    {"onion", "cibule", "onion"},
+    {"potato", "brambora", "potato"},
+    {"mushroom", "houba", "mushroom"},
+    {"peanuts", "arašídy", "peanuts"},
+    {"pea-pod", "hrášek", "peas"},
 };
 
 const EmojiFace Vehicles[Faces] = {
-    {"automobile", "auto"},
-    {"taxi", "taxík"},
-    {"bus", "autobus"},
-    {"racing-car", "závodní auto"},
-    {"police-car", "policejní auto"},
-    {"ambulance", "sanitka"},
-    {"fire-engine", "hasičské auto"},
-    {"delivery-truck", "nákladní auto"},
-    {"tractor", "traktor"},
-    {"motorcycle", "motorka"},
-    {"motor-scooter", "skútr"},
-    {"bicycle", "kolo"},
-    {"kick-scooter", "koloběžka"},
-    {"locomotive", "parní lokomotiva"},
-    {"high-speed-train", "rychlovlak"},
-    {"tram", "tramvaj"},
-    {"metro", "metro"},
-    {"mountain-cableway", "lanovka"},
-    {"helicopter", "vrtulník"},
-    {"airplane", "letadlo"},
-    {"rocket", "raketa"},
-    {"flying-saucer", "létající talíř"},
-    {"canoe", "kánoe"},
-    {"sailboat", "plachetnice"},
-    {"speedboat", "motorový člun"},
-    {"ship", "zaoceánská loď"},
-    {"auto-rickshaw", "rikša"},
-    {"skateboard", "skateboard"},
-    {"sled", "sáně"},
-    {"roller-skate", "kolečková brusle"},
-    {"parachute", "padák"},
-    {"manual-wheelchair", "invalidní vozík"},
+    {"automobile", "auto", "car"},
+    {"taxi", "taxík", "taxi"},
+    {"bus", "autobus", "bus"},
+    {"racing-car", "závodní auto", "racing car"},
+    {"police-car", "policejní auto", "police car"},
+    {"ambulance", "sanitka", "ambulance"},
+    {"fire-engine", "hasičské auto", "fire engine"},
+    {"delivery-truck", "nákladní auto", "lorry"},
+    {"tractor", "traktor", "tractor"},
+    {"motorcycle", "motorka", "motorbike"},
+    {"motor-scooter", "skútr", "scooter"},
+    {"bicycle", "kolo", "bicycle"},
+    {"kick-scooter", "koloběžka", "kick scooter"},
+    {"locomotive", "parní lokomotiva", "steam engine"},
+    {"high-speed-train", "rychlovlak", "high-speed train"},
+    {"tram", "tramvaj", "tram"},
+    {"metro", "metro", "underground train"},
+    {"mountain-cableway", "lanovka", "cable car"},
+    {"helicopter", "vrtulník", "helicopter"},
+    {"airplane", "letadlo", "aeroplane"},
+    {"rocket", "raketa", "rocket"},
+    {"flying-saucer", "létající talíř", "flying saucer"},
+    {"canoe", "kánoe", "canoe"},
+    {"sailboat", "plachetnice", "sailing boat"},
+    {"speedboat", "motorový člun", "speedboat"},
+    {"ship", "zaoceánská loď", "ocean liner"},
+    {"auto-rickshaw", "rikša", "rickshaw"},
+    {"skateboard", "skateboard", "skateboard"},
+    {"sled", "sáně", "sledge"},
+    {"roller-skate", "kolečková brusle", "roller skate"},
+    {"parachute", "padák", "parachute"},
+    {"manual-wheelchair", "invalidní vozík", "wheelchair"},
 };
 
 QImage Back(const CardBackColours& colours)
@@ -458,14 +475,52 @@ const char* const ShapeNames[Faces] = {
     "rámeček",      "tři kruhy",
 };
 
+// Their English names, for players of the English interface.
+const char* const ShapeEnglishNames[Faces] = {
+    "circle",
+    "square",
+    "triangle",
+    "diamond",
+    "pentagon",
+    "hexagon",
+    "octagon",
+    "five-pointed star",
+    "six-pointed star",
+    "cross",
+    "diagonal cross",
+    "heart",
+    "crescent",
+    "ring",
+    "arrow",
+    "lightning bolt",
+    "drop",
+    "semicircle",
+    "trapezium",
+    "parallelogram",
+    "ellipse",
+    "spade",
+    "club",
+    "flower",
+    "cloud",
+    "sun",
+    "three stripes",
+    "two squares",
+    "house",
+    "hourglass",
+    "frame",
+    "three circles",
+};
+
 // --- Writing -------------------------------------------------------------------------------
 
 struct PictureSetDesign {
     QString folder;
     QString name;
+    QString englishName;
     CardBackColours back;
     std::function<QImage(int)> face;
     std::function<QString(int)> faceName;
+    std::function<QString(int)> englishFaceName;
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -481,10 +536,15 @@ QString WriteSet(const QString& output, const PictureSetDesign& design)
     if (!QDir().mkpath(folder))
         Fail(QStringLiteral("cannot create %1").arg(folder));
     // Sets are described in code page 1250 with Windows line ends, as the game reads them.
-    // [Obrazky] names every face, for screen readers; older readers ignore the section.
-    QString text = QStringLiteral("[SET]\r\nName=%1\r\n\r\n[Obrazky]\r\n").arg(design.name);
+    // [Obrazky] names every face, for screen readers, and [Obrazky.en] in English; older
+    // readers ignore the sections and the English name.
+    QString text = QStringLiteral("[SET]\r\nName=%1\r\nName.en=%2\r\n\r\n[Obrazky]\r\n")
+                       .arg(design.name, design.englishName);
     for (int number = 1; number <= Faces; ++number)
         text += QStringLiteral("%1=%2\r\n").arg(number).arg(design.faceName(number));
+    text += QStringLiteral("\r\n[Obrazky.en]\r\n");
+    for (int number = 1; number <= Faces; ++number)
+        text += QStringLiteral("%1=%2\r\n").arg(number).arg(design.englishFaceName(number));
     QStringEncoder cp1250("windows-1250");
     const QByteArray ini = cp1250.encode(text);
     if (cp1250.hasError())
@@ -529,12 +589,17 @@ void WriteSheet(const QStringList& folders, const QString& path)
         Fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-PictureSetDesign EmojiSet(const QString& folder, const QString& name, CardBackColours back,
-                          const EmojiSource& source, const EmojiFace (&faces)[Faces])
+PictureSetDesign EmojiSet(const QString& folder, const QString& name, const QString& englishName,
+                          CardBackColours back, const EmojiSource& source,
+                          const EmojiFace (&faces)[Faces])
 {
-    return {folder, name, back,
+    return {folder,
+            name,
+            englishName,
+            back,
             [&source, &faces](int face) { return EmojiFaceImage(source, faces[face - 1].emoji); },
-            [&faces](int face) { return QString::fromUtf8(faces[face - 1].name); }};
+            [&faces](int face) { return QString::fromUtf8(faces[face - 1].name); },
+            [&faces](int face) { return QString::fromUtf8(faces[face - 1].english); }};
 }
 
 } // namespace
@@ -559,18 +624,22 @@ int main(int argc, char** argv)
 
     const EmojiSource source(emoji);
     const QList<PictureSetDesign> designs{
-        EmojiSet(QStringLiteral("animals"), QStringLiteral("Zvířátka"),
+        EmojiSet(QStringLiteral("animals"), QStringLiteral("Zvířátka"), QStringLiteral("Animals"),
                  {QColor(0x1b3a7a), QColor(0x3f64b4), QColor(0xe8c15a)}, source, Animals),
         EmojiSet(QStringLiteral("fruit"), QStringLiteral("Ovoce a zelenina"),
+                 QStringLiteral("Fruit and Vegetables"),
                  {QColor(0x9a4a12), QColor(0xc27034), QColor(0xf3dc8a)}, source,
                  FruitAndVegetables),
         {QStringLiteral("shapes"),
          QStringLiteral("Geometrické tvary"),
+         QStringLiteral("Shapes"),
          {QColor(0x7a1730), QColor(0xa8415a), QColor(0xf0cf74)},
          ShapeFace,
-         [](int face) { return QString::fromUtf8(ShapeNames[face - 1]); }},
+         [](int face) { return QString::fromUtf8(ShapeNames[face - 1]); },
+         [](int face) { return QString::fromLatin1(ShapeEnglishNames[face - 1]); }},
         EmojiSet(QStringLiteral("vehicles"), QStringLiteral("Dopravní prostředky"),
-                 {QColor(0x2f3b45), QColor(0x56697a), QColor(0x9fd3e6)}, source, Vehicles),
+                 QStringLiteral("Vehicles"), {QColor(0x2f3b45), QColor(0x56697a), QColor(0x9fd3e6)},
+                 source, Vehicles),
     };
     QStringList folders;
     for (const PictureSetDesign& design : designs)

@@ -4,6 +4,7 @@
 #include "core/Cp1250.h"
 #include "core/KartixError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -181,7 +182,7 @@ void IniFile::Save(const QString& path, const WriteStep& write) const
                          write(file, ToBytes()) && file.flush() &&
                          file.error() == QFileDevice::NoError;
     if (!written || !file.commit())
-        throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
+        throw KartixError(QCoreApplication::translate("IniFile", "Soubor „%1“ nelze uložit: %2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "KartixError.h"
 
+#include <QCoreApplication>
+
 KartixError::KartixError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8())
 {
 }
 
 ListIndexError::ListIndexError(int index)
-    : KartixError(QStringLiteral("Index seznamu je mimo rozsah (%1)").arg(index))
+    : KartixError(QCoreApplication::translate("KartixError", "Index seznamu je mimo rozsah (%1)")
+                      .arg(index))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -300,7 +301,7 @@ void TVysledkyHry::MoveAside(const QString& fileName)
         std::filesystem::rename(fileName.toStdString(), backup.toStdString(), error);
     if (error)
         throw KartixError(
-            QStringLiteral("Soubor „%1“ nelze přejmenovat: %2")
+            QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze přejmenovat: %2")
                 .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(error.message())));
     movedAside_ = backup;
 }
@@ -351,8 +352,8 @@ void TVysledkyHry::SaveToFile(const QString& fileName, std::chrono::milliseconds
     if (!lock.tryLock(lockWait)) {
         KeepAside(fileName,
                   lock.error() == QLockFile::LockFailedError
-                      ? QStringLiteral("zamkla ho jiná spuštěná hra")
-                      : QStringLiteral("nelze vytvořit zámek"),
+                      ? QCoreApplication::translate("TVysledkyHry", "zamkla ho jiná spuštěná hra")
+                      : QCoreApplication::translate("TVysledkyHry", "nelze vytvořit zámek"),
                   write);
         return;
     }
@@ -392,8 +393,9 @@ void TVysledkyHry::SaveToFile(const QString& fileName, std::chrono::milliseconds
     if (Count() > 0) {
         ini.Save(fileName, write);
     } else if (QFile file(fileName); QFileInfo::exists(fileName) && !file.remove()) {
-        throw KartixError(QStringLiteral("Soubor „%1“ nelze smazat: %2")
-                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw KartixError(
+            QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze smazat: %2")
+                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     for (const QString& merged : pending)
         QFile::remove(merged);
@@ -432,8 +434,9 @@ void TVysledkyHry::KeepAside(const QString& fileName, const QString& lockProblem
 
     QLockFile lock(PendingLockFileName(fileName));
     if (!lock.tryLock(PendingLockWait))
-        throw KartixError(QStringLiteral("Soubor „%1“ nelze uložit: %2")
-                              .arg(QDir::toNativeSeparators(fileName), lockProblem));
+        throw KartixError(
+            QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze uložit: %2")
+                .arg(QDir::toNativeSeparators(fileName), lockProblem));
     RemoveLeftovers(fileName, PendingTempSuffix);
     // Each pending file is written once and removed only by the save that merged it.
     QString pending;

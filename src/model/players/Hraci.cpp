@@ -4,6 +4,8 @@
 #include "core/Cp1250.h"
 #include "core/KartixError.h"
 
+#include <QCoreApplication>
+
 THrac::THrac()
 {
     memory_.AllowDuplicates = false;
@@ -12,7 +14,8 @@ THrac::THrac()
 void THrac::SetLevel(int level)
 {
     if (level < 0)
-        throw KartixError(QStringLiteral("Obtížnost nesmí být záporné číslo!"));
+        throw KartixError(
+            QCoreApplication::translate("THrac", "Obtížnost nesmí být záporné číslo!"));
     level_ = level;
 }
 

@@ -80,19 +80,24 @@ QString BoardAccess::CardName(int index) const
 {
     const int dimension = Dimension();
     const TKarta& card = *board_.Cards().Items(index);
-    QString name = tr("řádek %1, sloupec %2").arg(index / dimension + 1).arg(index % dimension + 1);
+    const QString row = QString::number(index / dimension + 1);
+    const QString column = QString::number(index % dimension + 1);
     switch (card.Side()) {
-    case CardSide::FaceDown: return name + tr(", rubem nahoru");
-    case CardSide::NotShown: return name;
+    case CardSide::FaceDown: return tr("řádek %1, sloupec %2, rubem nahoru").arg(row, column);
+    case CardSide::NotShown: return tr("řádek %1, sloupec %2").arg(row, column);
     case CardSide::FaceUp: break;
     }
     if (IsFound(index)) {
-        name += tr(", nalezeno: %1").arg(card.FaceName());
         const QString finder = finders_.value(card.PairId());
-        return finder.isEmpty() ? name : name + QStringLiteral(" (") + finder + u')';
+        return finder.isEmpty()
+                   ? tr("řádek %1, sloupec %2, nalezeno: %3").arg(row, column, card.FaceName())
+                   : tr("řádek %1, sloupec %2, nalezeno: %3 (%4)")
+                         .arg(row, column, card.FaceName(), finder);
     }
-    name += tr(", lícem nahoru: %1").arg(card.FaceName());
-    return IsMissed(index) ? name + tr(", neshoda") : name;
+    return IsMissed(index)
+               ? tr("řádek %1, sloupec %2, lícem nahoru: %3, neshoda")
+                     .arg(row, column, card.FaceName())
+               : tr("řádek %1, sloupec %2, lícem nahoru: %3").arg(row, column, card.FaceName());
 }
 
 // Both cards of the pair face up, and not as a hint.

@@ -6,6 +6,8 @@
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
@@ -105,12 +107,12 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
 
 QString BoardAccessible::columnDescription(int column) const
 {
-    return QStringLiteral("sloupec %1").arg(column + 1);
+    return QCoreApplication::translate("BoardAccessible", "sloupec %1").arg(column + 1);
 }
 
 QString BoardAccessible::rowDescription(int row) const
 {
-    return QStringLiteral("řádek %1").arg(row + 1);
+    return QCoreApplication::translate("BoardAccessible", "řádek %1").arg(row + 1);
 }
 
 int BoardAccessible::columnCount() const

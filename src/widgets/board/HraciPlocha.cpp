@@ -8,6 +8,7 @@
 #include "services/RandomSource.h"
 #include "services/Timer.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 namespace {
@@ -16,7 +17,8 @@ TPanel* RequirePanel(QObject* owner)
 {
     auto* panel = qobject_cast<TPanel*>(owner);
     if (panel == nullptr)
-        throw KartixError(QStringLiteral("Vlastnik plochy musí být TPanel!"));
+        throw KartixError(
+            QCoreApplication::translate("THraciPlocha", "Vlastnik plochy musí být TPanel!"));
     return panel;
 }
 
@@ -55,7 +57,7 @@ std::unique_ptr<THraciPlocha> THraciPlocha::CreateOn(TPanel& panel, TimerService
 void THraciPlocha::SetPlayerCount(int count)
 {
     if (count < 1 || count > 4)
-        throw KartixError(QStringLiteral("Špatný počet hráčů"));
+        throw KartixError(QCoreApplication::translate("THraciPlocha", "Špatný počet hráčů"));
     while (players_.Count() > count)
         players_.Delete(players_.Count() - 1);
     while (players_.Count() < count)
@@ -67,7 +69,8 @@ void THraciPlocha::SetBoardSize(int code)
 {
     const std::optional<BoardSizeCode> size = BoardSizeFromCode(code);
     if (!size)
-        throw KartixError(QStringLiteral("Chybná velikost hracího pole"));
+        throw KartixError(
+            QCoreApplication::translate("THraciPlocha", "Chybná velikost hracího pole"));
     static constexpr std::array<int, 3> Gaps{10, 7, 4};
     boardSize_ = code;
     SetDimension(BoardDimension(*size));
@@ -93,9 +96,11 @@ void THraciPlocha::NewGame()
 {
     random_.Randomize();
     if (pictureSet_ == nullptr)
-        throw KartixError(QStringLiteral("Není přiřazena obrázková sada!"));
+        throw KartixError(
+            QCoreApplication::translate("THraciPlocha", "Není přiřazena obrázková sada!"));
     if (playerCount_ < 1)
-        throw KartixError(QStringLiteral("Není určen ani jeden hráč do hry!"));
+        throw KartixError(
+            QCoreApplication::translate("THraciPlocha", "Není určen ani jeden hráč do hry!"));
 
     currentPlayerIndex_ = -1;
     for (int i = 0; i < players_.Count(); ++i) {

@@ -2,12 +2,14 @@
 #include "PictureSet.h"
 #include "BitmapDecoder.h"
 #include "PictureMemoryBudget.h"
+#include "Translations.h"
 
 #include "core/IniFile.h"
 #include "core/KartixError.h"
 #include "players/IntList.h"
 #include "services/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +68,9 @@ struct ReadResult {
 ReadResult ReadPicture(const QString& fileName, QSize bound, PictureMemoryBudget& budget)
 {
     const QString shown = QDir::toNativeSeparators(fileName);
-    const QString undecodable = QStringLiteral("Obrázek „%1“ nelze načíst jako bitmapu").arg(shown);
+    const QString undecodable =
+        QCoreApplication::translate("TPictureSet", "Obrázek „%1“ nelze načíst jako bitmapu")
+            .arg(shown);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, undecodable};
@@ -74,10 +78,11 @@ ReadResult ReadPicture(const QString& fileName, QSize bound, PictureMemoryBudget
     switch (decoder.Read(file, bound)) {
     case BitmapDecoder::Status::Read: return {decoder.Picture(), {}};
     case BitmapDecoder::Status::Truncated:
-        return {
-            {},
-            QStringLiteral("Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička")
-                .arg(shown)};
+        return {{},
+                QCoreApplication::translate(
+                    "TPictureSet",
+                    "Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička")
+                    .arg(shown)};
     case BitmapDecoder::Status::TooLarge:
         return {{},
                 QCoreApplication::translate("TPictureSet",
@@ -187,7 +192,7 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
             progress(Count());
     }
     if (paths.size() < PictureCount)
-        throw KartixError(QStringLiteral("Neúplná sada obrázků"));
+        throw KartixError(QCoreApplication::translate("TPictureSet", "Neúplná sada obrázků"));
     loadedFolder_ = QDir::cleanPath(folder);
     loadedBound_ = bound;
 }
@@ -210,18 +215,26 @@ void ScanSetFolders(const QStringList& setsPaths, TIntList& list)
     }
 }
 
-QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& language)
 {
     QList<PictureSetEntry> entries;
     for (int i = 0; i < folders.Count(); ++i) {
         const QString folder = folders.TextItem(i);
         const QString iniPath = FolderFiles(folder).Path(QStringLiteral("set.ini"));
-        const QString name =
-            iniPath.isEmpty()
-                ? NoName
-                : IniFile::Read(iniPath, MaxSetIniBytes).ReadString("SET", "Name", NoName);
+        const IniFile ini = iniPath.isEmpty() ? IniFile() : IniFile::Read(iniPath, MaxSetIniBytes);
+        const QString name = ini.ReadString("SET", "Name", NoName);
+        // A set may also name itself in the player's language ("Name.en"), which older
+        // readers pass over.
+        const QString localized = language == SourceLanguage
+                                      ? QString()
+                                      : ini.ReadString("SET", "Name." + language, QString());
         if (name != NoName)
-            entries.append(PictureSetEntry{name, folder});
+            entries.append(PictureSetEntry{localized.isEmpty() ? name : localized, folder});
     }
     return entries;
+}
+
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
+{
+    return ReadSetNames(folders, CurrentLanguage());
 }

@@ -87,4 +87,6 @@ void ScanSetFolders(const QStringList& setsPaths, TIntList& list);
 
 // The display names of the listed folders, in list order, each with its folder. A folder whose
 // set.ini gives no name is left out, so the k-th entry need not come from the k-th folder.
+QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& language);
+// In the language of the interface.
 QList<PictureSetEntry> ReadSetNames(const TIntList& folders);

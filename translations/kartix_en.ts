@@ -1,0 +1,985 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="cs">
+<context>
+    <name>BoardAccess</name>
+    <message>
+        <source>řádek %1, sloupec %2, rubem nahoru</source>
+        <translation>row %1, column %2, face down</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, nalezeno: %3</source>
+        <translation>row %1, column %2, found: %3</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, nalezeno: %3 (%4)</source>
+        <translation>row %1, column %2, found: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, lícem nahoru: %3, neshoda</source>
+        <translation>row %1, column %2, face up: %3, no match</translation>
+    </message>
+    <message>
+        <source>řádek %1, sloupec %2, lícem nahoru: %3</source>
+        <translation>row %1, column %2, face up: %3</translation>
+    </message>
+    <message>
+        <source>%1 bod</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 body</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 bodů</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte. Klávesa S řekne stav hry, klávesa T zopakuje poslední tah.</source>
+        <translation>Choose a card with the arrow keys and turn it over with Space or Enter. The S key tells the state of the game, the T key repeats the last turn.</translation>
+    </message>
+    <message>
+        <source>%1, řádek %2, sloupec %3</source>
+        <translation>%1, row %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1, počítač</source>
+        <translation>%1, computer</translation>
+    </message>
+    <message>
+        <source>Nová hra, %1 x %1, hráči: %2. Začíná %3.</source>
+        <translation>New game, %1 x %1, players: %2. %3 starts.</translation>
+    </message>
+    <message>
+        <source>Nápověda: %1; %2.</source>
+        <translation>Hint: %1; %2.</translation>
+    </message>
+    <message>
+        <source>Dvojice: %1.</source>
+        <translation>Pair: %1.</translation>
+    </message>
+    <message>
+        <source>%1 má %2.</source>
+        <translation>%1 has %2.</translation>
+    </message>
+    <message>
+        <source>Neshoda.</source>
+        <translation>No match.</translation>
+    </message>
+    <message>
+        <source>Na tahu: %1.</source>
+        <translation>Now playing: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Konec hry. %1. Čas trvání hry: %2.</source>
+        <translation>Game over. %1. Time played: %2.</translation>
+    </message>
+    <message>
+        <source>Nápovědu teď nelze použít.</source>
+        <translation>No hint can be used now.</translation>
+    </message>
+    <message>
+        <source>Hra neběží. Novou hru zahájíte klávesami Ctrl+N.</source>
+        <translation>No game is running. Press Ctrl+N to start a new game.</translation>
+    </message>
+    <message>
+        <source>%1 má %2</source>
+        <translation>%1 has %2</translation>
+    </message>
+    <message>
+        <source>Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.</source>
+        <translation>Now playing: %1. Scores: %2. Cards left: %3. Time: %4.</translation>
+    </message>
+    <message>
+        <source>Zatím nikdo netáhl.</source>
+        <translation>Nobody has played yet.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Hra neběží.</source>
+        <translation>No game is running.</translation>
+    </message>
+    <message>
+        <source>Na tahu je počítač.</source>
+        <translation>The computer is playing.</translation>
+    </message>
+    <message>
+        <source>Počkejte, karty se otáčejí.</source>
+        <translation>Wait, the cards are turning.</translation>
+    </message>
+    <message>
+        <source>Karta je už otočená.</source>
+        <translation>That card is already face up.</translation>
+    </message>
+    <message>
+        <source>Okraj. %1</source>
+        <translation>Edge. %1</translation>
+    </message>
+    <message>
+        <source>Hrací plocha</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>mezerník</source>
+        <translation>space</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>sloupec %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>řádek %1</source>
+        <translation>row %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameFiles</name>
+    <message>
+        <source>Kartix nenašel své obrázkové sady ani nápovědu: nejsou ve složce „%1“ vedle programu ani ve složce „%2“.
+
+Hra je zřejmě nainstalovaná neúplně; nainstalujte ji znovu.</source>
+        <translation>Kartix cannot find its picture sets or its help: they are neither in the folder “%1” beside the program nor in the folder “%2”.
+
+The game has probably not been installed completely; please install it again.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Navigace</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vpřed</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Úvod</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Obsah nápovědy</source>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <source>Stránka nápovědy</source>
+        <translation>Help page</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryText</name>
+    <message>
+        <source>%1, skóre %2</source>
+        <translation>%1, score %2</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Soubor „%1“ nelze uložit: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>KartixError</name>
+    <message>
+        <source>Index seznamu je mimo rozsah (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSetCommand</name>
+    <message>
+        <source>Použití: %1 --name NÁZEV [--back SOUBOR] [--output SLOŽKA] SOUBOR-NEBO-SLOŽKA…
+Bez argumentů otevře okno.
+
+Vytvoří obrázkovou sadu pro hru Kartix z 32 obrázků (JPEG, PNG, BMP, GIF a další),
+vzatých podle jména; je-li jich víc, použije prvních 32. Každý obrázek ořízne na čtverec
+kolem středu a zmenší na %2 × %2 bodů.
+
+Volby:
+  --name NÁZEV      název sady, pod kterým ji hra nabídne
+  --back SOUBOR     obrázek rubu karet (jinak se rub vytvoří)
+  --output SLOŽKA   kam sadu uložit (jinak %3)
+  -h, --help        vypíše tuto nápovědu
+  --version         vypíše verzi
+</source>
+        <translation>Usage: %1 --name NAME [--back FILE] [--output FOLDER] FILE-OR-FOLDER…
+Without arguments it opens a window.
+
+Makes a picture set for the game Kartix from 32 pictures (JPEG, PNG, BMP, GIF and more),
+taken in name order; if there are more, it uses the first 32. It crops each picture to a
+square around its centre and scales it to %2 × %2 pixels.
+
+Options:
+  --name NAME       the name under which the game offers the set
+  --back FILE       the picture for the back of the cards (otherwise one is drawn)
+  --output FOLDER   where to save the set (otherwise %3)
+  -h, --help        prints this help
+  --version         prints the version
+</translation>
+    </message>
+    <message>
+        <source>Neznámá volba „%1“.</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Za volbou „%1“ chybí hodnota.</source>
+        <translation>The option “%1” needs a value.</translation>
+    </message>
+    <message>
+        <source>Chybí název sady: zadejte jej volbou --name.</source>
+        <translation>The set has no name: give it with --name.</translation>
+    </message>
+    <message>
+        <source>Chybí obrázky: zadejte soubory nebo složky s nimi.</source>
+        <translation>No pictures: give the files or the folders that hold them.</translation>
+    </message>
+    <message>
+        <source>Nápovědu vypíše %1 --help.
+</source>
+        <translation>Run %1 --help for help.
+</translation>
+    </message>
+    <message>
+        <source>Sada „%1“ je hotová ve složce %2
+Hra Kartix ji nabídne při příštím spuštění.
+</source>
+        <translation>The set “%1” is ready in the folder %2
+Kartix will offer it the next time it starts.
+</translation>
+    </message>
+    <message>
+        <source>Obrázek rubu „%1“ nelze načíst: %2.</source>
+        <translation>The back picture “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Přeskočeno, nelze načíst: %1</source>
+        <translation>Skipped, cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MakeSetWindow</name>
+    <message>
+        <source>Kartix – nová obrázková sada</source>
+        <translation>Kartix – new picture set</translation>
+    </message>
+    <message>
+        <source>&amp;Vybrat složku…</source>
+        <translation>&amp;Choose Folder…</translation>
+    </message>
+    <message>
+        <source>Vyberte složku s obrázky, nebo obrázky přetáhněte do tohoto okna.</source>
+        <translation>Choose a folder of pictures, or drag pictures into this window.</translation>
+    </message>
+    <message>
+        <source>Z&amp;měnit rub…</source>
+        <translation>Change &amp;Back…</translation>
+    </message>
+    <message>
+        <source>Vý&amp;chozí rub</source>
+        <translation>&amp;Default Back</translation>
+    </message>
+    <message>
+        <source>Vy&amp;tvořit sadu</source>
+        <translation>Create &amp;Set</translation>
+    </message>
+    <message>
+        <source>Obrázky sady</source>
+        <translation>Pictures of the set</translation>
+    </message>
+    <message>
+        <source>Rub karet</source>
+        <translation>Card back</translation>
+    </message>
+    <message>
+        <source>&amp;Název sady:</source>
+        <translation>Set &amp;name:</translation>
+    </message>
+    <message>
+        <source>Rub karet:</source>
+        <translation>Card back:</translation>
+    </message>
+    <message>
+        <source>Přetažené soubory a složky</source>
+        <translation>Dropped files and folders</translation>
+    </message>
+    <message>
+        <source>Sada „%1“ je hotová ve složce %2. Hra Kartix ji nabídne při příštím spuštění.</source>
+        <translation>The set “%1” is ready in the folder %2. Kartix will offer it the next time it starts.</translation>
+    </message>
+    <message>
+        <source>Složka s obrázky</source>
+        <translation>Folder of Pictures</translation>
+    </message>
+    <message>
+        <source>Obrázek rubu karet</source>
+        <translation>Picture for the Card Back</translation>
+    </message>
+    <message>
+        <source>Obrázky (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)</source>
+        <translation>Pictures (*.jpg *.jpeg *.png *.bmp *.gif *.webp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.</source>
+        <translation>Pictures chosen: %1 of %2. A set needs %3.</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze načíst: %2.</source>
+        <translation>The picture “%1” cannot be read: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureNames</name>
+    <message>
+        <source>obrázek %1</source>
+        <translation>picture %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureReader</name>
+    <message>
+        <source>je to složka, ne soubor</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>je to roura (FIFO), ne obyčejný soubor</source>
+        <translation>it is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>je to soket, ne obyčejný soubor</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>je to zařízení, ne obyčejný soubor</source>
+        <translation>it is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>soubor neexistuje</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>chybí oprávnění soubor číst</source>
+        <translation>there is no permission to read the file</translation>
+    </message>
+    <message>
+        <source>soubor nelze otevřít</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>nejde o obrázek v žádném formátu, který program umí číst</source>
+        <translation>it is not a picture in any format the program can read</translation>
+    </message>
+    <message>
+        <source>obrázek je poškozený nebo neúplný</source>
+        <translation>the picture is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>obrázek je příliš velký (%1 × %2 bodů)</source>
+        <translation>the picture is too large (%1 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>soubor je neúplný: data obrázku končí dřív, než má obrázek konec</source>
+        <translation>the file is incomplete: the picture data ends before the picture does</translation>
+    </message>
+</context>
+<context>
+    <name>QtDesktop</name>
+    <message>
+        <source>Adresu %1 se nepodařilo otevřít: systém nemá program, který by ji otevřel.
+
+Ten obvykle přináší balíček xdg-utils spolu s webovým prohlížečem.</source>
+        <translation>The address %1 could not be opened: the system has no program to open it.
+
+That usually comes with the package xdg-utils and a web browser.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo otevřít: systém nemá program, který by ho otevřel.
+
+Ten obvykle přináší balíček xdg-utils spolu s textovým editorem.</source>
+        <translation>The file “%1” could not be opened: the system has no program to open it.
+
+That usually comes with the package xdg-utils and a text editor.</translation>
+    </message>
+</context>
+<context>
+    <name>SetMaker</name>
+    <message>
+        <source>Zadejte název sady.</source>
+        <translation>Enter a name for the set.</translation>
+    </message>
+    <message>
+        <source>Název sady „%1“ obsahuje znaky, které hra neumí uložit: %2
+
+Použijte písmena české abecedy, číslice a běžná znaménka.</source>
+        <translation>The set name “%1” contains characters the game cannot store: %2
+
+Use the letters of the English or Czech alphabet, digits and common punctuation.</translation>
+    </message>
+    <message>
+        <source>Název sady „%1“ nelze použít: nesmí začínat ani končit mezerou nebo uvozovkami, obsahovat konec řádku ani být delší než %2 znaků.</source>
+        <translation>The set name “%1” cannot be used: it must not begin or end with a space or quotation marks, contain a line break or be longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>Chybí obrázek rubu karet.</source>
+        <translation>The picture for the back of the cards is missing.</translation>
+    </message>
+    <message>
+        <source>Nová sada se nedá načíst: %1</source>
+        <translation>The new set cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Sadu nelze přesunout do složky „%1“.</source>
+        <translation>The set cannot be moved to the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Ve složce „%1“ už je příliš mnoho sad nazvaných „%2“.</source>
+        <translation>The folder “%1” already holds too many sets named “%2”.</translation>
+    </message>
+    <message>
+        <source>Vytváření sady bylo přerušeno.</source>
+        <translation>Making the set was interrupted.</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ nelze zapsat do složky „%2“: %3.</source>
+        <translation>The picture “%1” cannot be written to the folder “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Složku „%1“ nelze vytvořit: %2.</source>
+        <translation>The folder “%1” cannot be created: %2.</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze zapsat do složky „%2“: %3.</source>
+        <translation>The file “%1” cannot be written to the folder “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>neviditelný znak U+%1</source>
+        <translation>invisible character U+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SetPictures</name>
+    <message>
+        <source>Soubor ani složka „%1“ neexistuje.</source>
+        <translation>There is no file or folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Nalezeno použitelných obrázků: %1. Sada jich potřebuje %2.</source>
+        <translation>Usable pictures found: %1. A set needs %2.</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky:</source>
+        <translation>These files cannot be read as pictures:</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>disk je plný</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>nemáte potřebné oprávnění</source>
+        <translation>you do not have permission</translation>
+    </message>
+    <message>
+        <source>soubor nebo složka neexistuje</source>
+        <translation>there is no such file or folder</translation>
+    </message>
+    <message>
+        <source>vyčerpali jste místo, které máte na disku vyhrazené</source>
+        <translation>you have used up your disk quota</translation>
+    </message>
+    <message>
+        <source>část cesty není složka</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>O aplikaci...</source>
+        <translation>About Kartix</translation>
+    </message>
+    <message>
+        <source>verze %1</source>
+        <translation>version %1</translation>
+    </message>
+    <message>
+        <source>© 2026 Tým Kartix</source>
+        <translation>© 2026 the Kartix team</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Obrázky: Noto Emoji © Google, Apache 2.0</source>
+        <translation>Pictures: Noto Emoji © Google, Apache 2.0</translation>
+    </message>
+</context>
+<context>
+    <name>THrac</name>
+    <message>
+        <source>Obtížnost nesmí být záporné číslo!</source>
+        <translation>The level must not be a negative number!</translation>
+    </message>
+</context>
+<context>
+    <name>THraciPlocha</name>
+    <message>
+        <source>Vlastnik plochy musí být TPanel!</source>
+        <translation>The owner of the board must be a TPanel!</translation>
+    </message>
+    <message>
+        <source>Špatný počet hráčů</source>
+        <translation>Wrong number of players</translation>
+    </message>
+    <message>
+        <source>Chybná velikost hracího pole</source>
+        <translation>Invalid board size</translation>
+    </message>
+    <message>
+        <source>Není přiřazena obrázková sada!</source>
+        <translation>No picture set has been assigned!</translation>
+    </message>
+    <message>
+        <source>Není určen ani jeden hráč do hry!</source>
+        <translation>No player has been set for the game!</translation>
+    </message>
+</context>
+<context>
+    <name>TKonecHry</name>
+    <message>
+        <source>Konec hry</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Čas trvání hry:</source>
+        <translation>Time played:</translation>
+    </message>
+    <message>
+        <source>Výsledková listina</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message>
+        <source>Pořadí</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Jméno hráče</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Hrát znovu</source>
+        <translation>Play Again</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Výsledková listina:</source>
+        <translation>Scoreboard:</translation>
+    </message>
+    <message>
+        <source>%1 %2, skóre %3</source>
+        <translation>%1 %2, score %3</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Stavový řádek</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>Čas hry:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Zbývá karet:</source>
+        <translation>Cards left:</translation>
+    </message>
+    <message>
+        <source>Skóre hráčů:</source>
+        <translation>Scores:</translation>
+    </message>
+    <message>
+        <source>Aktivní hráč:</source>
+        <translation>Current player:</translation>
+    </message>
+    <message>
+        <source>Uživatel</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Čas hry: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Zbývá karet: %1</source>
+        <translation>Cards left: %1</translation>
+    </message>
+    <message>
+        <source>Skóre hráčů: [%1]</source>
+        <translation>Scores: [%1]</translation>
+    </message>
+    <message>
+        <source>Aktivní hráč: %1 - %2 (%3)</source>
+        <translation>Current player: %1 - %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se uložit výsledky odehranýh her.</source>
+        <translation>The game history could not be saved.</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Soubor s výsledky odehraných her nelze přečíst. Aby se neztratil, byl přejmenován na „%1“.</source>
+        <translation>The game history file could not be read. To keep it safe, it has been renamed to “%1”.</translation>
+    </message>
+    <message>
+        <source>Načítání obrázků: %v z %m</source>
+        <translation>Loading pictures: %v of %m</translation>
+    </message>
+    <message>
+        <source>Aktivní hráč: --</source>
+        <translation>Current player: --</translation>
+    </message>
+    <message>
+        <source>Počítač</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto přerušit.
+
+Opravdu zahájit novou hru?</source>
+        <translation>A game is in progress. To start a new game, you have to abandon this one.
+
+Do you really want to start a new game?</translation>
+    </message>
+    <message>
+        <source>Opravdu přerušit aktuální hru?</source>
+        <translation>Do you really want to abandon the current game?</translation>
+    </message>
+    <message>
+        <source>&amp;Hra</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Nová hra...</source>
+        <translation>&amp;New Game...</translation>
+    </message>
+    <message>
+        <source>&amp;Přerušit aktuální hru</source>
+        <translation>&amp;Abandon Game</translation>
+    </message>
+    <message>
+        <source>&amp;Možnosti hry...</source>
+        <translation>Game &amp;Options...</translation>
+    </message>
+    <message>
+        <source>Ná&amp;hodná nápověda</source>
+        <translation>Random &amp;Hint</translation>
+    </message>
+    <message>
+        <source>Přehled &amp;odehraných her...</source>
+        <translation>Game Histor&amp;y...</translation>
+    </message>
+    <message>
+        <source>&amp;Konec</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Nápověda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Co je nového?</source>
+        <translation>&amp;What&apos;s New?</translation>
+    </message>
+    <message>
+        <source>&amp;O aplikaci...</source>
+        <translation>&amp;About Kartix...</translation>
+    </message>
+</context>
+<context>
+    <name>TNastaveni</name>
+    <message>
+        <source>Hráč č.%1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>Amatér</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Začátečník</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Profesionál</source>
+        <translation>Professional</translation>
+    </message>
+    <message>
+        <source>Mistr světa</source>
+        <translation>World Champion</translation>
+    </message>
+    <message>
+        <source>Nastavení hry</source>
+        <translation>Game Options</translation>
+    </message>
+    <message>
+        <source>Parametry hry</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>1 hráč</source>
+        <translation>1 player</translation>
+    </message>
+    <message>
+        <source>2 hráči</source>
+        <translation>2 players</translation>
+    </message>
+    <message>
+        <source>3 hráči</source>
+        <translation>3 players</translation>
+    </message>
+    <message>
+        <source>4 hráči</source>
+        <translation>4 players</translation>
+    </message>
+    <message>
+        <source>malé</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>střední</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>velké</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Počet &amp;hráčů:</source>
+        <translation>Number of &amp;players:</translation>
+    </message>
+    <message>
+        <source>&amp;Velikost hracího pole:</source>
+        <translation>&amp;Board size:</translation>
+    </message>
+    <message>
+        <source>Obrázková &amp;sada:</source>
+        <translation>Picture &amp;set:</translation>
+    </message>
+    <message>
+        <source>Vlastnosti hráčů</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Hráči</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Role hráče</source>
+        <translation>Played by</translation>
+    </message>
+    <message>
+        <source>&amp;Uživatel</source>
+        <translation>&amp;Human</translation>
+    </message>
+    <message>
+        <source>&amp;Počítač</source>
+        <translation>&amp;Computer</translation>
+    </message>
+    <message>
+        <source>Ú&amp;roveň hry počítače:</source>
+        <translation>Computer &amp;level:</translation>
+    </message>
+    <message>
+        <source>Jméno hráče:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Není k dispozici žádná obrázková sada. Nelze zahájit hru.
+
+Chybu lze zřejmě napravit přeinstalací hry Kartix.</source>
+        <translation>No picture set is available, so no game can start.
+
+Reinstalling Kartix will probably put this right.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureSet</name>
+    <message>
+        <source>Obrázek „%1“ nelze načíst jako bitmapu</source>
+        <translation>The picture “%1” cannot be read as a bitmap</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ je poškozený: soubor je kratší, než udává jeho hlavička</source>
+        <translation>The picture “%1” is damaged: the file is shorter than its header says</translation>
+    </message>
+    <message>
+        <source>Neúplná sada obrázků</source>
+        <translation>Incomplete picture set</translation>
+    </message>
+    <message>
+        <source>Obrázek „%1“ je příliš velký, nelze ho načíst</source>
+        <translation>The picture “%1” is too large to be loaded</translation>
+    </message>
+</context>
+<context>
+    <name>TVysledky</name>
+    <message>
+        <source>Výsledky her</source>
+        <translation>Game History</translation>
+    </message>
+    <message>
+        <source>Odehrané hry</source>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Vymazat historii</source>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Hra ze dne %1</source>
+        <translation>Game played on %1</translation>
+    </message>
+    <message>
+        <source>Doba trvání hry: %1</source>
+        <translation>Time played: %1</translation>
+    </message>
+    <message>
+        <source>neznámá</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Velikost hrací plochy: %1</source>
+        <translation>Board size: %1</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat historii odehraných her?</source>
+        <translation>Do you really want to clear the game history?</translation>
+    </message>
+</context>
+<context>
+    <name>TVysledkyHry</name>
+    <message>
+        <source>Soubor „%1“ nelze přejmenovat: %2</source>
+        <translation>The file “%1” could not be renamed: %2</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze uložit: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>zamkla ho jiná spuštěná hra</source>
+        <translation>another running game has locked it</translation>
+    </message>
+    <message>
+        <source>nelze vytvořit zámek</source>
+        <translation>the lock cannot be created</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ nelze smazat: %2</source>
+        <translation>The file “%1” could not be deleted: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFiles</name>
+    <message>
+        <source>&amp;Podrobnosti…</source>
+        <translation>&amp;Details…</translation>
+    </message>
+    <message>
+        <source>Soubory, které nelze načíst</source>
+        <translation>Files That Cannot Be Read</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky (%1):</source>
+        <translation>These files cannot be read as pictures (%1):</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky: %1 … a dalších %2.</source>
+        <translation>These files cannot be read as pictures: %1 … and %2 more.</translation>
+    </message>
+    <message>
+        <source>Tyto soubory nelze načíst jako obrázky: %1.</source>
+        <translation>These files cannot be read as pictures: %1.</translation>
+    </message>
+    <message>
+        <source>Vypíše všechny soubory, které nelze načíst.</source>
+        <translation>Lists every file that cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFolder</name>
+    <message>
+        <source>Do složky „%1“ nelze zapisovat: %2.</source>
+        <translation>The folder “%1” cannot be written to: %2.</translation>
+    </message>
+    <message>
+        <source>nelze v ní vytvořit pracovní složku</source>
+        <translation>a working folder cannot be created in it</translation>
+    </message>
+    <message>
+        <source>nelze v ní vytvořit zámek</source>
+        <translation>a lock cannot be created in it</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Pexeso: hledání dvojic stejných obrázků pro jednoho až čtyři hráče.</source>
+        <translation>Pairs: a memory game of matching pictures for one to four players.</translation>
+    </message>
+</context>
+</TS>
