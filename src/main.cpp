@@ -6,10 +6,10 @@
 #include "KartixVersion.h"
 #include "MainFormU.h"
 #include "Platform.h"
+#include "PluginSoundService.h"
 #include "QtAnnouncer.h"
 #include "QtDesktop.h"
 #include "QtDialogs.h"
-#include "QtSoundService.h"
 #include "QtTimerService.h"
 #include "QuitSignals.h"
 #include "SystemAppPaths.h"
@@ -70,7 +70,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QtDesktop desktop(dialogs);
-    QtSoundService sounds(paths.GameFile(QStringLiteral("sounds")));
+    PluginSoundService sounds(SystemAppPaths::SoundPlugin(),
+                              paths.GameFile(QStringLiteral("sounds")));
     QtAnnouncer announcer(timers);
     Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds, announcer};
 

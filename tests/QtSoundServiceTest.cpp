@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "QtSoundService.h"
+#include "support/MessageLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,12 +39,12 @@ QByteArray Chunk(const char* id, const QByteArray& body)
     return chunk;
 }
 
-QByteArray Format(quint16 encoding, quint16 bits)
+QByteArray Format(quint16 encoding, quint16 bits, quint16 channels = 1, quint32 rate = 44100)
 {
     QByteArray body(16, '\0');
     qToLittleEndian<quint16>(encoding, body.data());
-    qToLittleEndian<quint16>(1, body.data() + 2);
-    qToLittleEndian<quint32>(44100, body.data() + 4);
+    qToLittleEndian<quint16>(channels, body.data() + 2);
+    qToLittleEndian<quint32>(rate, body.data() + 4);
     qToLittleEndian<quint16>(bits, body.data() + 14);
     return Chunk("fmt ", body);
 }
@@ -53,28 +54,9 @@ QByteArray Riff(const QByteArray& chunks)
     return Chunk("RIFF", QByteArray("WAVE") + chunks);
 }
 
-// Every message that reaches Qt's handler while it lives.
-class MessageLog {
-public:
-    MessageLog() : previous_(qInstallMessageHandler(&Record)) { Lines().clear(); }
-    ~MessageLog() { qInstallMessageHandler(previous_); }
-    static QStringList& Lines()
-    {
-        static QStringList lines;
-        return lines;
-    }
-
-private:
-    static void Record(QtMsgType, const QMessageLogContext&, const QString& text)
-    {
-        Lines().append(text);
-    }
-    QtMessageHandler previous_;
-};
-
 } // namespace
 
-TEST(QtSoundService, OnlyAWholeSixteenBitPcmFileIsPlayable)
+TEST(QtSoundService, OnlyAWholeSixteenBitMonoPcmFileAtTheStreamsRateIsPlayable)
 {
     const QByteArray samples(200, '\x10');
     const QByteArray whole = Riff(Format(1, 16) + Chunk("data", samples));
@@ -92,13 +74,17 @@ TEST(QtSoundService, OnlyAWholeSixteenBitPcmFileIsPlayable)
         {"data before its format", Riff(Chunk("data", samples) + Format(1, 16)), false},
         {"8-bit samples", Riff(Format(1, 8) + Chunk("data", samples)), false},
         {"compressed", Riff(Format(2, 16) + Chunk("data", samples)), false},
+        {"stereo", Riff(Format(1, 16, 2) + Chunk("data", samples)), false},
+        {"at another rate", Riff(Format(1, 16, 1, 48000) + Chunk("data", samples)), false},
         {"not a WAV file", QByteArray("GIF89a").append(whole.mid(6)), false},
         {"empty", QByteArray(), false},
         {"a chunk claiming 4 GiB",
          Riff(Format(1, 16) + QByteArray("data\xff\xff\xff\xff", 8) + samples), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QtSoundService::IsCompleteWav(c.file), c.playable) << c.what;
+        EXPECT_EQ(QtSoundService::StreamSamples(c.file),
+                  c.playable ? std::optional(samples) : std::nullopt)
+            << c.what;
 }
 
 // Measured on the files as built: 16-bit mono, short, moderate, and without a click at either
@@ -108,7 +94,7 @@ TEST(QtSoundService, BuiltSoundsAreShortModerateAndStartAndEndInSilence)
     for (const Sound sound : AllSounds) {
         const QString name = QtSoundService::FileName(sound);
         const QByteArray file = ReadAll(BuiltSound(sound));
-        ASSERT_TRUE(QtSoundService::IsCompleteWav(file)) << name.toStdString();
+        ASSERT_TRUE(QtSoundService::StreamSamples(file)) << name.toStdString();
         ASSERT_EQ(qFromLittleEndian<quint16>(file.constData() + 22), 1) << "mono";
         const quint32 rate = qFromLittleEndian<quint32>(file.constData() + 24);
         ASSERT_EQ(file.mid(36, 4), QByteArray("data")) << "the generator writes no other chunk";

@@ -59,3 +59,10 @@ QString SystemAppPaths::GameFilesFolder() const
     return FindGameFiles(QCoreApplication::applicationFilePath(),
                          QStringLiteral(KARTIX_DATA_FROM_PROGRAMS));
 }
+
+QString SystemAppPaths::SoundPlugin()
+{
+    return FindPlugin(QCoreApplication::applicationFilePath(),
+                      QStringLiteral(KARTIX_PLUGINS_FROM_PROGRAMS),
+                      QStringLiteral(KARTIX_SOUND_PLUGIN_FILE));
+}

@@ -9,4 +9,6 @@ public:
     QString ConfigFolder() const override;
     // Raises a KartixError when the game's files are missing.
     QString GameFilesFolder() const override;
+    // The sound plugin's file, for the program only: the tests load their own.
+    static QString SoundPlugin();
 };

@@ -13,6 +13,8 @@ enum class Sound {
     ComputerWon,
 };
 
+inline constexpr int SoundCount = static_cast<int>(Sound::ComputerWon) + 1;
+
 // Plays a sound at once, over any that is still playing. A sound that cannot be played is
 // skipped: the game goes on silently.
 class SoundService {
