@@ -411,6 +411,13 @@ Kartix will offer it the next time it starts.
     </message>
 </context>
 <context>
+    <name>PluginSoundService</name>
+    <message>
+        <source>Kartix: zvukový modul nelze načíst (%1), hra bude bez zvuků.</source>
+        <translation>Kartix: the sound module cannot be loaded (%1); the game will play without sounds.</translation>
+    </message>
+</context>
+<context>
     <name>QtDesktop</name>
     <message>
         <source>Adresu %1 se nepodařilo otevřít: systém nemá program, který by ji otevřel.
@@ -427,6 +434,17 @@ Ten obvykle přináší balíček xdg-utils spolu s textovým editorem.</source>
         <translation>The file “%1” could not be opened: the system has no program to open it.
 
 That usually comes with the package xdg-utils and a text editor.</translation>
+    </message>
+</context>
+<context>
+    <name>QtSoundService</name>
+    <message>
+        <source>Kartix: není k dispozici žádný zvukový výstup, hra bude bez zvuků.</source>
+        <translation>Kartix: no sound output is available; the game will play without sounds.</translation>
+    </message>
+    <message>
+        <source>Kartix: zvuk %1 chybí nebo je poškozený, hra bude bez něj.</source>
+        <translation>Kartix: the sound %1 is missing or damaged; the game will play without it.</translation>
     </message>
 </context>
 <context>
@@ -497,6 +515,13 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
     <message>
         <source>Tyto soubory nelze načíst jako obrázky:</source>
         <translation>These files cannot be read as pictures:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupStore</name>
+    <message>
+        <source>Nastavení nelze uložit do %1.</source>
+        <translation>The settings cannot be saved to %1.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +764,14 @@ Do you really want to start a new game?</translation>
     <message>
         <source>&amp;O aplikaci...</source>
         <translation>&amp;About Kartix...</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuky</source>
+        <translation>&amp;Sounds</translation>
+    </message>
+    <message>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Full Screen</translation>
     </message>
 </context>
 <context>
