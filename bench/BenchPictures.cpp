@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BenchPictures.h"
 
+#include "core/KartixError.h"
 #include "picturesets/PictureSet.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -46,16 +48,19 @@ QString PhotoPictureSet()
     return stamp.open(QIODevice::WriteOnly) ? folder : QString();
 }
 
-QString RunLengthPictureSet()
+QString RunLengthPictureSet(quint32 width, quint32 height, bool padded)
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("kartix-bench-rle8-4000x3000"));
+    const QString folder = QDir::temp().filePath(QStringLiteral("kartix-bench-rle8-%1x%2%3")
+                                                     .arg(width)
+                                                     .arg(height)
+                                                     .arg(padded ? "" : "-1k"));
     if (!QDir().mkpath(folder))
         return {};
-    constexpr quint32 Width = 4000;
-    constexpr quint32 Height = 3000;
-    // The pixels start half a MiB into the file, so that the 33 files are large enough to be
-    // read on the worker threads.
-    constexpr quint32 PixelsOffset = 512 * 1024;
+    const quint32 Width = width;
+    const quint32 Height = height;
+    // Padded, the pixels start half a MiB into the file, so that the 33 files are large enough
+    // to be read on the worker threads.
+    const quint32 PixelsOffset = padded ? 512 * 1024 : 66;
     QByteArray bytes(PixelsOffset, '\0');
     const auto put = [&](int offset, quint32 value, int size) {
         for (int i = 0; i < size; ++i)
@@ -73,9 +78,10 @@ QString RunLengthPictureSet()
     put(46, 2, 4);
     put(58, 0x2060C0, 4);
     put(62, 0xE0A040, 4);
-    // Every tenth row a run of colour 1 over the row; the rest of the picture is skipped.
+    // Every tenth row a run of colour 1 over the row (of the first rows only, unpadded); the rest
+    // of the picture is skipped.
     QByteArray stream;
-    for (quint32 y = 0; y < Height; y += 10) {
+    for (quint32 y = 0; y < (padded ? Height : 20); y += 10) {
         for (quint32 x = 0; x < Width; x += 250)
             stream.append(char(250)).append(char(1));
         stream.append(QByteArray("\0\0", 2));
@@ -123,20 +129,27 @@ long long PeakMemoryKiB()
     return StatusKiB("VmHWM");
 }
 
-int MeasureLoadMemory(const QString& folder)
+int MeasureLoadMemory(const QString& folder, int threads)
 {
+    if (threads > 0)
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
     TPictureSet set;
     set.SetPictureBound(TPictureSet::LargestCard(QSize(1920, 1080), 1));
     const long long empty = ResetPeakMemory();
     if (empty < 0)
         return 1;
-    set.LoadFromFolder(folder);
+    bool loaded = true;
+    try {
+        set.LoadFromFolder(folder);
+    } catch (const KartixError&) {
+        loaded = false;
+    }
     const long long peak = PeakMemoryKiB();
     long long bytes = 0;
     for (int number = 0; number < set.Count(); ++number) {
         const QSize size = set.Items(number).SourceSize();
         bytes += 4LL * size.width() * size.height();
     }
-    std::printf("%lld %lld %lld\n", empty, peak, bytes);
+    std::printf("%lld %lld %lld %d\n", empty, peak, bytes, loaded ? 1 : 0);
     return 0;
 }

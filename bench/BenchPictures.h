@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // Writes a complete picture set of 256 x 256 bitmaps, larger than the bundled ones, as a
 // player's own set might hold. False when a file cannot be written.
@@ -11,15 +12,18 @@ bool WriteLargePictureSet(const QString& folder);
 // temporary folder by the first run and kept for the next ones. Empty when it cannot be written.
 QString PhotoPictureSet();
 
-// A set of 33 run-length encoded bitmaps that declare 4000 x 3000 pixels and give a few rows
-// (16 MiB in all, so that the set is read on all cores): the kind Qt's decoder reads whole.
-// Written into the temporary folder by the first run. Empty when it cannot be written.
-QString RunLengthPictureSet();
+// A set of 33 run-length encoded bitmaps that declare width x height pixels and give a few rows:
+// the kind Qt's decoder reads whole. Padded, the files hold 16 MiB in all, so that the set is
+// read on all cores; else each is a few hundred bytes. Written into the temporary folder by the
+// first run. Empty when it cannot be written.
+QString RunLengthPictureSet(quint32 width, quint32 height, bool padded);
 
-// Loads the set in the folder as the game does on a 1920 x 1080 screen and prints "EMPTY PEAK SET":
-// the resident memory before loading and its peak while loading, in KiB, and the bytes of the
-// loaded pictures. Run in a process of its own, so that nothing else has raised the peak.
-int MeasureLoadMemory(const QString& folder);
+// Loads the set in the folder as the game does on a 1920 x 1080 screen, with at most `threads`
+// loading threads (0: as many as cores), and prints "EMPTY PEAK SET LOADED": the resident memory
+// before loading and its peak while loading, in KiB, the bytes of the loaded pictures, and 1 when
+// the set loaded or 0 when a picture was refused. Run in a process of its own, so that nothing
+// else has raised the peak.
+int MeasureLoadMemory(const QString& folder, int threads);
 
 // Resets the peak resident memory of this process to what is resident now and returns that, in
 // KiB; -1 when the system cannot.

@@ -29,8 +29,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -82,28 +85,56 @@ QString FiveHundredPhotos()
     return folder;
 }
 
-// The longest time the event loop went without turning, from the call until `done` is emitted:
-// a timer that should fire every millisecond notes the longest gap between two of its ticks.
+// The calling thread's own CPU time so far, in nanoseconds.
+qint64 ThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The longest times the event loop went without turning, from the call until `done` is
+// emitted: a timer that should fire every millisecond notes the longest gap between two of its
+// ticks, and the most CPU time the GUI thread spent within one gap. On a busy machine a gap
+// also holds the time the thread waited for a core; its CPU time is what the window itself did.
+struct Stall {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
 template <typename Signal>
-double LongestStallMs(MakeSetWindow& window, Signal done, const std::function<void()>& start)
+Stall LongestStall(MakeSetWindow& window, Signal done, const std::function<void()>& start)
 {
     QEventLoop loop;
     QObject::connect(&window, done, &loop, &QEventLoop::quit);
     QElapsedTimer clock;
     qint64 longest = 0;
+    qint64 cpuAtTick = ThreadCpuNs();
+    qint64 longestCpu = 0;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         longest = std::max(longest, clock.nsecsElapsed());
         clock.restart();
+        const qint64 cpu = ThreadCpuNs();
+        longestCpu = std::max(longestCpu, cpu - cpuAtTick);
+        cpuAtTick = cpu;
     });
     tick.start();
     clock.start();
     start();
     loop.exec();
     longest = std::max(longest, clock.nsecsElapsed());
-    return longest / 1e6;
+    longestCpu = std::max(longestCpu, ThreadCpuNs() - cpuAtTick);
+    return {longest / 1e6, longestCpu / 1e6};
+}
+
+// The machine's load average over the last minute, as the figures beside it depend on it.
+double LoadAverage()
+{
+    double load = -1;
+    return getloadavg(&load, 1) == 1 ? load : -1;
 }
 
 // The window with a folder of 500 photos: the longest stall while their thumbnails are made,
@@ -115,8 +146,8 @@ void MakeSetWindowLongestStall(benchmark::State& state)
         state.SkipWithError("cannot write the photos");
         return;
     }
-    double thumbnailsMs = 0;
-    double makingMs = 0;
+    Stall thumbnails;
+    Stall making;
     double thumbnailSeconds = 0;
     for (auto _ : state) {
         QTemporaryDir data;
@@ -127,16 +158,17 @@ void MakeSetWindowLongestStall(benchmark::State& state)
         window.show();
         QElapsedTimer clock;
         clock.start();
-        thumbnailsMs =
-            std::max(thumbnailsMs, LongestStallMs(window, &MakeSetWindow::picturesShown,
-                                                  [&] { window.ShowPictures({folder}); }));
+        thumbnails = LongestStall(window, &MakeSetWindow::picturesShown,
+                                  [&] { window.ShowPictures({folder}); });
         thumbnailSeconds = clock.nsecsElapsed() / 1e9;
-        makingMs = std::max(
-            makingMs, LongestStallMs(window, &MakeSetWindow::setMade, [&] { window.CreateSet(); }));
+        making = LongestStall(window, &MakeSetWindow::setMade, [&] { window.CreateSet(); });
     }
-    state.counters["StallThumbnailsMs"] = thumbnailsMs;
-    state.counters["StallMakingMs"] = makingMs;
+    state.counters["StallThumbnailsMs"] = thumbnails.wallMs;
+    state.counters["StallThumbnailsCpuMs"] = thumbnails.cpuMs;
+    state.counters["StallMakingMs"] = making.wallMs;
+    state.counters["StallMakingCpuMs"] = making.cpuMs;
     state.counters["ThumbnailsSeconds"] = thumbnailSeconds;
+    state.counters["LoadAverage"] = LoadAverage();
 }
 BENCHMARK(MakeSetWindowLongestStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -266,8 +298,23 @@ QByteArray JpegBomb(int width, int height, bool progressive)
     return jpeg;
 }
 
+// The JPEG with its scans given `times` over: each is a pass over the whole picture.
+QByteArray WithScansRepeated(const QByteArray& jpeg, int times)
+{
+    for (qsizetype at = 2; at + 4 < jpeg.size();) {
+        if (quint8(jpeg[at + 1]) == 0xDA) {
+            const QByteArray scans = jpeg.mid(at, jpeg.size() - 2 - at);
+            return jpeg.left(at) + scans.repeated(times) + QByteArray("\xFF\xD9", 2);
+        }
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    return {};
+}
+
 // What a decompression bomb costs the set maker: the seconds to read (or refuse) a tiny JPEG
-// declaring the largest size each limit lets through, and the 20000 x 20000 progressive bomb.
+// declaring the largest size each limit lets through, the 20000 x 20000 progressive bomb, and a
+// progressive one at its limit with as many scans as allowed (25 times the 10 of Qt's writer).
+// Wall time grows with the machine's load; the CPU time of the reading thread does not.
 void PictureReaderBombs(benchmark::State& state)
 {
     const struct {
@@ -275,22 +322,28 @@ void PictureReaderBombs(benchmark::State& state)
         int width;
         int height;
         bool progressive;
+        int scanRepeats;
     } bombs[] = {
-        {"Progressive20000Seconds", 20000, 20000, true},
-        {"ProgressiveAtLimitSeconds", 4000, 4000, true},
-        {"BaselineAtLimitSeconds", 10000, 10000, false},
+        {"Progressive20000", 20000, 20000, true, 1},
+        {"ProgressiveAtLimit", 4000, 4000, true, 1},
+        {"ProgressiveAtLimitMostScans", 4000, 4000, true, 25},
+        {"BaselineAtLimit", 10000, 10000, false, 1},
     };
     for (auto _ : state) {
         for (const auto& bomb : bombs) {
-            QByteArray bytes = JpegBomb(bomb.width, bomb.height, bomb.progressive);
+            QByteArray bytes = WithScansRepeated(
+                JpegBomb(bomb.width, bomb.height, bomb.progressive), bomb.scanRepeats);
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             QElapsedTimer clock;
             clock.start();
+            const qint64 cpu = ThreadCpuNs();
             benchmark::DoNotOptimize(PictureReader::Read(buffer, "jpg", SetPictures::PictureSize));
-            state.counters[bomb.counter] = clock.nsecsElapsed() / 1e9;
+            state.counters[std::string(bomb.counter) + "CpuSeconds"] = (ThreadCpuNs() - cpu) / 1e9;
+            state.counters[std::string(bomb.counter) + "Seconds"] = clock.nsecsElapsed() / 1e9;
         }
     }
+    state.counters["LoadAverage"] = LoadAverage();
 }
 BENCHMARK(PictureReaderBombs)->Unit(benchmark::kMillisecond)->Iterations(1);
 

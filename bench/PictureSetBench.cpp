@@ -89,8 +89,9 @@ BENCHMARK(PictureSetLoadPhotosVersusReadingBytes)
     ->Iterations(3);
 
 // The memory a set takes: the peak while loading over the resident memory before, and the
-// loaded pictures, measured in a fresh process of this program.
-void LoadMemory(benchmark::State& state, const QString& folder)
+// loaded pictures, measured in a fresh process of this program with at most `threads` loading
+// threads (0: as many as cores).
+void LoadMemory(benchmark::State& state, const QString& folder, int threads = 0)
 {
     if (folder.isEmpty()) {
         state.SkipWithError("cannot write the picture set");
@@ -100,19 +101,20 @@ void LoadMemory(benchmark::State& state, const QString& folder)
     for (auto _ : state) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--measure-load"), folder});
+                    {QStringLiteral("--measure-load"), folder, QString::number(threads)});
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             state.SkipWithError("the measuring process failed");
             return;
         }
         figures = child.readAllStandardOutput().trimmed().split(' ');
     }
-    if (figures.size() != 3) {
+    if (figures.size() != 4) {
         state.SkipWithError("the measuring process printed no figures");
         return;
     }
     state.counters["PeakAboveEmptyMiB"] = (figures[1].toDouble() - figures[0].toDouble()) / 1024;
     state.counters["SetMiB"] = figures[2].toDouble() / (1024 * 1024);
+    state.counters["Loaded"] = figures[3].toDouble();
 }
 
 void PictureSetLoadPhotosMemory(benchmark::State& state)
@@ -121,13 +123,30 @@ void PictureSetLoadPhotosMemory(benchmark::State& state)
 }
 BENCHMARK(PictureSetLoadPhotosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Bitmaps that Qt's decoder holds whole while it reads them, on all cores at once: the budget
-// the loaders share bounds the peak.
+// Bitmaps that Qt's decoder holds whole while it reads them, on 2 and on 16 loading threads:
+// the budget the loaders share bounds the peak, whatever the number of threads. The arguments
+// are the declared width and height, whether the files are padded to be read on the worker
+// threads, and the threads: 4000 x 3000 and 4000 x 4000 are decoded, one at a time at the
+// largest; 5792 x 5792 (just under Qt's own limit) needs more than the whole budget and is
+// refused before decoding.
 void PictureSetLoadRunLengthMemory(benchmark::State& state)
 {
-    LoadMemory(state, RunLengthPictureSet());
+    LoadMemory(
+        state,
+        RunLengthPictureSet(quint32(state.range(0)), quint32(state.range(1)), state.range(2) != 0),
+        int(state.range(3)));
 }
-BENCHMARK(PictureSetLoadRunLengthMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PictureSetLoadRunLengthMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ArgNames({"width", "height", "padded", "threads"})
+    ->Args({4000, 3000, 1, 2})
+    ->Args({4000, 3000, 1, 16})
+    ->Args({4000, 4000, 1, 2})
+    ->Args({4000, 4000, 1, 16})
+    ->Args({5792, 5792, 0, 2})
+    ->Args({5792, 5792, 1, 2})
+    ->Args({5792, 5792, 1, 16});
 
 // A game started again with the set it played reads no file; before, every start read the
 // whole set as PictureSetLoadFromFolder does.

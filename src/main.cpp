@@ -6,6 +6,7 @@
 #include "KartixVersion.h"
 #include "MainFormU.h"
 #include "Platform.h"
+#include "PluginSoundService.h"
 #include "QtAnnouncer.h"
 #include "QtDesktop.h"
 #include "QtDialogs.h"
@@ -19,8 +20,15 @@
 #include "services/RandomSource.h"
 
 #include <QCommandLineParser>
-#include <QScreen>
-#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+// The sound system is started this long after the main window is shown, so that the window
+// never waits for it; a sound wanted earlier starts it at once.
+constexpr int SoundStartDelay = 500;
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -62,15 +70,17 @@ int main(int argc, char* argv[])
         return 1;
     }
     QtDesktop desktop(dialogs);
+    PluginSoundService sounds(SystemAppPaths::SoundPlugin(),
+                              paths.GameFile(QStringLiteral("sounds")));
     QtAnnouncer announcer(timers);
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, announcer};
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds, announcer};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the
     // event loop instead of ending the program unsaved.
     QuitSignals quitSignals;
     TMainForm mainForm(platform);
-    mainForm.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, mainForm.size(),
-                                             mainForm.screen()->availableGeometry()));
+    mainForm.PlaceOnScreen();
     mainForm.show();
+    QTimer::singleShot(SoundStartDelay, &mainForm, [&sounds] { sounds.Load(); });
     return QApplication::exec();
 }

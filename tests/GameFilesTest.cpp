@@ -81,3 +81,18 @@ TEST_F(GameFiles, MissingEverywhereIsReportedInCzechWithBothPlacesLookedAt)
                       .arg(Path("usr/games"), Path("usr/share/kartix")));
     }
 }
+
+TEST_F(GameFiles, APluginLiesBesideTheProgramOrInTheInstallationsLibraryFolder)
+{
+    const QString pluginsFromPrograms = QStringLiteral("../lib/x86_64-linux-gnu/kartix");
+    const QString plugin = QStringLiteral("kartix-sound.so");
+    Program("build/app/kartix");
+    Program("build/app/kartix-sound.so");
+    Program("usr/games/kartix");
+    Link("usr/bin/kartix", "../games/kartix");
+    EXPECT_EQ(FindPlugin(Path("build/app/kartix"), pluginsFromPrograms, plugin),
+              Path("build/app/kartix-sound.so"));
+    // Named where it belongs even when missing, so the message says where it was looked for.
+    EXPECT_EQ(FindPlugin(Path("usr/bin/kartix"), pluginsFromPrograms, plugin),
+              Path("usr/lib/x86_64-linux-gnu/kartix/kartix-sound.so"));
+}

@@ -26,17 +26,21 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace {
 
@@ -65,6 +69,7 @@ protected:
     void Open()
     {
         form = std::make_unique<TMainForm>(env.platform);
+        form->PlaceOnScreen();
         form->show();
     }
     void TearDown() override { form.reset(); }
@@ -722,6 +727,116 @@ TEST_F(MainForm, MnemonicsOfTheOptionsDialogMoveTheFocus)
         }
     });
     Trigger("mmNovaHra");
+}
+
+TEST_F(MainForm, LastSetupIsOfferedAgainAfterARestartWithTheSoundSwitchAndTheWindow)
+{
+    QTemporaryDir config;
+    env.paths.configFolder = config.path();
+    const QString fruit = exe.path() + QStringLiteral("/sets/ovoce");
+    QDir().mkpath(fruit);
+    WriteTestPictureSet(fruit);
+    WriteSetIni(fruit, SetIni(QStringLiteral("Ovoce")));
+    form.reset();
+    Open();
+    ChooseOptions(3, 1, [](QDialog& dialog) {
+        Child<QLineEdit>(dialog, "leJmenoHrace")->setText(QStringLiteral("Eva"));
+        ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
+        Child<QLineEdit>(dialog, "leJmenoHrace")->setText(QStringLiteral("Adam"));
+        ClickRadio(Child<QRadioButton>(dialog, "rbPocitac"));
+        Child<QSlider>(dialog, "tbUrovenPocitace")->setValue(3);
+        Child<QComboBox>(dialog, "cbPictureSets")->setCurrentIndex(1);
+    });
+    Trigger("mmNovaHra");
+    ASSERT_TRUE(Board().GameRunning());
+    const QString file = config.path() + QStringLiteral("/Kartix/kartix.conf");
+    EXPECT_TRUE(QFile::exists(file)) << "written when the game starts, not only at the end";
+    Trigger("mmZvuky");
+    form->setGeometry(40, 30, 500, 400);
+    form->close();
+    form.reset();
+
+    Open();
+    EXPECT_FALSE(form->Action("mmZvuky")->isChecked());
+    EXPECT_EQ(form->geometry(), QRect(40, 30, 500, 400));
+    bool offered = false;
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        EXPECT_EQ(Child<QComboBox>(dialog, "cbPocetHracu")->currentIndex(), 2);
+        EXPECT_EQ(Child<QComboBox>(dialog, "cbVelikostHracihoPole")->currentIndex(), 1);
+        EXPECT_EQ(Child<QComboBox>(dialog, "cbPictureSets")->currentIndex(), 1);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "leJmenoHrace")->text(), QStringLiteral("Eva"));
+        ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "leJmenoHrace")->text(), QStringLiteral("Adam"));
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "rbPocitac")->isChecked());
+        EXPECT_EQ(Child<QSlider>(dialog, "tbUrovenPocitace")->value(), 3);
+        ClickTab(Child<QTabBar>(dialog, "tcHraci"), 2);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "leJmenoHrace")->text(), QStringLiteral("Hráč č.3"));
+        offered = true;
+        Press(dialog, "BitBtn1");
+    });
+    Trigger("mmNovaHra");
+    ASSERT_TRUE(offered);
+    PlayPair();
+    EXPECT_TRUE(env.sounds.played.empty()) << "the sounds stay off";
+}
+
+TEST_F(MainForm, BrokenKeptSetupGivesTheDefaultsForWhatIsWrongAndKeepsTheRest)
+{
+    QTemporaryDir config;
+    env.paths.configFolder = config.path();
+    QDir().mkpath(config.path() + QStringLiteral("/Kartix"));
+    QFile file(config.path() + QStringLiteral("/Kartix/kartix.conf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Game]\nPlayers=10000\nBoardSize=2\nPictureSet=gone\n"
+               "[Player1]\nName=Eva\nRole=1\nLevel=9\n"
+               "[Window]\nX=-9000\nY=9000\nWidth=500\nHeight=400\n");
+    file.close();
+    form.reset();
+    Open();
+
+    EXPECT_EQ(Board().PlayerCount(), 1);
+    EXPECT_EQ(Board().Players().Items(0)->Name(), QStringLiteral("Eva"));
+    EXPECT_EQ(Board().Players().Items(0)->Role(), PlayerRole::Computer);
+    EXPECT_EQ(Board().Players().Items(0)->Level(), 0);
+    EXPECT_EQ(Board().BoardSize(), 2);
+    EXPECT_NE(form->size(), QSize(500, 400)) << "a window off every screen is not restored";
+    EXPECT_LE(
+        std::abs(form->geometry().center().x() - form->screen()->availableGeometry().center().x()),
+        1);
+    EXPECT_TRUE(form->Action("mmZvuky")->isChecked());
+    EXPECT_EQ(Child<TNastaveni>(*form, "Nastaveni")->SelectedPictureSet()->name,
+              QString::fromUtf8("Zvířátka"))
+        << "a set that is gone gives the first set";
+    EXPECT_TRUE(env.dialogs.messages.empty());
+}
+
+TEST_F(MainForm, F11TogglesFullScreenAndTheBoardLaysItselfOut)
+{
+    StartUserGame();
+    QAction* fullScreen = form->Action("mmCelaObrazovka");
+    ASSERT_TRUE(fullScreen->isCheckable());
+    EXPECT_EQ(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
+    const QRect normal = form->geometry();
+    const int cardWidth = Board().CardWidth();
+    const auto cardsFit = [this] {
+        const QWidget* panel = Child<TPanel>(*form, "Panel1");
+        const TKarta& last = Card(Board().Cards().Count() - 1);
+        return last.Left() + last.Width() <= panel->width() &&
+               last.Top() + last.Height() <= panel->height();
+    };
+
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    EXPECT_TRUE(form->isFullScreen());
+    EXPECT_TRUE(fullScreen->isChecked());
+    EXPECT_TRUE(cardsFit());
+
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_FALSE(fullScreen->isChecked());
+    EXPECT_EQ(form->geometry(), normal);
+    EXPECT_EQ(Board().CardWidth(), cardWidth);
+    EXPECT_TRUE(cardsFit());
 }
 
 TEST_F(MainForm, MenusOpenWithF10AndCarryMnemonicsOnTheSameCaptions)

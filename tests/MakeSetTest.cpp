@@ -13,8 +13,10 @@
 #include "players/IntList.h"
 #include "support/Fakes.h"
 #include "support/QtPrinters.h"
+#include "support/ScreenScale.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,7 @@
 #include <QTextStream>
 #include <QThreadPool>
 #include <QtEndian>
+#include <QtMath>
 
 #include <cerrno>
 #include <csignal>
@@ -45,6 +48,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -119,6 +123,20 @@ QByteArray JpegDeclaring(QByteArray jpeg, int width, int height)
             qToBigEndian<quint16>(height, jpeg.data() + at + 5);
             qToBigEndian<quint16>(width, jpeg.data() + at + 7);
             return jpeg;
+        }
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    return {};
+}
+
+// The JPEG with its scans given `times` over before its end: the decoder passes over the whole
+// picture once for each, though they hold data for a small corner.
+QByteArray WithScansRepeated(const QByteArray& jpeg, int times)
+{
+    for (qsizetype at = 2; at + 4 < jpeg.size();) {
+        if (quint8(jpeg[at + 1]) == 0xDA) {
+            const QByteArray scans = jpeg.mid(at, jpeg.size() - 2 - at);
+            return jpeg.left(at) + scans.repeated(times) + QByteArray("\xFF\xD9", 2);
         }
         at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
     }
@@ -454,6 +472,7 @@ TEST(MakeSetPictures, HostileOrCutOffPicturesAreRefusedBeforeDecodingWithTheReas
 {
     const QString tooLarge = QStringLiteral("příliš velký");
     const QString cutOff = QStringLiteral("neúplný");
+    const QString tooComplex = QStringLiteral("příliš složitý");
     const QByteArray jpeg = Encoded(Detailed(), "JPEG");
     const QByteArray progressive = Encoded(Detailed(), "JPEG", true);
     const QByteArray png = Encoded(Detailed(), "PNG");
@@ -479,6 +498,11 @@ TEST(MakeSetPictures, HostileOrCutOffPicturesAreRefusedBeforeDecodingWithTheReas
          tooLarge + QStringLiteral(" (20000 × 20000 bodů)")},
         {"progressive just over its limit", JpegDeclaring(progressive, 4000, 4001), "jpg",
          tooLarge},
+        {"progressive at its limit", JpegDeclaring(progressive, 4000, 4000), "jpg", {}},
+        {"progressive at its limit with many scans",
+         WithScansRepeated(JpegDeclaring(progressive, 4000, 4000), 30), "jpg", tooComplex},
+        {"small progressive with thousands of scans", WithScansRepeated(progressive, 500), "jpg",
+         tooComplex},
         {"baseline bomb", JpegDeclaring(jpeg, 60000, 60000), "jpg", tooLarge},
         {"PNG bomb", PngDeclaring(png, 30000, 30000), "png", tooLarge},
         {"a header only", QByteArray("GIF89a and nothing else"), "gif",
@@ -612,6 +636,42 @@ TEST_F(MakeSet, WindowPicksWhichPicturesWhenThereAreMoreThan32)
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("1.bmp"))).pixelColor(8, 8), ColourOf(2));
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("32.bmp"))).pixelColor(8, 8),
               ColourOf(34));
+}
+
+TEST_F(MakeSet, ThumbnailsAndTheBackHaveAPixelOfTheirOwnForEveryPixelOfTheScreen)
+{
+    WritePictures(Pictures(), 2);
+    const QString picture = QDir(Pictures()).filePath(QStringLiteral("foto1.png"));
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const ScreenScale scale(ratio);
+        ScriptedDialogs dialogs;
+        MakeSetWindow window(paths_, dialogs);
+        auto* back = window.findChild<QLabel*>(QStringLiteral("lbRub"));
+        ASSERT_TRUE(back);
+        const int side = qCeil(back->width() * ratio);
+        const auto expectSharp = [&](const QPixmap& pixmap) {
+            EXPECT_EQ(pixmap.size(), QSize(side, side));
+            EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+        };
+        expectSharp(back->pixmap());
+        window.SetBackFile(picture);
+        expectSharp(back->pixmap());
+        EXPECT_EQ(back->pixmap().toImage().pixelColor(side / 2, side / 2), ColourOf(1));
+
+        QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
+        window.ShowPictures({Pictures()});
+        ASSERT_TRUE(WaitFor(shown));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
+        ASSERT_EQ(list->count(), 2);
+        for (int row = 0; row < list->count(); ++row) {
+            const QIcon icon = list->item(row)->icon();
+            EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(side, side)});
+            const QPixmap shownAt = icon.pixmap(list->iconSize(), ratio);
+            expectSharp(shownAt);
+            EXPECT_EQ(shownAt.toImage().pixelColor(side / 2, side / 2), ColourOf(row + 1));
+        }
+    }
 }
 
 TEST_F(MakeSet, NamesAreComposedBeforeTheyAreCheckedAndStored)
@@ -922,41 +982,58 @@ TEST_F(MakeSet, LongListsOfUnreadableFilesShowAFewNamesACountAndAllOnDemand)
     EXPECT_TRUE(label->isVisible());
 }
 
-TEST_F(MakeSet, AnotherFolderStopsTheThumbnailsOfTheFirst)
+TEST_F(MakeSet, AnotherFolderOrClosingTheWindowStopsTheThumbnailsBeingMade)
 {
     const QString first = root_.filePath(QStringLiteral("first"));
     WritePictures(first, 40);
     WritePictures(Pictures(), 3);
-    ScriptedDialogs dialogs;
-    MakeSetWindow window(paths_, dialogs);
-    QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    window.SetThreadPool(&pool);
-    QSemaphore reading;
-    QSemaphore gate;
-    std::atomic<int> readOfFirst = 0;
-    window.SetReadStep([&](const QString& file, int size) {
-        // The first picture of the first folder is held until the second folder is chosen.
-        if (file.startsWith(first) && ++readOfFirst == 1) {
-            reading.release();
-            gate.acquire();
+    const struct {
+        const char* what;
+        std::function<void(MakeSetWindow&)> stop;
+        QStringList shownAfter;
+    } cases[] = {
+        {"another folder",
+         [&](MakeSetWindow& window) { window.ShowPictures({Pictures()}); },
+         {"foto1.png", "foto2.png", "foto3.png"}},
+        {"closing the window", [](MakeSetWindow& window) { window.close(); }, {}},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        QThreadPool pool;
+        pool.setMaxThreadCount(1);
+        MakeSetWindow window(paths_, dialogs);
+        window.SetThreadPool(&pool);
+        QSemaphore reading;
+        QSemaphore gate;
+        std::atomic<int> readOfFirst = 0;
+        window.SetReadStep([&](const QString& file, int size) {
+            // The first picture of the first folder is held until the thumbnails are stopped.
+            if (file.startsWith(first) && ++readOfFirst == 1) {
+                reading.release();
+                gate.acquire();
+            }
+            return PictureReader::Read(file, size);
+        });
+        QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
+        window.show();
+
+        window.ShowPictures({first});
+        reading.acquire();
+        c.stop(window);
+        gate.release();
+        pool.waitForDone();
+        QCoreApplication::processEvents();
+        if (!c.shownAfter.isEmpty()) {
+            ASSERT_TRUE(WaitFor(shown)) << c.what;
         }
-        return PictureReader::Read(file, size);
-    });
-    QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
 
-    window.ShowPictures({first});
-    reading.acquire();
-    window.ShowPictures({Pictures()});
-    gate.release();
-    ASSERT_TRUE(WaitFor(shown));
-
-    EXPECT_EQ(readOfFirst, 1);
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
-    QStringList names;
-    for (int row = 0; row < list->count(); ++row)
-        names << list->item(row)->text();
-    EXPECT_EQ(names, (QStringList{"foto1.png", "foto2.png", "foto3.png"}));
+        EXPECT_EQ(readOfFirst, 1) << c.what;
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            names << list->item(row)->text();
+        EXPECT_EQ(names, c.shownAfter) << c.what;
+    }
 }
 
 } // namespace

@@ -65,3 +65,15 @@ TEST(SystemAppPaths, DataFolderFollowsTheXdgRules)
         EXPECT_EQ(SystemAppPaths().AppDataFolder(), QDir::cleanPath(expected)) << c.what;
     }
 }
+
+TEST(SystemAppPaths, ConfigFolderFollowsTheXdgRules)
+{
+    ScopedEnv home("HOME", "/home/eva");
+    {
+        ScopedEnv xdg("XDG_CONFIG_HOME", "/config/home/");
+        EXPECT_EQ(SystemAppPaths().ConfigFolder(), QStringLiteral("/config/home"));
+        EXPECT_EQ(SystemAppPaths().SetupFile(), QStringLiteral("/config/home/Kartix/kartix.conf"));
+    }
+    ScopedEnv relative("XDG_CONFIG_HOME", "config");
+    EXPECT_EQ(SystemAppPaths().ConfigFolder(), QStringLiteral("/home/eva/.config"));
+}

@@ -405,6 +405,17 @@ Kartix will offer it the next time it starts.
         <source>soubor je neúplný: data obrázku končí dřív, než má obrázek konec</source>
         <translation>the file is incomplete: the picture data ends before the picture does</translation>
     </message>
+    <message>
+        <source>obrázek je příliš složitý: má víc než %1 průchodů</source>
+        <translation>the picture is too complex: it has more than %1 scans</translation>
+    </message>
+</context>
+<context>
+    <name>PluginSoundService</name>
+    <message>
+        <source>Kartix: zvukový modul nelze načíst (%1), hra bude bez zvuků.</source>
+        <translation>Kartix: the sound module cannot be loaded (%1); the game will play without sounds.</translation>
+    </message>
 </context>
 <context>
     <name>QtDesktop</name>
@@ -423,6 +434,17 @@ Ten obvykle přináší balíček xdg-utils spolu s textovým editorem.</source>
         <translation>The file “%1” could not be opened: the system has no program to open it.
 
 That usually comes with the package xdg-utils and a text editor.</translation>
+    </message>
+</context>
+<context>
+    <name>QtSoundService</name>
+    <message>
+        <source>Kartix: není k dispozici žádný zvukový výstup, hra bude bez zvuků.</source>
+        <translation>Kartix: no sound output is available; the game will play without sounds.</translation>
+    </message>
+    <message>
+        <source>Kartix: zvuk %1 chybí nebo je poškozený, hra bude bez něj.</source>
+        <translation>Kartix: the sound %1 is missing or damaged; the game will play without it.</translation>
     </message>
 </context>
 <context>
@@ -493,6 +515,13 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
     <message>
         <source>Tyto soubory nelze načíst jako obrázky:</source>
         <translation>These files cannot be read as pictures:</translation>
+    </message>
+</context>
+<context>
+    <name>SetupStore</name>
+    <message>
+        <source>Nastavení nelze uložit do %1.</source>
+        <translation>The settings cannot be saved to %1.</translation>
     </message>
 </context>
 <context>
@@ -739,6 +768,14 @@ Do you really want to start a new game?</translation>
     <message>
         <source>Počítač čeká, až &amp;dozní řeč</source>
         <translation>Computer &amp;Waits for Speech</translation>
+    </message>
+    <message>
+        <source>&amp;Zvuky</source>
+        <translation>&amp;Sounds</translation>
+    </message>
+    <message>
+        <source>&amp;Celá obrazovka</source>
+        <translation>&amp;Full Screen</translation>
     </message>
 </context>
 <context>

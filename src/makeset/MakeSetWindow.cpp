@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent>
+#include <QtMath>
 
 namespace {
 
@@ -38,12 +39,26 @@ QString Caption()
     return MakeSetWindow::tr("Kartix – nová obrázková sada");
 }
 constexpr int Thumbnail = 96;
+// Adding a thumbnail costs the GUI thread a list item and a share of the list's next layout; a
+// few per turn of the event loop keep a turn short even when the cores make them faster than
+// the GUI thread gets to run.
+constexpr qsizetype ThumbnailsPerTurn = 8;
 // Where an item keeps the number of its file among the files being shown.
 constexpr int FileIndexRole = Qt::UserRole + 1;
 
-QPixmap ThumbnailOf(const QImage& picture)
+// The side of a thumbnail in the pixels of a screen with `ratio` of them to a point, so that it
+// is drawn sharp at any scale.
+int ThumbnailPixels(qreal ratio)
 {
-    return QPixmap::fromImage(PictureReader::Square(picture, Thumbnail));
+    return qCeil(Thumbnail * ratio);
+}
+
+// A square made at ThumbnailPixels, shown Thumbnail points wide.
+QPixmap ThumbnailPixmap(const QImage& square)
+{
+    QPixmap pixmap = QPixmap::fromImage(square);
+    pixmap.setDevicePixelRatio(qreal(square.width()) / Thumbnail);
+    return pixmap;
 }
 
 } // namespace
@@ -83,7 +98,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     lvObrazky_->setMinimumSize(8 * (Thumbnail + 16), 4 * (Thumbnail + 24));
     lvObrazky_->setAccessibleName(tr("Obrázky sady"));
     lbRub_->setFixedSize(Thumbnail, Thumbnail);
-    lbRub_->setPixmap(ThumbnailOf(back_));
+    ShowBack();
     lbRub_->setAccessibleName(tr("Rub karet"));
     pbPrubeh_->setTextVisible(false);
     pbPrubeh_->setValue(0);
@@ -176,9 +191,19 @@ void MakeSetWindow::ShowPictures(const QStringList& inputs)
     thumbnails_ = std::make_unique<QFutureWatcher<PictureReader::Result>>();
     connect(thumbnails_.get(), &QFutureWatcherBase::resultReadyAt, this,
             &MakeSetWindow::ThumbnailReady);
-    connect(thumbnails_.get(), &QFutureWatcherBase::finished, this, &MakeSetWindow::picturesShown);
+    connect(thumbnails_.get(), &QFutureWatcherBase::finished, this, [this] {
+        thumbnailsMade_ = true;
+        ScheduleThumbnails();
+    });
+    // The thumbnail leaves the worker in the format of the screen's pixmaps, so the GUI thread
+    // only wraps it.
     thumbnails_->setFuture(QtConcurrent::mapped(
-        pool_, files, [read = read_](const QString& file) { return read(file, Thumbnail); }));
+        pool_, files,
+        [read = read_, side = ThumbnailPixels(devicePixelRatioF())](const QString& file) {
+            PictureReader::Result thumbnail = read(file, side);
+            thumbnail.picture = thumbnail.picture.convertToFormat(QImage::Format_RGB32);
+            return thumbnail;
+        }));
 }
 
 void MakeSetWindow::StopThumbnails()
@@ -187,12 +212,46 @@ void MakeSetWindow::StopThumbnails()
     if (thumbnails_)
         thumbnails_->cancel();
     thumbnails_.reset();
+    ready_.clear();
+    thumbnailsMade_ = false;
 }
 
 void MakeSetWindow::ThumbnailReady(int index)
 {
-    const PictureReader::Result thumbnail = thumbnails_->resultAt(index);
+    ready_.append({index, thumbnails_->resultAt(index)});
+    ScheduleThumbnails();
+}
+
+void MakeSetWindow::ScheduleThumbnails()
+{
+    if (!std::exchange(showScheduled_, true))
+        QMetaObject::invokeMethod(this, &MakeSetWindow::ShowReadyThumbnails, Qt::QueuedConnection);
+}
+
+void MakeSetWindow::ShowReadyThumbnails()
+{
+    showScheduled_ = false;
+    const qsizetype count = std::min(ThumbnailsPerTurn, ready_.size());
+    for (qsizetype i = 0; i < count; ++i)
+        AddThumbnail(ready_[i].first, ready_[i].second);
+    ready_.remove(0, count);
+    if (count > 0) {
+        CheckFirstPictures();
+        ShowProgress(thumbnailsDone_, static_cast<int>(files_.size()));
+        UpdateState();
+    }
+    if (!ready_.isEmpty()) {
+        ScheduleThumbnails();
+    } else if (thumbnailsMade_) {
+        thumbnailsMade_ = false;
+        emit picturesShown();
+    }
+}
+
+void MakeSetWindow::AddThumbnail(int index, const PictureReader::Result& thumbnail)
+{
     resolved_[index] = true;
+    ++thumbnailsDone_;
     if (thumbnail.picture.isNull()) {
         unreadable_->Add(files_[index], SetPictures::Describe(files_[index], thumbnail.reason));
     } else {
@@ -201,7 +260,7 @@ void MakeSetWindow::ThumbnailReady(int index)
         int row = lvObrazky_->count();
         while (row > 0 && lvObrazky_->item(row - 1)->data(FileIndexRole).toInt() > index)
             --row;
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail.picture)),
+        auto* item = new QListWidgetItem(QIcon(ThumbnailPixmap(thumbnail.picture)),
                                          QFileInfo(files_[index]).fileName());
         item->setData(Qt::UserRole, files_[index]);
         item->setData(FileIndexRole, index);
@@ -212,9 +271,6 @@ void MakeSetWindow::ThumbnailReady(int index)
     }
     while (firstPending_ < resolved_.size() && resolved_[firstPending_])
         ++firstPending_;
-    CheckFirstPictures();
-    ShowProgress(++thumbnailsDone_, static_cast<int>(files_.size()));
-    UpdateState();
 }
 
 void MakeSetWindow::CheckFirstPictures()
@@ -248,7 +304,13 @@ void MakeSetWindow::SetBackFile(const QString& file)
     }
     backFile_ = file;
     back_ = back;
-    lbRub_->setPixmap(ThumbnailOf(back_));
+    ShowBack();
+}
+
+void MakeSetWindow::ShowBack()
+{
+    lbRub_->setPixmap(
+        ThumbnailPixmap(PictureReader::Square(back_, ThumbnailPixels(devicePixelRatioF()))));
 }
 
 void MakeSetWindow::CreateSet()

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 class AppPaths;
 class Dialogs;
@@ -67,7 +68,11 @@ private:
     void btnVytvoritClick();
     void StopThumbnails();
     void ThumbnailReady(int index);
+    void ScheduleThumbnails();
+    void ShowReadyThumbnails();
+    void AddThumbnail(int index, const PictureReader::Result& thumbnail);
     void CheckFirstPictures();
+    void ShowBack();
     void SetMadeOrFailed(const Made& made);
     void UpdateState();
     void ShowProgress(int done, int total);
@@ -89,6 +94,11 @@ private:
     QStringList files_;
     QList<bool> resolved_;
     std::unique_ptr<QFutureWatcher<PictureReader::Result>> thumbnails_;
+    // Thumbnails made but not shown yet, with the numbers of their files. They are shown a few
+    // at each turn of the event loop, so however many come at once, input is answered between.
+    QList<std::pair<int, PictureReader::Result>> ready_;
+    bool showScheduled_ = false;
+    bool thumbnailsMade_ = false;
     int thumbnailsDone_ = 0;
     // The first 32 pictures in name order are checked as they appear, until the player checks
     // or unchecks one; the rows before settledRows_ are past all the files still being read.

@@ -189,6 +189,55 @@ JpegFrame ReadJpegFrame(QIODevice& device)
     return frame;
 }
 
+// The scans of a JPEG up to its end, counted without decoding: the markers are followed and
+// the data of each scan is passed over up to the next marker. Counting stops past `limit`.
+qint64 JpegScans(QIODevice& device, qint64 limit)
+{
+    constexpr qint64 Chunk = 64 * 1024;
+    if (!device.seek(2))
+        return 0;
+    QByteArray buffer;
+    qsizetype next = 0;
+    const auto nextByte = [&](quint8& byte) {
+        if (next == buffer.size()) {
+            buffer = device.read(Chunk);
+            next = 0;
+            if (buffer.isEmpty())
+                return false;
+        }
+        byte = quint8(buffer[next++]);
+        return true;
+    };
+    const auto skip = [&](qint64 count) {
+        quint8 byte = 0;
+        for (; count > 0; --count)
+            if (!nextByte(byte))
+                return false;
+        return true;
+    };
+    qint64 scans = 0;
+    quint8 byte = 0;
+    while (scans <= limit && nextByte(byte)) {
+        if (byte != 0xFF)
+            continue; // entropy-coded data, or bytes out of place that the decoder passes over
+        quint8 code = 0xFF;
+        while (code == 0xFF)
+            if (!nextByte(code))
+                return scans;
+        if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7))
+            continue; // a stuffed byte or a marker without a length
+        if (code == 0xD9)
+            return scans;
+        quint8 high = 0;
+        quint8 low = 0;
+        if (!nextByte(high) || !nextByte(low) || !skip(((high << 8) | low) - 2))
+            return scans;
+        if (code == 0xDA)
+            ++scans;
+    }
+    return scans;
+}
+
 // The end of the pixel data an uncompressed Windows or OS/2 bitmap declares; -1 for a
 // compressed one, whose end only its decoder finds.
 qint64 BmpDataEnd(QIODevice& device)
@@ -363,6 +412,17 @@ PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& f
             QCoreApplication::translate("PictureReader", "obrázek je příliš velký (%1 × %2 bodů)")
                 .arg(stored.width())
                 .arg(stored.height()));
+    if (format == "jpeg") {
+        const qint64 maxScans =
+            MaxScanPixels / std::max<qint64>(qint64(stored.width()) * stored.height(), 1'000'000);
+        const qint64 position = device.pos();
+        const qint64 scans = JpegScans(device, maxScans);
+        device.seek(position);
+        if (scans > maxScans)
+            return Refused(QCoreApplication::translate(
+                               "PictureReader", "obrázek je příliš složitý: má víc než %1 průchodů")
+                               .arg(maxScans));
+    }
     const QString cutOff = QCoreApplication::translate(
         "PictureReader", "soubor je neúplný: data obrázku končí dřív, než má obrázek konec");
     if (format == "bmp" && BmpDataEnd(device) > device.size())

@@ -20,8 +20,14 @@ public:
     // so the pixels are bounded too, each limit about a second's work on one core: a JPEG read
     // in one pass is decoded at an eighth of its size (a camera's photo)...
     static constexpr qint64 MaxScaledPixels = 100'000'000;
-    // ...a progressive JPEG is decoded whole in several passes...
+    // ...a progressive JPEG is decoded from a buffer of all its coefficients: 16 MP declared by
+    // a few hundred bytes cost 0.2-0.3 s of one core (on a busy machine the wall time is several
+    // times that, which no limit helps)...
     static constexpr qint64 MaxProgressivePixels = 16'000'000;
+    // ...and every scan passes over all its blocks, even one without data, 0.6-1.1 ms a scan at
+    // 16 MP: a small file of many scans would cost seconds, so scans times pixels (at least a
+    // megapixel, for a scan's own overhead) stay within 250 scans of 16 MP, half a second...
+    static constexpr qint64 MaxScanPixels = 4'000'000'000;
     // ...and every other format is decoded at full size.
     static constexpr qint64 MaxPixels = 24'000'000;
 

@@ -16,14 +16,19 @@ bool HoldsGameFiles(const QString& folder)
     return QFileInfo(QDir(folder).filePath(QStringLiteral("sets"))).isDir();
 }
 
+// The folder of the program itself, behind any link to it.
+QDir RealProgramFolder(const QString& programPath)
+{
+    const QFileInfo program(programPath);
+    const QString realPath = program.canonicalFilePath();
+    return QFileInfo(realPath.isEmpty() ? program.absoluteFilePath() : realPath).absoluteDir();
+}
+
 } // namespace
 
 QString FindGameFiles(const QString& programPath, const QString& dataFromPrograms)
 {
-    const QFileInfo program(programPath);
-    const QString realPath = program.canonicalFilePath();
-    const QDir programFolder =
-        QFileInfo(realPath.isEmpty() ? program.absoluteFilePath() : realPath).absoluteDir();
+    const QDir programFolder = RealProgramFolder(programPath);
     const QString beside = programFolder.path();
     const QString installed = QDir::cleanPath(programFolder.filePath(dataFromPrograms));
     for (const QString& folder : {beside, installed})
@@ -35,4 +40,14 @@ QString FindGameFiles(const QString& programPath, const QString& dataFromProgram
                                     "složce „%1“ vedle programu ani ve složce „%2“.\n\n"
                                     "Hra je zřejmě nainstalovaná neúplně; nainstalujte ji znovu.")
             .arg(QDir::toNativeSeparators(beside), QDir::toNativeSeparators(installed)));
+}
+
+QString FindPlugin(const QString& programPath, const QString& pluginsFromPrograms,
+                   const QString& fileName)
+{
+    const QDir programFolder = RealProgramFolder(programPath);
+    const QString beside = programFolder.filePath(fileName);
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QDir::cleanPath(programFolder.filePath(pluginsFromPrograms + u'/' + fileName));
 }

@@ -8,6 +8,7 @@ class Desktop;
 class Dialogs;
 class RandomSource;
 class RegionalFormats;
+class SoundService;
 class TimerService;
 
 // The services of the operating system that the game uses, picked once by main() and by each
@@ -20,5 +21,6 @@ struct Platform {
     Dialogs& dialogs;
     AppPaths& paths;
     Desktop& desktop;
+    SoundService& sounds;
     Announcer& announcer;
 };

@@ -27,24 +27,42 @@ QString AccountHome()
     return QFile::decodeName(found->pw_dir);
 }
 
-} // namespace
-
-QString SystemAppPaths::AppDataFolder() const
+// A base folder by the XDG rules: the variable when it holds an absolute path (a relative one
+// is no path at all), else the default under the home folder.
+QString XdgFolder(const char* variable, const QString& underHome)
 {
-    // The data home by the XDG rules: a relative XDG_DATA_HOME is no path at all.
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (QDir::isAbsolutePath(dataHome))
-        return QDir::cleanPath(dataHome);
+    const QString folder = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(folder))
+        return QDir::cleanPath(folder);
     QString home = qEnvironmentVariable("HOME");
     if (!QDir::isAbsolutePath(home))
         home = AccountHome();
     if (!QDir::isAbsolutePath(home))
         return {};
-    return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+    return QDir::cleanPath(home + u'/' + underHome);
+}
+
+} // namespace
+
+QString SystemAppPaths::AppDataFolder() const
+{
+    return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+
+QString SystemAppPaths::ConfigFolder() const
+{
+    return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
 QString SystemAppPaths::GameFilesFolder() const
 {
     return FindGameFiles(QCoreApplication::applicationFilePath(),
                          QStringLiteral(KARTIX_DATA_FROM_PROGRAMS));
+}
+
+QString SystemAppPaths::SoundPlugin()
+{
+    return FindPlugin(QCoreApplication::applicationFilePath(),
+                      QStringLiteral(KARTIX_PLUGINS_FROM_PROGRAMS),
+                      QStringLiteral(KARTIX_SOUND_PLUGIN_FILE));
 }

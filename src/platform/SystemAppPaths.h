@@ -6,6 +6,9 @@
 class SystemAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override;
+    QString ConfigFolder() const override;
     // Raises a KartixError when the game's files are missing.
     QString GameFilesFolder() const override;
+    // The sound plugin's file, for the program only: the tests load their own.
+    static QString SoundPlugin();
 };

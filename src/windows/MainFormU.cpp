@@ -22,13 +22,16 @@
 #include "services/Dialogs.h"
 #include "services/Timer.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -40,12 +43,26 @@ constexpr int HistoryCapacity = 50;
 // pending file beside the history, and the end-of-game dialog opens at once.
 constexpr std::chrono::milliseconds GameOverLockWait{0};
 constexpr std::array<int, 4> StatusPanelWidths{105, 100, 155, 200};
+// How much of a kept window must lie on a screen for the player to catch it there.
+constexpr QSize ReachablePart(100, 50);
+
+// The screen on which enough of the window lies to grab it, if any.
+const QScreen* ScreenShowing(const QRect& window)
+{
+    for (const QScreen* display : QGuiApplication::screens()) {
+        const QRect visible = window.intersected(display->availableGeometry());
+        if (visible.width() >= std::min(ReachablePart.width(), window.width()) &&
+            visible.height() >= std::min(ReachablePart.height(), window.height()))
+            return display;
+    }
+    return nullptr;
+}
 
 } // namespace
 
 TMainForm::TMainForm(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), panel_(new TPanel(this)),
-      gameTimer_(platform.timers.createTimer())
+    : QMainWindow(parent), platform_(platform), setupStore_(platform.paths.SetupFile()),
+      cues_(platform.sounds), panel_(new TPanel(this)), gameTimer_(platform.timers.createTimer())
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kartix"));
@@ -72,6 +89,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     konecHry_ = new TKonecHry(this);
     about_ = new TAbout(platform_.desktop, this);
     vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
+    ApplyKeptSetup();
 
     resize(std::max(602, statusBar()->sizeHint().width()), menuBar()->sizeHint().height() + 629);
 }
@@ -93,13 +111,20 @@ void TMainForm::CreateMenu()
     AddAction(game, "mmNastaveni", tr("&Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
     AddAction(game, "mmNahodnaNapoveda", tr("Ná&hodná nápověda"), QKeySequence(Qt::Key_F5),
               &TMainForm::mmNahodnaNapovedaClick);
+    game->addSeparator()->setObjectName(QStringLiteral("N2"));
+    AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
+              &TMainForm::mmVysledkyHryClick);
+    game->addSeparator()->setObjectName(QStringLiteral("N5"));
+    QAction* sounds = AddAction(game, "mmZvuky", tr("&Zvuky"), {}, &TMainForm::mmZvukyClick);
+    sounds->setCheckable(true);
+    sounds->setChecked(true);
+    AddAction(game, "mmCelaObrazovka", tr("&Celá obrazovka"), QKeySequence(Qt::Key_F11),
+              &TMainForm::mmCelaObrazovkaClick)
+        ->setCheckable(true);
     // A player who listens to the game hears each card of a computer before the next.
     QAction* waits = game->addAction(tr("Počítač čeká, až &dozní řeč"));
     waits->setObjectName(QStringLiteral("mmPocitacCeka"));
     waits->setCheckable(true);
-    game->addSeparator()->setObjectName(QStringLiteral("N2"));
-    AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
-              &TMainForm::mmVysledkyHryClick);
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
     AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
               &TMainForm::mmKonecClick);
@@ -223,8 +248,14 @@ void TMainForm::FormCreate()
         [this] { return ComputerWaitsForSpeech() && platform_.announcer.Speaking(); });
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
     board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
-    board_->OnCardRevealed = [this](TKarta& card) { access_->CardRevealed(card); };
-    board_->OnPairMissed = [this](TKarta&, TKarta&) { access_->PairMissed(); };
+    board_->OnCardRevealed = [this](TKarta& card) {
+        cues_.CardRevealed(*board_);
+        access_->CardRevealed(card);
+    };
+    board_->OnPairMissed = [this](TKarta&, TKarta&) {
+        cues_.PairMissed();
+        access_->PairMissed();
+    };
     board_->OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
     board_->SetPlayerCount(1);
     board_->SetBoardSize(0);
@@ -309,6 +340,70 @@ void TMainForm::StartGame()
     UpdateStatus();
     panel_->setFocus(Qt::OtherFocusReason);
     access_->GameStarted();
+    KeepGame();
+}
+
+void TMainForm::ApplyKeptSetup()
+{
+    const KeptSetup setup = setupStore_.Read();
+    board_->SetPlayerCount(static_cast<int>(setup.game.players.size()));
+    for (int i = 0; i < board_->PlayerCount(); ++i) {
+        const KeptPlayer& kept = setup.game.players[i];
+        THrac* player = board_->Players().Items(i);
+        player->SetName(kept.name);
+        player->SetRole(kept.role);
+        player->SetLevel(kept.level);
+    }
+    board_->SetBoardSize(setup.game.boardSize);
+    if (!setup.game.pictureSet.isEmpty())
+        nastaveni_->SelectPictureSet(setup.game.pictureSet);
+    cues_.SetEnabled(setup.sounds);
+    Action("mmZvuky")->setChecked(setup.sounds);
+}
+
+void TMainForm::KeepGame()
+{
+    KeptGame game;
+    game.players.clear();
+    for (int i = 0; i < board_->PlayerCount(); ++i) {
+        const THrac& player = *board_->Players().Items(i);
+        game.players.append({player.Name(), player.Role(), player.Level()});
+    }
+    game.boardSize = board_->BoardSize();
+    if (const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet())
+        game.pictureSet = QDir(chosen->folder).dirName();
+    setupStore_.WriteGame(game);
+}
+
+void TMainForm::PlaceOnScreen()
+{
+    if (const std::optional<KeptWindow> kept = setupStore_.Read().window) {
+        if (const QScreen* display = ScreenShowing(kept->geometry)) {
+            setGeometry(QRect(kept->geometry.topLeft(),
+                              kept->geometry.size().boundedTo(display->availableSize())));
+            if (kept->maximized)
+                setWindowState(windowState() | Qt::WindowMaximized);
+            return;
+        }
+    }
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    setupStore_.WriteWindow({normal ? geometry() : normalGeometry(), isMaximized()});
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Also when the window manager leaves full screen by itself.
+    if (QAction* fullScreen = Action("mmCelaObrazovka");
+        fullScreen && event->type() == QEvent::WindowStateChange)
+        fullScreen->setChecked(isFullScreen());
 }
 
 void TMainForm::LoadPictureSet(const QString& folder)
@@ -378,12 +473,14 @@ void TMainForm::trGameTimerTimer()
 
 void TMainForm::BoardPairFound(TKarta& first, TKarta& second)
 {
+    cues_.PairFound(*board_);
     UpdateStatus();
     access_->PairFound(first, second);
 }
 
 void TMainForm::BoardPlayerChange(THrac& player)
 {
+    cues_.PlayerChange(*board_);
     UpdateStatus();
     access_->PlayerChanged(player);
 }
@@ -391,6 +488,7 @@ void TMainForm::BoardPlayerChange(THrac& player)
 void TMainForm::BoardGameOver()
 {
     StopSession();
+    cues_.GameOver(*board_);
     access_->GameOver(ElapsedTime());
     konecHry_->lbCasHry()->setText(ElapsedTime());
     konecHry_->SetRanking(board_->Players().RankingLines());
@@ -438,8 +536,10 @@ void TMainForm::mmPrerusitHruClick()
 void TMainForm::mmNastaveniClick()
 {
     nastaveni_->SetGameInProgress(true);
-    if (platform_.dialogs.ShowModal(*nastaveni_) == ModalResult::OK &&
-        board_->CurrentPlayer().Role() == PlayerRole::Computer)
+    if (platform_.dialogs.ShowModal(*nastaveni_) != ModalResult::OK)
+        return;
+    KeepGame();
+    if (board_->CurrentPlayer().Role() == PlayerRole::Computer)
         board_->ScheduleComputerMove();
 }
 
@@ -454,6 +554,20 @@ void TMainForm::mmVysledkyHryClick()
 {
     vysledky_->SetHistory(history_.get());
     platform_.dialogs.ShowModal(*vysledky_);
+}
+
+void TMainForm::mmZvukyClick()
+{
+    const bool on = Action("mmZvuky")->isChecked();
+    cues_.SetEnabled(on);
+    setupStore_.WriteSounds(on);
+}
+
+// The board lays itself out again as on any other resize.
+void TMainForm::mmCelaObrazovkaClick()
+{
+    setWindowState(Action("mmCelaObrazovka")->isChecked() ? windowState() | Qt::WindowFullScreen
+                                                          : windowState() & ~Qt::WindowFullScreen);
 }
 
 void TMainForm::mmKonecClick()

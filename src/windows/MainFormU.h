@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "SoundCues.h"
 #include "players/IntList.h"
+#include "settings/SetupStore.h"
 
 #include <QMainWindow>
 
@@ -46,6 +48,13 @@ public:
     // (the menu's check box).
     bool ComputerWaitsForSpeech() const;
     void SetComputerWaitsForSpeech(bool waits);
+    // Where the window was when it was last closed, if that is still on a screen; else
+    // centred on the screen.
+    void PlaceOnScreen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void StartGame();
@@ -73,6 +82,9 @@ private:
     static QString ActivePlayerText(const QString& number, const QString& name,
                                     const QString& role);
     void LoadPictureSet(const QString& folder);
+    // The last setup confirmed, as the previous run kept it.
+    void ApplyKeptSetup();
+    void KeepGame();
 
     void trGameTimerTimer();
     void BoardGameOver();
@@ -84,12 +96,16 @@ private:
     void mmNastaveniClick();
     void mmNahodnaNapovedaClick();
     void mmVysledkyHryClick();
+    void mmZvukyClick();
+    void mmCelaObrazovkaClick();
     void mmKonecClick();
     void mmNapovedaClick();
     void mmCoJeNovehoClick();
     void mmOAplikaciClick();
 
     Platform& platform_;
+    SetupStore setupStore_;
+    SoundCues cues_;
     TPanel* panel_;
     // A child of the panel, freed before the board it speaks of.
     BoardAccess* access_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -229,6 +230,17 @@ std::optional<PictureSetEntry> TNastaveni::SelectedPictureSet() const
     if (index < 0)
         return std::nullopt;
     return pictureSets_[index];
+}
+
+bool TNastaveni::SelectPictureSet(const QString& folderName)
+{
+    for (qsizetype i = 0; i < pictureSets_.size(); ++i) {
+        if (QDir(pictureSets_[i].folder).dirName() == folderName) {
+            cbPictureSets_->setCurrentIndex(static_cast<int>(i));
+            return true;
+        }
+    }
+    return false;
 }
 
 void TNastaveni::reject()

@@ -39,6 +39,8 @@ public:
     int BoardSizeIndex() const;
     void SetBoardSizeIndex(int index);
     std::optional<PictureSetEntry> SelectedPictureSet() const;
+    // Selects the first set read from a folder of this name; false when there is none.
+    bool SelectPictureSet(const QString& folderName);
 
     void reject() override;
 

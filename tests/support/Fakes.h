@@ -68,8 +68,11 @@ class FixedAppPaths : public AppPaths {
 public:
     QString AppDataFolder() const override { return dataFolder; }
     QString GameFilesFolder() const override { return gameFilesFolder; }
+    QString ConfigFolder() const override { return configFolder; }
     QString dataFolder;
     QString gameFilesFolder;
+    // Empty: nothing is kept between the windows of a test.
+    QString configFolder;
 };
 
 class RecordingDesktop : public Desktop {

@@ -6,6 +6,7 @@
 #include "KartixApplication.h"
 #include "ManualTimerService.h"
 #include "Platform.h"
+#include "RecordingSounds.h"
 #include "core/RegionalFormats.h"
 
 // A fresh world of test services for one test. While it lives, errors that event handlers let
@@ -18,9 +19,10 @@ struct TestPlatform {
     ScriptedDialogs dialogs;
     FixedAppPaths paths;
     RecordingDesktop desktop;
+    RecordingSounds sounds{timers};
     RecordingAnnouncer announcer;
     ErrorReporter errors{dialogs};
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, announcer};
+    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds, announcer};
 
     TestPlatform() : previousErrors_(KartixApplication::Instance()->Errors())
     {

@@ -25,3 +25,10 @@ QString AppPaths::UserSetsFolder() const
 {
     return KartixDataFolder() + QStringLiteral("sets/");
 }
+
+QString AppPaths::SetupFile() const
+{
+    const QString folder = ConfigFolder();
+    return folder.isEmpty() ? QString()
+                            : WithTrailingSlash(folder) + QStringLiteral("Kartix/kartix.conf");
+}

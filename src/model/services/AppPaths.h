@@ -11,6 +11,8 @@ public:
     // The folder of the game's own files, which it only reads: picture sets, help, list of
     // changes. Beside the executable in a build, in the shared data folder when installed.
     virtual QString GameFilesFolder() const = 0;
+    // The user's configuration folder; empty when it cannot be determined.
+    virtual QString ConfigFolder() const = 0;
 
     // A file or folder among the game's own files.
     QString GameFile(const QString& name) const;
@@ -19,6 +21,8 @@ public:
     QString KartixDataFolder() const;
     QString HistoryFile() const;
     QString UserSetsFolder() const;
+    // The file that keeps the last setup between runs; empty without a configuration folder.
+    QString SetupFile() const;
 };
 
 // The path with a trailing "/" added when it has none.

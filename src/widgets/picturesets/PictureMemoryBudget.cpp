@@ -3,6 +3,8 @@
 
 #include <QMutexLocker>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +13,7 @@ namespace {
 // Enough for one picture at the largest size Qt's decoder allocates (128 MiB of 32-bit pixels)
 // or for several smaller ones at once; never more, whatever the number of cores.
 constexpr qint64 SharedBytes = qint64(128) << 20;
+constexpr int GivenBackBytes = 1 << 20;
 
 } // namespace
 
@@ -45,6 +48,13 @@ void PictureMemoryBudget::Lease::Return()
 PictureMemoryBudget& PictureMemoryBudget::Shared()
 {
     static PictureMemoryBudget shared(SharedBytes);
+    // The allocator keeps a freed block of up to 32 MiB in the arena of the thread that freed it,
+    // for that thread's next use, so every loading thread would go on holding a whole picture
+    // and the memory would grow with the threads (690 MiB on 16 threads for this budget of 128).
+    // Blocks from a MiB up are given back to the system when freed, so what the budget lets out
+    // is all that is held.
+    static const bool givenBack = mallopt(M_MMAP_THRESHOLD, GivenBackBytes) == 1;
+    Q_UNUSED(givenBack);
     return shared;
 }
 

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "players/Hraci.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// One player as the options dialog last left them.
+struct KeptPlayer {
+    QString name;
+    PlayerRole role = PlayerRole::User;
+    int level = 0;
+};
+
+// The game the player confirmed last: what the next "Nová hra..." offers.
+struct KeptGame {
+    QList<KeptPlayer> players{KeptPlayer{}}; // one to four
+    int boardSize = 0;
+    // The folder name of the picture set; empty for the first set offered.
+    QString pictureSet;
+};
+
+// The main window's place and size when it was last closed.
+struct KeptWindow {
+    QRect geometry;
+    bool maximized = false;
+};
+
+struct KeptSetup {
+    KeptGame game;
+    bool sounds = true;
+    std::optional<KeptWindow> window;
+};
+
+// Keeps the setup between runs in an INI file of its own. Whatever the file holds that is
+// missing, of the wrong type or out of range gives the default for just that value; the rest
+// is kept. Each change is written at once. A store without a file keeps nothing.
+class SetupStore {
+public:
+    static constexpr int MaxPlayers = 4;
+    static constexpr int MaxLevel = 4;
+    static constexpr int LargestBoardSize = 2;
+
+    explicit SetupStore(QString file) : file_(std::move(file)) {}
+
+    KeptSetup Read() const;
+    void WriteGame(const KeptGame& game) const;
+    void WriteSounds(bool on) const;
+    void WriteWindow(const KeptWindow& window) const;
+
+private:
+    template <typename Write> void Change(Write write) const;
+
+    QString file_;
+};
