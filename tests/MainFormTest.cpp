@@ -237,6 +237,51 @@ TEST_F(MainForm, ComputerOnlyGameEndsByItselfAndIsRecorded)
     EXPECT_EQ(Board().Cards().FaceUpCount(), 16) << "the finished board stays on the panel";
 }
 
+TEST_F(MainForm, ComputerWaitsForSpeechOnlyWhenChosenAndOnlyWhileNewsIsBeingSaid)
+{
+    EXPECT_FALSE(form->ComputerWaitsForSpeech()) << "the usual pace unless chosen";
+    struct Case {
+        bool waits;
+        bool speaking;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "waits " << c.waits << ", speaking " << c.speaking);
+        Open();
+        QAction* option = form->Action("mmPocitacCeka");
+        ASSERT_TRUE(option->isCheckable());
+        if (c.waits)
+            option->trigger();
+        EXPECT_EQ(form->ComputerWaitsForSpeech(), c.waits);
+        env.announcer.speaking = c.speaking;
+        ChooseOptions(
+            1, 0, [](QDialog& dialog) { ClickRadio(Child<QRadioButton>(dialog, "rbPocitac")); });
+        Trigger("mmNovaHra");
+        const qint64 first = Board().FirstMoveTimer().interval();
+        const qint64 second = Board().SecondMoveTimer().interval();
+        Wait(first);
+        if (!c.waits || !c.speaking) {
+            EXPECT_EQ(Board().RevealIndex(), 0);
+            Wait(second - first - 1);
+            EXPECT_EQ(Board().RevealIndex(), 0);
+            Wait(1);
+            EXPECT_EQ(Board().RevealIndex(), 1);
+            continue;
+        }
+        // Each card waits for the news before it, then comes at the next look.
+        for (int card = 0; card < 2; ++card) {
+            Wait(10 * Second);
+            EXPECT_EQ(Board().RevealIndex(), card - 1) << "nothing while news is being said";
+            env.announcer.speaking = false;
+            qint64 waited = 0;
+            for (; Board().RevealIndex() < card && waited < THraciPlocha::HoldPoll; ++waited)
+                Wait(1);
+            EXPECT_EQ(Board().RevealIndex(), card);
+            EXPECT_GT(waited, 0);
+            env.announcer.speaking = true;
+        }
+    }
+}
+
 TEST_F(MainForm, NewGameDuringAGameAsksAndCancelledOptionsRestoreThePlayers)
 {
     StartUserGame(2);
@@ -607,24 +652,27 @@ TEST_F(MainForm, BoardHasTheFocusInAGameAndAfterADialogAndTheShortcutsStillWork)
     EXPECT_TRUE(Board().HintActive()) << "F5 from the board";
 }
 
-TEST_F(MainForm, StatusBarAnnouncesAPairAndATurnChangeOnlyWhenItsTextChanges)
+TEST_F(MainForm, StatusBarPanelsAreReadWithTheirTextButSendNoNameChanges)
 {
     StartUserGame(2);
     AccessibleEventLog events;
-    QLabel* scores = Child<QLabel>(*form, "sbPanel2");
-    QLabel* player = Child<QLabel>(*form, "sbPanel3");
+    std::vector<QLabel*> panels;
+    for (int i = 0; i < 4; ++i)
+        panels.push_back(
+            Child<QLabel>(*form, QStringLiteral("sbPanel%1").arg(i).toLatin1().constData()));
     PlayPair();
-    EXPECT_EQ(events.Count(scores, QAccessible::NameChanged), 1);
-    EXPECT_EQ(events.Count(player, QAccessible::NameChanged), 0) << "the same player goes on";
-
-    events.Clear();
     const int card = AvailableCard(Board().Cards());
     ClickCard(Card(card));
     ClickCard(Card(NonPartnerOf(Board().Cards(), card)));
-    env.timers.advance(13 * TKarta::AnimationInterval + THraciPlocha::FlipBackInterval);
+    Wait(13 * TKarta::AnimationInterval + THraciPlocha::FlipBackInterval);
     EXPECT_EQ(form->StatusText(3), QStringLiteral("Aktivní hráč: 2 - Hráč č.2 (Uživatel)"));
-    EXPECT_EQ(events.Count(player, QAccessible::NameChanged), 1);
-    EXPECT_EQ(events.Count(scores, QAccessible::NameChanged), 0);
+    EXPECT_EQ(form->StatusText(2), QStringLiteral("Skóre hráčů: [1 : 0]"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(events.Count(panels[i], QAccessible::NameChanged), 0) << i;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(panels[i])->text(QAccessible::Name),
+                  form->StatusText(i))
+            << i;
+    }
 }
 
 TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
@@ -798,6 +846,7 @@ TEST_F(MainForm, MenusOpenWithF10AndCarryMnemonicsOnTheSameCaptions)
         {"mmPrerusitHru", QStringLiteral("&Přerušit aktuální hru")},
         {"mmNastaveni", QStringLiteral("&Možnosti hry...")},
         {"mmNahodnaNapoveda", QStringLiteral("Ná&hodná nápověda")},
+        {"mmPocitacCeka", QStringLiteral("Počítač čeká, až &dozní řeč")},
         {"mmVysledkyHry", QStringLiteral("Přehled &odehraných her...")},
         {"mmKonec", QStringLiteral("&Konec")},
         {"mmNapoveda", QStringLiteral("&Nápověda")},

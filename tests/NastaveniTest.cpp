@@ -481,6 +481,24 @@ TEST_F(Nastaveni, ListsTellScreenReadersTheirCaptionAndValue)
     EXPECT_EQ(text->textAtOffset(8, QAccessible::LineBoundary, &start, &end), QString());
 }
 
+TEST_F(Nastaveni, ListsSayTheirNewValueWhenTheArrowsChangeItInFocus)
+{
+    OpenForNewGame();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    for (const char* name : {"cbPocetHracu", "cbVelikostHracihoPole"}) {
+        QComboBox* box = Combo(name);
+        box->setFocus();
+        const qsizetype before = env.announcer.messages.size();
+        QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(env.announcer.messages.size(), before + 1) << name;
+        EXPECT_EQ(env.announcer.messages.back(), box->currentText()) << name;
+    }
+    const qsizetype before = env.announcer.messages.size();
+    dialog->SetPlayerCountIndex(3);
+    EXPECT_EQ(env.announcer.messages.size(), before) << "a change made by the game is not said";
+}
+
 TEST_F(Nastaveni, EveryRoleAndLevelIsSetByKeyboardAloneOnEveryTab)
 {
     OpenForNewGame();

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -40,8 +41,10 @@ TEST_F(QtAnnouncer_, MessageIsAShownNotificationAndLaterOnesWaitToBeSaidTogether
 {
     events.emplace();
     ASSERT_TRUE(announcer.Listening());
+    EXPECT_FALSE(announcer.Speaking());
     const QString first = QStringLiteral("pes, řádek 1, sloupec 2.");
     announcer.Announce(first);
+    EXPECT_TRUE(announcer.Speaking());
     QAccessibleInterface* note = Shown();
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(announcer.Widget()->parentWidget(), &window) << "in the active window";
@@ -62,9 +65,52 @@ TEST_F(QtAnnouncer_, MessageIsAShownNotificationAndLaterOnesWaitToBeSaidTogether
     EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Neshoda. Na tahu: Eva."));
 
     timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("Neshoda. Na tahu: Eva.")));
+    EXPECT_FALSE(announcer.Speaking());
     announcer.Announce(QStringLiteral("Dvojice."));
     EXPECT_EQ(Shows(), 3) << "said at once when all was said";
     EXPECT_GT(QtAnnouncer::SpeakingTime(first), QtAnnouncer::SpeakingTime(QStringLiteral("Ne.")));
+}
+
+TEST_F(QtAnnouncer_, AKeyStopsTheSpeechSoWhatWaitedIsShownAtOnce)
+{
+    events.emplace();
+    announcer.Announce(QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr. Začíná Eva."));
+    announcer.Announce(QStringLiteral("Začíná Eva."));
+    EXPECT_EQ(Shows(), 1);
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(Shows(), 2);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Začíná Eva."));
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_FALSE(announcer.Speaking()) << "nothing more to say";
+    announcer.Announce(QStringLiteral("Okraj."));
+    EXPECT_EQ(Shows(), 3);
+    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("Okraj.")));
+    EXPECT_TRUE(announcer.Speaking()) << "after the key's own name";
+    timers.advance(QtAnnouncer::KeyEchoTime);
+    EXPECT_FALSE(announcer.Speaking());
+}
+
+TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)
+{
+    events.emplace();
+    QWidget dialog;
+    dialog.setAccessibleName(QStringLiteral("Konec hry"));
+    dialog.show();
+    dialog.activateWindow();
+    // The window system tells of the new focus window, then the announcer looks at it.
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
+    EXPECT_TRUE(announcer.Speaking()) << "the window is being read";
+    announcer.Announce(QStringLiteral("Dvojice."));
+    EXPECT_EQ(announcer.Widget(), nullptr);
+    timers.advance(QtAnnouncer::SpeakingTime(dialog.accessibleName()) - 1);
+    EXPECT_EQ(announcer.Widget(), nullptr);
+    timers.advance(10'000);
+    ASSERT_NE(announcer.Widget(), nullptr);
+    EXPECT_EQ(announcer.Widget()->parentWidget(), &dialog);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Dvojice."));
+    EXPECT_FALSE(announcer.Speaking());
 }
 
 TEST_F(QtAnnouncer_, NothingIsMadeOrShownWhileNoAssistiveTechnologyListens)

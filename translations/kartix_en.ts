@@ -766,6 +766,10 @@ Do you really want to start a new game?</translation>
         <translation>&amp;About Kartix...</translation>
     </message>
     <message>
+        <source>Počítač čeká, až &amp;dozní řeč</source>
+        <translation>Computer &amp;Waits for Speech</translation>
+    </message>
+    <message>
         <source>&amp;Zvuky</source>
         <translation>&amp;Sounds</translation>
     </message>

@@ -23,6 +23,8 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
     setObjectName(QStringLiteral("HelpBrowser"));
     // Links are followed by the window, which knows which of them leave the help file.
     setOpenLinks(false);
+    // A caret that the arrows move line by line: a screen reader reads the line it reaches.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)

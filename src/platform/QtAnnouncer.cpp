@@ -6,8 +6,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -49,6 +53,40 @@ QWidget* HostWindow()
     return nullptr;
 }
 
+// Calls back at every key the player presses.
+class KeyWatcher : public QObject {
+public:
+    explicit KeyWatcher(std::function<void()> pressed) : pressed_(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            pressed_();
+        return false;
+    }
+
+private:
+    std::function<void()> pressed_;
+};
+
+// What the screen reader says of a window that gets the focus: the way from the window to the
+// focused object, each with its name and role.
+QString FocusPath()
+{
+    QObject* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        focus = QApplication::activeWindow();
+    QAccessibleInterface* object = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    if (object != nullptr && object->focusChild() != nullptr)
+        object = object->focusChild();
+    QStringList path;
+    for (; object != nullptr && object->role() != QAccessible::Application;
+         object = object->parent())
+        path << object->text(QAccessible::Name) + QString(RoleNameLength, u' ');
+    return path.join(u' ');
+}
+
 } // namespace
 
 QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
@@ -63,6 +101,15 @@ QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
     // After the screen reader has told of the window, which cut short what it was saying.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_,
                      [this] { QTimer::singleShot(0, &context_, [this] { WindowChanged(); }); });
+    // A key stops the screen reader's speech: what waited for it is said at once.
+    keys_ = std::make_unique<KeyWatcher>([this] {
+        if (speaking_->isEnabled())
+            ShowPending();
+        // What the key itself brings is said after the key's name.
+        keyEcho_ = true;
+        QTimer::singleShot(0, &context_, [this] { keyEcho_ = false; });
+    });
+    qApp->installEventFilter(keys_.get());
 }
 
 QtAnnouncer::~QtAnnouncer()
@@ -89,12 +136,24 @@ void QtAnnouncer::Announce(const QString& message)
         ShowPending();
 }
 
+bool QtAnnouncer::Speaking() const
+{
+    return speaking_->isEnabled();
+}
+
 void QtAnnouncer::WindowChanged()
 {
-    if (!speaking_->isEnabled() || current_.isEmpty() || QApplication::activeWindow() == nullptr)
+    if (!Listening() || QApplication::activeWindow() == nullptr)
         return;
-    pending_.prepend(current_);
-    ShowPending();
+    if (speaking_->isEnabled() && !current_.isEmpty()) {
+        pending_.prepend(current_);
+        ShowPending();
+    }
+    // The screen reader reads the window first: until then the news is not heard.
+    const int said = speaking_->isEnabled() ? speaking_->interval() : 0;
+    speaking_->setEnabled(false);
+    speaking_->setInterval(said + SpeakingTime(FocusPath()));
+    speaking_->setEnabled(true);
 }
 
 void QtAnnouncer::ShowPending()
@@ -122,6 +181,6 @@ void QtAnnouncer::ShowPending()
     widget_->hide();
     widget_->SetMessage(message);
     widget_->show();
-    speaking_->setInterval(SpeakingTime(message));
+    speaking_->setInterval(SpeakingTime(message) + (keyEcho_ ? KeyEchoTime : 0));
     speaking_->setEnabled(true);
 }

@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace {
 
 QAccessibleInterface* ComboFactory(const QString& className, QObject* object)
@@ -55,7 +53,7 @@ QComboBox* ComboAccessible::Box() const
     return static_cast<QComboBox*>(widget());
 }
 
-QString ComboAccessible::Value() const
+QString ComboAccessible::Content() const
 {
     return Box()->currentText();
 }
@@ -67,7 +65,7 @@ QString ComboAccessible::text(QAccessible::Text t) const
         const QString name = widget()->accessibleName();
         return name.isEmpty() ? Caption(widget()) : name;
     }
-    case QAccessible::Value: return Value();
+    case QAccessible::Value: return Content();
     default: return QAccessibleWidget::text(t);
     }
 }
@@ -100,67 +98,19 @@ void ComboAccessible::doAction(const QString& actionName)
         Box()->showPopup();
 }
 
-void ComboAccessible::selection(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-QString ComboAccessible::text(int startOffset, int endOffset) const
-{
-    const QString value = Value();
-    if (endOffset < 0 || endOffset > value.size())
-        endOffset = static_cast<int>(value.size());
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return value.mid(startOffset, endOffset - startOffset);
-}
-
 // The value is one short line: every boundary but a character's is the whole of it.
 QString ComboAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                       int* startOffset, int* endOffset) const
 {
-    const QString value = Value();
+    const QString value = Content();
     const int size = static_cast<int>(value.size());
     if (offset < 0 || offset > size) {
         *startOffset = *endOffset = -1;
         return {};
     }
-    if (boundaryType == QAccessible::CharBoundary) {
-        *startOffset = std::min(offset, size);
-        *endOffset = std::min(offset + 1, size);
-        return value.mid(*startOffset, *endOffset - *startOffset);
-    }
+    if (boundaryType == QAccessible::CharBoundary)
+        return CharacterAt(offset, startOffset, endOffset);
     *startOffset = 0;
     *endOffset = size;
     return value;
-}
-
-QString ComboAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                          int* startOffset, int* endOffset) const
-{
-    if (boundaryType == QAccessible::CharBoundary && offset > 0)
-        return textAtOffset(offset - 1, boundaryType, startOffset, endOffset);
-    *startOffset = *endOffset = -1;
-    return {};
-}
-
-QString ComboAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const
-{
-    if (boundaryType == QAccessible::CharBoundary && offset + 1 < characterCount())
-        return textAtOffset(offset + 1, boundaryType, startOffset, endOffset);
-    *startOffset = *endOffset = -1;
-    return {};
-}
-
-int ComboAccessible::characterCount() const
-{
-    return static_cast<int>(Value().size());
-}
-
-QString ComboAccessible::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }

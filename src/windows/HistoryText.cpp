@@ -24,14 +24,6 @@ std::pair<int, int> LineAround(const QString& text, int offset)
     return {start, feed < 0 ? static_cast<int>(text.size()) : feed + 1};
 }
 
-QString Spoken(const QString& text)
-{
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        line = HistoryText::SpokenLine(line);
-    return lines.join(u'\n');
-}
-
 } // namespace
 
 HistoryText::HistoryText(QWidget* parent) : QPlainTextEdit(parent)
@@ -66,15 +58,24 @@ HistoryText* HistoryTextAccessible::Edit() const
     return static_cast<HistoryText*>(widget());
 }
 
-QString HistoryTextAccessible::Painted() const
+QString HistoryTextAccessible::Content() const
 {
     return Edit()->toPlainText();
+}
+
+// Line by line: a line's offsets stay those of the text shown.
+QString HistoryTextAccessible::Spoken(const QString& part) const
+{
+    QStringList lines = part.split(u'\n');
+    for (QString& line : lines)
+        line = HistoryText::SpokenLine(line);
+    return lines.join(u'\n');
 }
 
 QString HistoryTextAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return Spoken(Painted());
+        return Spoken(Content());
     return QAccessibleWidget::text(t);
 }
 
@@ -145,29 +146,16 @@ void HistoryTextAccessible::setCursorPosition(int position)
     Edit()->setTextCursor(cursor);
 }
 
-QString HistoryTextAccessible::text(int startOffset, int endOffset) const
-{
-    const QString painted = Painted();
-    const int count = static_cast<int>(painted.size());
-    if (endOffset < 0 || endOffset > count)
-        endOffset = count;
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return Spoken(painted.mid(startOffset, endOffset - startOffset));
-}
-
 QString HistoryTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const
 {
-    const QString painted = Painted();
+    const QString painted = Content();
     const int count = static_cast<int>(painted.size());
     *startOffset = *endOffset = -1;
     if (offset < 0 || offset > count)
         return {};
     switch (boundaryType) {
-    case QAccessible::CharBoundary:
-        *startOffset = std::min(offset, count);
-        *endOffset = std::min(offset + 1, count);
-        return painted.mid(*startOffset, *endOffset - *startOffset);
+    case QAccessible::CharBoundary: return CharacterAt(offset, startOffset, endOffset);
     case QAccessible::WordBoundary: {
         QTextBoundaryFinder words(QTextBoundaryFinder::Word, painted);
         words.setPosition(offset);
@@ -191,39 +179,6 @@ QString HistoryTextAccessible::textAtOffset(int offset, QAccessible::TextBoundar
     }
 }
 
-QString HistoryTextAccessible::textBeforeOffset(int offset,
-                                                QAccessible::TextBoundaryType boundaryType,
-                                                int* startOffset, int* endOffset) const
-{
-    int start = -1;
-    int end = -1;
-    textAtOffset(offset, boundaryType, &start, &end);
-    if (start <= 0) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    return textAtOffset(start - 1, boundaryType, startOffset, endOffset);
-}
-
-QString HistoryTextAccessible::textAfterOffset(int offset,
-                                               QAccessible::TextBoundaryType boundaryType,
-                                               int* startOffset, int* endOffset) const
-{
-    int start = -1;
-    int end = -1;
-    textAtOffset(offset, boundaryType, &start, &end);
-    if (end < 0 || end >= characterCount()) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    return textAtOffset(end, boundaryType, startOffset, endOffset);
-}
-
-int HistoryTextAccessible::characterCount() const
-{
-    return static_cast<int>(Painted().size());
-}
-
 QRect HistoryTextAccessible::characterRect(int offset) const
 {
     QTextCursor cursor(Edit()->document());
@@ -241,11 +196,4 @@ void HistoryTextAccessible::scrollToSubstring(int startIndex, int)
 {
     setCursorPosition(startIndex);
     Edit()->ensureCursorVisible();
-}
-
-QString HistoryTextAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    *startOffset = offset;
-    *endOffset = offset;
-    return {};
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAccessibleTextInterface>
+#include "StringTextInterface.h"
+
 #include <QAccessibleWidget>
 #include <QPlainTextEdit>
 
@@ -17,10 +18,11 @@ public:
     static QString SpokenLine(const QString& line);
 };
 
-class HistoryTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class HistoryTextAccessible : public QAccessibleWidget, public StringTextInterface {
 public:
     explicit HistoryTextAccessible(HistoryText* text);
 
+    using StringTextInterface::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -32,20 +34,14 @@ public:
     void setSelection(int, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int* startOffset, int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int* startOffset, int* endOffset) const override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                          int* endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
     HistoryText* Edit() const;
-    QString Painted() const;
+    QString Content() const override;
+    QString Spoken(const QString& part) const override;
 };

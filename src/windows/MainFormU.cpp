@@ -6,6 +6,7 @@
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
+#include "StatusPanel.h"
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/BoardAccess.h"
@@ -15,6 +16,7 @@
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
 #include "picturesets/PictureSet.h"
+#include "services/Announcer.h"
 #include "services/AppPaths.h"
 #include "services/Desktop.h"
 #include "services/Dialogs.h"
@@ -119,6 +121,10 @@ void TMainForm::CreateMenu()
     AddAction(game, "mmCelaObrazovka", tr("&Celá obrazovka"), QKeySequence(Qt::Key_F11),
               &TMainForm::mmCelaObrazovkaClick)
         ->setCheckable(true);
+    // A player who listens to the game hears each card of a computer before the next.
+    QAction* waits = game->addAction(tr("Počítač čeká, až &dozní řeč"));
+    waits->setObjectName(QStringLiteral("mmPocitacCeka"));
+    waits->setCheckable(true);
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
     AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
               &TMainForm::mmKonecClick);
@@ -174,6 +180,16 @@ QAction* TMainForm::Action(const char* name) const
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
+bool TMainForm::ComputerWaitsForSpeech() const
+{
+    return Action("mmPocitacCeka")->isChecked();
+}
+
+void TMainForm::SetComputerWaitsForSpeech(bool waits)
+{
+    Action("mmPocitacCeka")->setChecked(waits);
+}
+
 void TMainForm::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
@@ -188,7 +204,7 @@ void TMainForm::CreateStatusBar()
         ScoresText(QStringLiteral("32 : 32 : 32 : 32")),
         ActivePlayerText(QStringLiteral("4"), TNastaveni::tr("Hráč č.%1").arg(4), tr("Uživatel"))};
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-        auto* label = new QLabel(texts[i], bar);
+        auto* label = new StatusPanel(texts[i], bar);
         label->setObjectName(QStringLiteral("sbPanel%1").arg(i));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         const int needed = label->fontMetrics().horizontalAdvance(widest[i]) +
@@ -228,6 +244,8 @@ void TMainForm::FormCreate()
 {
     board_ = THraciPlocha::CreateOn(*panel_, platform_.timers, platform_.random);
     access_ = new BoardAccess(*board_, *panel_, platform_.announcer);
+    board_->SetComputerHold(
+        [this] { return ComputerWaitsForSpeech() && platform_.announcer.Speaking(); });
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
     board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
     board_->OnCardRevealed = [this](TKarta& card) {

@@ -44,6 +44,10 @@ public:
     const TIntList& SetFolders() const { return setFolders_; }
     QString StatusText(int panel) const;
     QAction* Action(const char* name) const;
+    // Whether a computer waits with its next card until the news of the game has been said
+    // (the menu's check box).
+    bool ComputerWaitsForSpeech() const;
+    void SetComputerWaitsForSpeech(bool waits);
     // Where the window was when it was last closed, if that is still on a screen; else
     // centred on the screen.
     void PlaceOnScreen();

@@ -10,6 +10,7 @@
 #include "services/Announcer.h"
 #include "services/Dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -191,6 +192,8 @@ void TNastaveni::BuildControls()
 
     // Only a user's choice counts as a change: the main window presets the number of players.
     connect(cbPocetHracu_, &QComboBox::activated, this, [this] { cbPocetHracuChange(); });
+    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { SpeakValue(*box); });
     connect(tcHraci_, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
     connect(rbUzivatel_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
     connect(rbPocitac_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
@@ -386,6 +389,13 @@ void TNastaveni::tbUrovenPocitaceChange()
     // A screen reader says only the number of a level as it changes.
     if (tbUrovenPocitace_->hasFocus() && announcer_.Listening())
         announcer_.Announce(lbUrovenPocitaceCaption_->text());
+}
+
+// A screen reader says a closed list's value on focus, but not when the arrows change it.
+void TNastaveni::SpeakValue(const QComboBox& box)
+{
+    if (box.hasFocus() && !box.view()->isVisible() && announcer_.Listening())
+        announcer_.Announce(box.currentText());
 }
 
 void TNastaveni::BitBtn1Click()

@@ -63,6 +63,7 @@ private:
     void tcHraciChange();
     void rbUzivatelClick();
     void tbUrovenPocitaceChange();
+    void SpeakValue(const QComboBox& box);
     void BitBtn1Click();
 
     Dialogs& dialogs_;

@@ -91,6 +91,8 @@ class RecordingAnnouncer : public Announcer {
 public:
     bool Listening() const override { return listening; }
     void Announce(const QString& message) override { messages.append(message); }
+    bool Speaking() const override { return speaking; }
     bool listening = true;
+    bool speaking = false;
     QStringList messages;
 };

@@ -12,4 +12,6 @@ public:
     virtual bool Listening() const = 0;
     // Said after what is still being said, never cutting it off.
     virtual void Announce(const QString& message) = 0;
+    // Whether what was announced is still being said.
+    virtual bool Speaking() const = 0;
 };

@@ -10,7 +10,9 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QObject;
 class RandomSource;
@@ -55,6 +57,10 @@ public:
     void StopGame();
     void RandomHint();
     void ScheduleComputerMove();
+    // While the hold says so, the computer's next card waits, looking again every HoldPoll ms:
+    // a player who listens to the game hears each card before the next comes. None by default.
+    void SetComputerHold(std::function<bool()> hold) { computerHold_ = std::move(hold); }
+    static constexpr int HoldPoll = 400;
 
     EventSlot<TKarta&> OnCardRevealed;
     EventSlot<TKarta&, TKarta&> OnPairFound;
@@ -131,4 +137,5 @@ private:
     std::unique_ptr<Timer> secondMoveTimer_;
     bool gameRunning_ = false;
     bool hintActive_ = false;
+    std::function<bool()> computerHold_;
 };

@@ -41,8 +41,14 @@ void THraciPlocha::ScheduleComputerMove()
 void THraciPlocha::MoveTimerTimer(Timer& timer)
 {
     timer.setEnabled(false);
-    if (revealIndex_ <= 0)
-        ComputerMove();
+    if (revealIndex_ > 0)
+        return;
+    if (computerHold_ && computerHold_()) {
+        timer.setInterval(HoldPoll);
+        timer.setEnabled(true);
+        return;
+    }
+    ComputerMove();
 }
 
 void THraciPlocha::ComputerMove()
