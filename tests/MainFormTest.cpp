@@ -752,12 +752,14 @@ TEST_F(MainForm, LastSetupIsOfferedAgainAfterARestartWithTheSoundSwitchAndTheWin
     const QString file = config.path() + QStringLiteral("/Kartix/kartix.conf");
     EXPECT_TRUE(QFile::exists(file)) << "written when the game starts, not only at the end";
     Trigger("mmZvuky");
+    Trigger("mmPocitacCeka");
     form->setGeometry(40, 30, 500, 400);
     form->close();
     form.reset();
 
     Open();
     EXPECT_FALSE(form->Action("mmZvuky")->isChecked());
+    EXPECT_TRUE(form->ComputerWaitsForSpeech());
     EXPECT_EQ(form->geometry(), QRect(40, 30, 500, 400));
     bool offered = false;
     env.dialogs.modalSteps.push_back([&](QDialog& dialog) {

@@ -51,6 +51,7 @@ TEST_F(SetupStoreTest, WhatIsWrittenIsReadBackAfterARestart)
     game.pictureSet = QStringLiteral("animals");
     store.WriteGame(game);
     store.WriteSounds(false);
+    store.WriteComputerWaitsForSpeech(true);
     store.WriteWindow({QRect(40, 30, 500, 400), true});
     ASSERT_TRUE(QFile::exists(File())) << "the folder is made and the file written at once";
 
@@ -64,6 +65,7 @@ TEST_F(SetupStoreTest, WhatIsWrittenIsReadBackAfterARestart)
     EXPECT_EQ(read.game.boardSize, 2);
     EXPECT_EQ(read.game.pictureSet, QStringLiteral("animals"));
     EXPECT_FALSE(read.sounds);
+    EXPECT_TRUE(read.computerWaitsForSpeech);
     ASSERT_TRUE(read.window);
     EXPECT_EQ(read.window->geometry, QRect(40, 30, 500, 400));
     EXPECT_TRUE(read.window->maximized);

@@ -125,6 +125,8 @@ void TMainForm::CreateMenu()
     QAction* waits = game->addAction(tr("Počítač čeká, až &dozní řeč"));
     waits->setObjectName(QStringLiteral("mmPocitacCeka"));
     waits->setCheckable(true);
+    connect(waits, &QAction::triggered, this,
+            [this](bool on) { setupStore_.WriteComputerWaitsForSpeech(on); });
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
     AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
               &TMainForm::mmKonecClick);
@@ -359,6 +361,7 @@ void TMainForm::ApplyKeptSetup()
         nastaveni_->SelectPictureSet(setup.game.pictureSet);
     cues_.SetEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
+    SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
 }
 
 void TMainForm::KeepGame()

@@ -104,6 +104,8 @@ KeptSetup SetupStore::Read() const
         return setup;
     QSettings settings(file_, QSettings::IniFormat);
     setup.sounds = Flag(settings, QStringLiteral("Sounds")).value_or(setup.sounds);
+    setup.computerWaitsForSpeech = Flag(settings, QStringLiteral("ComputerWaitsForSpeech"))
+                                       .value_or(setup.computerWaitsForSpeech);
 
     const int players =
         Integer(settings, QStringLiteral("Game/Players"), 1, MaxPlayers).value_or(1);
@@ -160,7 +162,17 @@ void SetupStore::WriteGame(const KeptGame& game) const
 
 void SetupStore::WriteSounds(bool on) const
 {
-    Change([on](QSettings& settings) { settings.setValue(QStringLiteral("Sounds"), Flag(on)); });
+    WriteFlag(QStringLiteral("Sounds"), on);
+}
+
+void SetupStore::WriteComputerWaitsForSpeech(bool on) const
+{
+    WriteFlag(QStringLiteral("ComputerWaitsForSpeech"), on);
+}
+
+void SetupStore::WriteFlag(const QString& key, bool on) const
+{
+    Change([&key, on](QSettings& settings) { settings.setValue(key, Flag(on)); });
 }
 
 void SetupStore::WriteWindow(const KeptWindow& window) const

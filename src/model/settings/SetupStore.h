@@ -34,6 +34,8 @@ struct KeptWindow {
 struct KeptSetup {
     KeptGame game;
     bool sounds = true;
+    // Whether a computer waits until the screen reader has spoken its last card.
+    bool computerWaitsForSpeech = false;
     std::optional<KeptWindow> window;
 };
 
@@ -51,10 +53,12 @@ public:
     KeptSetup Read() const;
     void WriteGame(const KeptGame& game) const;
     void WriteSounds(bool on) const;
+    void WriteComputerWaitsForSpeech(bool on) const;
     void WriteWindow(const KeptWindow& window) const;
 
 private:
     template <typename Write> void Change(Write write) const;
+    void WriteFlag(const QString& key, bool on) const;
 
     QString file_;
 };
