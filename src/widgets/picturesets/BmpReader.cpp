@@ -71,8 +71,8 @@ struct Channels {
     int alpha = -1;
 };
 
-// One channel of a 16-bit pixel: its bits, moved down and scaled to 8 bits as Qt's decoder
-// does, so that both give the same colours.
+// One channel of a 16-bit pixel: its bits (within the low 16), moved down and scaled to 8 bits
+// as Qt's decoder does, so that both give the same colours.
 struct Field {
     quint32 mask = 0;
     int shift = 0;
@@ -637,7 +637,12 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
         if (headerEnd > fileSize)
             return Status::Truncated;
         layout.channels = {MaskByte(masks[0]), MaskByte(masks[1]), MaskByte(masks[2]), -1};
-        layout.fields = {Field(masks[0]), Field(masks[1]), Field(masks[2])};
+        if (layout.bits == 16) {
+            // Masks beyond the 16 bits of a pixel are left to Qt's decoder.
+            if (std::max({masks[0], masks[1], masks[2]}) > 0xFFFF)
+                return Status::NotOurs;
+            layout.fields = {Field(masks[0]), Field(masks[1]), Field(masks[2])};
+        }
     } else if (compression != BiRgb && !runLength) {
         return Status::NotOurs;
     } else if (v4 && (masks[0] | masks[1] | masks[2]) != 0 &&
