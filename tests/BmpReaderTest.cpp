@@ -207,10 +207,9 @@ TEST(BmpReader, FileShorterThanItsHeaderSaysIsTruncated)
 
 TEST(BmpReader, HeadersThatDoNotAddUpAreNeverReadAsPixels)
 {
-    const QByteArray valid =
-        ReadFile(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/24bit.bmp"));
-    const auto patched = [&](int offset, quint32 value) {
-        QByteArray bytes = valid;
+    const auto patched = [&](int offset, quint32 value, const char* seed = "24bit.bmp") {
+        QByteArray bytes = ReadFile(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/") +
+                                    QString::fromLatin1(seed));
         for (int i = 0; i < 4; ++i)
             bytes[offset + i] = static_cast<char>(value >> (8 * i));
         return bytes;
@@ -232,6 +231,10 @@ TEST(BmpReader, HeadersThatDoNotAddUpAreNeverReadAsPixels)
           Case{"OS/2 2 header, pixels after it", patched(14, 64), BmpReader::Status::Truncated},
           Case{"16 bits", patched(28, 16), BmpReader::Status::Read},
           Case{"run-length 8 with 24 bits", patched(30, 1), BmpReader::Status::NotOurs},
+          Case{"16 bits, a mask beyond them", patched(54, 0xFFFFFFFF, "16bit-565.bmp"),
+               BmpReader::Status::NotOurs},
+          Case{"run-length, more data declared than there is", patched(34, 1000, "rle8.bmp"),
+               BmpReader::Status::Truncated},
           Case{"no bitmap", QByteArray("PK\3\4 not a bitmap at all"), BmpReader::Status::NotOurs},
           Case{"empty", QByteArray(), BmpReader::Status::NotOurs}}) {
         BmpReader reader;
