@@ -12,10 +12,10 @@ bool WriteLargePictureSet(const QString& folder);
 // temporary folder by the first run and kept for the next ones. Empty when it cannot be written.
 QString PhotoPictureSet();
 
-// A set of 33 run-length encoded bitmaps that declare width x height pixels and give a few rows:
-// the kind Qt's decoder reads whole. Padded, the files hold 16 MiB in all, so that the set is
-// read on all cores; else each is a few hundred bytes. Written into the temporary folder by the
-// first run. Empty when it cannot be written.
+// A set of 33 run-length encoded bitmaps that declare width x height pixels and give a few rows,
+// as a decoder that holds the whole picture would read them whole. Padded, the files hold 16 MiB in
+// all, so that the set is read on all cores; else each is a few hundred bytes. Written into the
+// temporary folder by the first run. Empty when it cannot be written.
 QString RunLengthPictureSet(quint32 width, quint32 height, bool padded);
 
 // Loads the set in the folder as the game does on a 1920 x 1080 screen, with at most `threads`

@@ -123,12 +123,11 @@ void PictureSetLoadPhotosMemory(benchmark::State& state)
 }
 BENCHMARK(PictureSetLoadPhotosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Bitmaps that Qt's decoder holds whole while it reads them, on 2 and on 16 loading threads:
-// the budget the loaders share bounds the peak, whatever the number of threads. The arguments
-// are the declared width and height, whether the files are padded to be read on the worker
-// threads, and the threads: 4000 x 3000 and 4000 x 4000 are decoded, one at a time at the
-// largest; 5792 x 5792 (just under Qt's own limit) needs more than the whole budget and is
-// refused before decoding.
+// Run-length bitmaps of a few KiB that declare large pictures, on 2 and on 16 loading threads:
+// they are decoded row by row at the card's size, so the peak is the loaded set's pictures and a
+// few rows, whatever the declared size and the number of threads. The arguments are the declared
+// width and height, whether the files are padded to be read on the worker threads, and the
+// threads; 5792 x 5792 is just under Qt's own limit.
 void PictureSetLoadRunLengthMemory(benchmark::State& state)
 {
     LoadMemory(

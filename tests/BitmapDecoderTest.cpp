@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "picturesets/BitmapDecoder.h"
+#include "picturesets/BmpReader.h"
 #include "picturesets/PictureMemoryBudget.h"
 #include "support/QtPrinters.h"
 
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,7 +23,7 @@ const QSize Unbounded(1 << 20, 1 << 20);
 
 const QDir Corpus(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus"));
 // A run-length bitmap that skips pixels with a jump and by ending early.
-const QString SkippingSeed = QStringLiteral("rle8-mixed-qt.bmp");
+const QString SkippingSeed = QStringLiteral("rle8-mixed.bmp");
 
 QByteArray Seed(const QString& name)
 {
@@ -51,8 +54,8 @@ void ExpectSamePixels(const QImage& actual, const QImage& expected)
             ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
-// A run-length bitmap of the given size whose stream ends at once: a few bytes that ask Qt's
-// decoder for the whole picture.
+// A run-length bitmap of the given size whose stream ends at once: a few bytes that would make
+// a decoder holding the whole picture allocate all of it.
 QByteArray RunLengthBomb(int width, int height)
 {
     QByteArray bytes(14 + 40 + 8 + 2, '\0');
@@ -82,15 +85,14 @@ TEST(BitmapDecoder, KindsLeftToQtAreReadAsQtReadsThemWithinTheBudgetAndGiveItBac
 {
     // The bitmaps of the reader's fuzzing that it leaves to Qt's decoder.
     const QStringList seeds = Corpus.entryList({QStringLiteral("*-qt.bmp")}, QDir::Files);
-    ASSERT_GE(seeds.size(), 7);
+    ASSERT_GE(seeds.size(), 2);
     for (const QString& name : seeds) {
         SCOPED_TRACE(name.toStdString());
         const QByteArray bytes = Seed(name);
         PictureMemoryBudget budget(1 << 20);
         BitmapDecoder decoder(budget);
         ASSERT_EQ(Decode(decoder, bytes), BitmapDecoder::Status::Read);
-        if (name != SkippingSeed)
-            ExpectSamePixels(decoder.Picture(), QtDecoded(bytes));
+        ExpectSamePixels(decoder.Picture(), QtDecoded(bytes));
         EXPECT_GT(budget.Peak(), 0);
         EXPECT_EQ(budget.InUse(), 0);
 
@@ -103,44 +105,56 @@ TEST(BitmapDecoder, KindsLeftToQtAreReadAsQtReadsThemWithinTheBudgetAndGiveItBac
 
 TEST(BitmapDecoder, PixelsARunLengthStreamSkipsHaveThePalettesFirstColour)
 {
-    // Qt's decoder leaves them as it finds the memory. The stream fills the bottom two rows,
-    // jumps a row and a pixel, gives two pixels of colour 3 and ends.
+    // The stream fills the bottom two rows, jumps a row and a pixel, gives two pixels of colour 3
+    // and ends.
+    const QByteArray bytes = Seed(SkippingSeed);
+    const auto colour = [&](int index) {
+        const auto entry = reinterpret_cast<const uchar*>(bytes.constData()) + 14 + 40 + 4 * index;
+        return qRgb(entry[2], entry[1], entry[0]);
+    };
     PictureMemoryBudget budget(1 << 20);
     BitmapDecoder decoder(budget);
-    ASSERT_EQ(Decode(decoder, Seed(SkippingSeed)), BitmapDecoder::Status::Read);
+    ASSERT_EQ(Decode(decoder, bytes), BitmapDecoder::Status::Read);
     const QImage picture = decoder.Picture();
     ASSERT_EQ(picture.size(), QSize(5, 5));
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) {
             const bool given = y == 1 && (x == 1 || x == 2);
-            EXPECT_EQ(picture.pixel(x, y), picture.color(given ? 3 : 0)) << x << "," << y;
+            EXPECT_EQ(picture.pixel(x, y), colour(given ? 3 : 0)) << x << "," << y;
         }
 }
 
-TEST(BitmapDecoder, ASmallFileDeclaringAHugePictureIsRefusedBeforeQtHoldsIt)
+TEST(BitmapDecoder, ASmallRunLengthFileDeclaringAHugePictureIsReadAtTheCardsSizeAlone)
 {
-    // Just under what Qt's decoder allocates at all: it would hold 128 MiB to reduce it.
-    BitmapDecoder decoder(PictureMemoryBudget::Shared());
-    EXPECT_EQ(Decode(decoder, RunLengthBomb(5792, 5792), QSize(512, 512)),
-              BitmapDecoder::Status::TooLarge);
-    EXPECT_EQ(PictureMemoryBudget::Shared().InUse(), 0);
-
-    PictureMemoryBudget budget(1 << 20);
-    BitmapDecoder small(budget);
-    ASSERT_EQ(Decode(small, RunLengthBomb(300, 200), QSize(30, 30)), BitmapDecoder::Status::Read);
-    EXPECT_EQ(small.Picture().size(), QSize(30, 20));
+    // Up to the largest size the header can declare, read without the budget of Qt's decoder:
+    // only the reduced picture is made, and the rows the stream never reaches cost no time.
+    for (const QSize declared :
+         {QSize(5792, 5792), QSize(300, 200), QSize(INT_MAX, INT_MAX), QSize(INT_MAX, 1)}) {
+        SCOPED_TRACE(std::to_string(declared.width()) + " x " + std::to_string(declared.height()));
+        PictureMemoryBudget budget(1 << 20);
+        BitmapDecoder decoder(budget);
+        ASSERT_EQ(
+            Decode(decoder, RunLengthBomb(declared.width(), declared.height()), QSize(512, 512)),
+            BitmapDecoder::Status::Read);
+        const QImage picture = decoder.Picture();
+        EXPECT_EQ(picture.size(), BmpReader::ReducedSize(declared, QSize(512, 512)));
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1), qRgb(0, 0, 0));
+        EXPECT_EQ(budget.Peak(), 0);
+    }
 }
 
 TEST(BitmapDecoder, LoadersOnSeveralThreadsShareOneBudget)
 {
-    const QByteArray bomb = RunLengthBomb(100, 100);
-    PictureMemoryBudget budget(2 * 4 * (2 * 100 * 100 + 10 * 10));
+    // A kind left to Qt's decoder, 3 x 2 pixels, at most two at once.
+    const QByteArray bitmap = Seed(QStringLiteral("32bit-bitfields-10bit-qt.bmp"));
+    PictureMemoryBudget budget(2 * 4 * 3 * 2);
     std::vector<std::thread> loaders;
     std::vector<BitmapDecoder::Status> results(8, BitmapDecoder::Status::Undecodable);
     for (std::size_t i = 0; i < results.size(); ++i)
         loaders.emplace_back([&, i] {
             BitmapDecoder decoder(budget);
-            results[i] = Decode(decoder, bomb, QSize(10, 10));
+            results[i] = Decode(decoder, bitmap);
         });
     for (std::thread& loader : loaders)
         loader.join();

@@ -48,11 +48,24 @@ QByteArray Bitmap(const QImage& image)
     return bytes;
 }
 
+// Read by Qt's decoder into a picture of the first colour, as the game hands it.
 QImage QtDecoded(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "bmp");
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    QImage image(reader.size(), reader.imageFormat());
+    image.fill(0);
+    EXPECT_TRUE(reader.read(&image));
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool Opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return false;
+    return true;
 }
 
 } // namespace
@@ -60,7 +73,7 @@ QImage QtDecoded(QByteArray bytes)
 TEST(BmpReader, GivesTheSamePixelsAsQtsDecoderAtFullSizeAndLeavesTheOtherKindsToIt)
 {
     const QStringList seeds = Seeds();
-    ASSERT_GE(seeds.size(), 15);
+    ASSERT_GE(seeds.size(), 28);
     for (const QString& path : seeds) {
         SCOPED_TRACE(path.toStdString());
         const QByteArray bytes = ReadFile(path);
@@ -77,6 +90,17 @@ TEST(BmpReader, GivesTheSamePixelsAsQtsDecoderAtFullSizeAndLeavesTheOtherKindsTo
         for (int y = 0; y < expected.height(); ++y)
             for (int x = 0; x < expected.width(); ++x)
                 ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+
+        // Reduced, every kind gives what the same picture gives as a 24-bit bitmap.
+        if (!Opaque(expected))
+            continue;
+        const QSize bound(3, 2);
+        BmpReader plain;
+        ASSERT_EQ(Read(plain, Bitmap(expected.convertToFormat(QImage::Format_RGB888)), bound),
+                  BmpReader::Status::Read);
+        ASSERT_EQ(Read(reader, bytes, bound), BmpReader::Status::Read);
+        EXPECT_EQ(reader.Picture().convertToFormat(QImage::Format_RGB32),
+                  plain.Picture().convertToFormat(QImage::Format_RGB32));
     }
 }
 
@@ -142,17 +166,33 @@ TEST(BmpReader, FileShorterThanItsHeaderSaysIsTruncated)
         int cut; // bytes cut off the end
         bool sizeOfPixelsGiven = true;
     };
-    // The last row without its padding, the whole pixel array, the palette, the masks; then the
-    // kinds left to Qt's decoder: 16 bits, the OS/2 header, and run-length streams that stop
-    // in a row, in a run given pixel by pixel and after a jump.
-    for (const Case& c :
-         {Case{"24bit.bmp", 3}, Case{"24bit-larger.bmp", 2000}, Case{"1bit-topdown.bmp", 1},
-          Case{"8bit.bmp", 20 + 30}, Case{"4bit.bmp", 16 + 20}, Case{"32bit-bitfields.bmp", 36 + 4},
-          Case{"32bit-v4-alpha.bmp", 36 + 1}, Case{"rle8-qt.bmp", 1}, Case{"16bit-565-qt.bmp", 1},
-          Case{"16bit-555-qt.bmp", 3 * 12}, Case{"24bit-core-qt.bmp", 8},
-          Case{"8bit-core-qt.bmp", 1}, Case{"8bit-core-qt.bmp", 12 + 3},
-          Case{"rle8-qt.bmp", 3, false}, Case{"rle4-qt.bmp", 6, false},
-          Case{"rle8-mixed-qt.bmp", 9, false}, Case{"rle8-mixed-qt.bmp", 4, false}}) {
+    // The last row without its padding, the whole pixel array, the palette, the masks, the
+    // 3-byte palette of the OS/2 header; run-length streams that stop in a row, in a run given
+    // pixel by pixel, in a jump and after one; and a kind left to Qt's decoder.
+    for (const Case& c : {Case{"24bit.bmp", 3},
+                          Case{"24bit-larger.bmp", 2000},
+                          Case{"1bit-topdown.bmp", 1},
+                          Case{"8bit.bmp", 20 + 30},
+                          Case{"4bit.bmp", 16 + 20},
+                          Case{"32bit-bitfields.bmp", 36 + 4},
+                          Case{"32bit-v4-alpha.bmp", 36 + 1},
+                          Case{"16bit-565.bmp", 1},
+                          Case{"16bit-555.bmp", 3 * 12},
+                          Case{"16bit-444.bmp", 3 * 12 + 14},
+                          Case{"24bit-core.bmp", 8},
+                          Case{"8bit-core.bmp", 1},
+                          Case{"8bit-core.bmp", 12 + 3},
+                          Case{"4bit-core.bmp", 3 * 4 + 1},
+                          Case{"rle8.bmp", 1},
+                          Case{"rle8.bmp", 3, false},
+                          Case{"rle4.bmp", 6, false},
+                          Case{"rle4-absolute.bmp", 1, false},
+                          Case{"rle4-absolute.bmp", 11, false},
+                          Case{"rle4-absolute.bmp", 15, false},
+                          Case{"rle8-mixed.bmp", 9, false},
+                          Case{"rle8-mixed.bmp", 4, false},
+                          Case{"rle8-topdown.bmp", 5, false},
+                          Case{"32bit-bitfields-10bit-qt.bmp", 1}}) {
         SCOPED_TRACE(std::string(c.seed) + " cut by " + std::to_string(c.cut));
         BmpReader reader;
         EXPECT_EQ(Read(reader, cut(c.seed, c.cut, c.sizeOfPixelsGiven)),
@@ -162,15 +202,14 @@ TEST(BmpReader, FileShorterThanItsHeaderSaysIsTruncated)
 
     // A stream whose every row has ended is whole without its end marker.
     BmpReader reader;
-    EXPECT_EQ(Read(reader, cut("rle8-qt.bmp", 2, false)), BmpReader::Status::NotOurs);
+    EXPECT_EQ(Read(reader, cut("rle8.bmp", 2, false)), BmpReader::Status::Read);
 }
 
 TEST(BmpReader, HeadersThatDoNotAddUpAreNeverReadAsPixels)
 {
-    const QByteArray valid =
-        ReadFile(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/24bit.bmp"));
-    const auto patched = [&](int offset, quint32 value) {
-        QByteArray bytes = valid;
+    const auto patched = [&](int offset, quint32 value, const char* seed = "24bit.bmp") {
+        QByteArray bytes = ReadFile(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/") +
+                                    QString::fromLatin1(seed));
         for (int i = 0; i < 4; ++i)
             bytes[offset + i] = static_cast<char>(value >> (8 * i));
         return bytes;
@@ -190,7 +229,12 @@ TEST(BmpReader, HeadersThatDoNotAddUpAreNeverReadAsPixels)
           Case{"header larger than the file", patched(14, 124), BmpReader::Status::Truncated},
           Case{"unknown header", patched(14, 200), BmpReader::Status::NotOurs},
           Case{"OS/2 2 header, pixels after it", patched(14, 64), BmpReader::Status::Truncated},
-          Case{"16 bits", patched(28, 16), BmpReader::Status::NotOurs},
+          Case{"16 bits", patched(28, 16), BmpReader::Status::Read},
+          Case{"run-length 8 with 24 bits", patched(30, 1), BmpReader::Status::NotOurs},
+          Case{"16 bits, a mask beyond them", patched(54, 0xFFFFFFFF, "16bit-565.bmp"),
+               BmpReader::Status::NotOurs},
+          Case{"run-length, more data declared than there is", patched(34, 1000, "rle8.bmp"),
+               BmpReader::Status::Truncated},
           Case{"no bitmap", QByteArray("PK\3\4 not a bitmap at all"), BmpReader::Status::NotOurs},
           Case{"empty", QByteArray(), BmpReader::Status::NotOurs}}) {
         BmpReader reader;

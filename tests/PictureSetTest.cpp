@@ -199,7 +199,7 @@ TEST_F(PictureSet, BitmapShorterThanItsHeaderSaysIsAnErrorNamingTheFile)
     EXPECT_THROW(TPictureSet().LoadPicture(Picture(folder, 7)), KartixError);
 }
 
-TEST_F(PictureSet, ShortBitmapsOfTheKindsQtDecodesAreErrorsNamingTheFile)
+TEST_F(PictureSet, ShortBitmapsOfEveryKindAreErrorsNamingTheFile)
 {
     const QDir corpus(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus"));
     struct Case {
@@ -207,10 +207,10 @@ TEST_F(PictureSet, ShortBitmapsOfTheKindsQtDecodesAreErrorsNamingTheFile)
         int cut; // bytes cut off the end
     };
     // A 16-bit bitmap with its header and no pixels, OS/2 bitmaps cut in half, a run-length
-    // stream that stops in its second row.
-    for (const Case& c :
-         {Case{"16bit-565-qt.bmp", 16}, Case{"16bit-555-qt.bmp", 36}, Case{"24bit-core-qt.bmp", 12},
-          Case{"8bit-core-qt.bmp", 6}, Case{"rle8-mixed-qt.bmp", 9}}) {
+    // stream that stops in its second row, and a kind left to Qt's decoder.
+    for (const Case& c : {Case{"16bit-565.bmp", 16}, Case{"16bit-555.bmp", 36},
+                          Case{"24bit-core.bmp", 12}, Case{"8bit-core.bmp", 6},
+                          Case{"rle8-mixed.bmp", 9}, Case{"32bit-bitfields-10bit-qt.bmp", 12}}) {
         SCOPED_TRACE(c.seed);
         const QString folder = MakeSet("short");
         QFile seed(corpus.filePath(QString::fromLatin1(c.seed)));
@@ -234,7 +234,8 @@ TEST_F(PictureSet, ShortBitmapsOfTheKindsQtDecodesAreErrorsNamingTheFile)
 TEST_F(PictureSet, APictureNeedingMoreThanTheWholeBudgetIsTooLargeNamingTheFile)
 {
     const QString folder = MakeSet("budget");
-    QFile seed(QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/rle8-qt.bmp"));
+    QFile seed(
+        QStringLiteral(KARTIX_SOURCE_DIR "/tests/fuzz/bmp-corpus/32bit-bitfields-10bit-qt.bmp"));
     ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
     WriteFile(Picture(folder, 3), seed.readAll());
     PictureMemoryBudget budget(16);

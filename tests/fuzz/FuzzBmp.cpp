@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the reader of the picture sets' bitmaps, reducing them to a small
-// bound and reading them whole, and checks that both readings agree; then to the whole path of
-// the game, which hands what the reader leaves to Qt's decoder within a memory budget.
+// bound and to a larger one, and checks that both readings agree; then to the whole path of the
+// game, which hands what the reader leaves to Qt's decoder within a memory budget.
 #include "picturesets/BitmapDecoder.h"
 #include "picturesets/BmpReader.h"
 #include "picturesets/PictureMemoryBudget.h"
@@ -35,12 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QSize small(7, 5);
     BmpReader reduced;
     const BmpReader::Status status = reduced.Read(buffer, small);
-    BmpReader whole;
-    Check(whole.Read(buffer, QSize(1 << 16, 1 << 16)) == status);
+    // A run-length stream of a few bytes may declare any size, so the larger bound is one
+    // that a picture of any kind fits in memory at.
+    const QSize large(1 << 10, 1 << 10);
+    BmpReader larger;
+    Check(larger.Read(buffer, large) == status);
     Check(reduced.Picture().isNull() == (status != BmpReader::Status::Read));
-    Check(whole.Picture().isNull() == (status != BmpReader::Status::Read));
-    if (status == BmpReader::Status::Read)
-        Check(reduced.Picture().size() == BmpReader::ReducedSize(whole.Picture().size(), small));
+    Check(larger.Picture().isNull() == (status != BmpReader::Status::Read));
+    if (status == BmpReader::Status::Read) {
+        const QSize size = larger.Picture().size();
+        Check(size.width() <= large.width() && size.height() <= large.height());
+        if (size.width() < large.width() && size.height() < large.height())
+            Check(reduced.Picture().size() == BmpReader::ReducedSize(size, small));
+    }
 
     BitmapDecoder decoder(budget);
     const BitmapDecoder::Status decoded = decoder.Read(buffer, small);

@@ -32,8 +32,9 @@ BitmapDecoder::Status BitmapDecoder::Read(QIODevice& device, QSize bound)
     const PictureMemoryBudget::Lease lease = budget_.Acquire(bytes);
     if (!lease)
         return Status::TooLarge;
-    // Qt's decoder leaves the pixels that a run-length stream skips as it finds them, so it
-    // is given a picture of the right kind filled with the first colour to read into.
+    // Qt's decoder leaves the pixels that a run-length stream skips (in headers the reader
+    // leaves to it) as it finds them, so it is given a picture of the right kind filled with the
+    // first colour to read into.
     QImage image(size, reader.imageFormat());
     if (image.isNull())
         return Status::Undecodable;

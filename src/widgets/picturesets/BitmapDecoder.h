@@ -7,9 +7,10 @@
 class PictureMemoryBudget;
 class QIODevice;
 
-// Reads one bitmap of a picture set, reduced to a bound: the kinds BmpReader reads row by row,
-// the others with Qt's decoder, which holds the whole picture while it reads it, so it first
-// waits for that memory in the budget the readers share.
+// Reads one bitmap of a picture set, reduced to a bound. BmpReader reads every usual kind row
+// by row, within the reduced picture and a few rows. What remains for Qt's decoder are the rare
+// headers and masks it leaves (see BmpReader::Status::NotOurs); that decoder holds the whole
+// picture while it reads it, so it first waits for that memory in the budget the readers share.
 class BitmapDecoder {
 public:
     enum class Status {

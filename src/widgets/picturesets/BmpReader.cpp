@@ -15,9 +15,9 @@
 namespace {
 
 constexpr qint64 FileHeaderSize = 14;
-// The OS/2 header with 16-bit sizes and 3-byte palette entries; left to Qt.
+// The OS/2 header with 16-bit sizes and 3-byte palette entries.
 constexpr quint32 CoreHeaderSize = 12;
-// BITMAPINFOHEADER and its V4 and V5 extensions; the others (OS/2, V2, V3) are left to Qt.
+// BITMAPINFOHEADER and its V4 and V5 extensions; the others (OS/2 2, V2, V3) are left to Qt.
 constexpr quint32 InfoHeaderSize = 40;
 constexpr quint32 V4HeaderSize = 108;
 constexpr quint32 V5HeaderSize = 124;
@@ -71,6 +71,22 @@ struct Channels {
     int alpha = -1;
 };
 
+// One channel of a 16-bit pixel: its bits (within the low 16), moved down and scaled to 8 bits
+// as Qt's decoder does, so that both give the same colours.
+struct Field {
+    quint32 mask = 0;
+    int shift = 0;
+    uint scale = 0;
+
+    explicit Field(quint32 bits = 0) : mask(bits)
+    {
+        for (quint32 rest = mask; rest != 0 && (rest & 1) == 0; rest >>= 1)
+            ++shift;
+        scale = 256 / ((mask >> shift) + 1);
+    }
+    uint Of(uint pixel) const { return ((pixel & mask) >> shift) * scale; }
+};
+
 // What the header says, once it has been checked against the file.
 struct Layout {
     qint64 width = 0;
@@ -80,6 +96,7 @@ struct Layout {
     qint64 stride = 0;
     qint64 pixelsOffset = 0;
     Channels channels;
+    std::array<Field, 3> fields; // red, green, blue of 16-bit pixels
     std::array<QRgb, 256> palette{};
 };
 
@@ -119,6 +136,13 @@ public:
                    [&](qint64 i) { return Indexed((data[i >> 1] >> (i & 1 ? 0 : 4)) & 15); });
             break;
         case 8: AddRun(first, count, [&](qint64 i) { return Indexed(data[i]); }); break;
+        case 16:
+            AddRun(first, count, [&](qint64 i) {
+                const uint pixel = U16(data + 2 * i);
+                const std::array<Field, 3>& f = layout_.fields;
+                return std::array<uint, 4>{f[0].Of(pixel), f[1].Of(pixel), f[2].Of(pixel), 255};
+            });
+            break;
         case 24:
             AddRun(first, count, [&](qint64 i) {
                 const uchar* p = data + 3 * i;
@@ -133,6 +157,28 @@ public:
                                            c.alpha < 0 ? 255u : p[c.alpha]};
             });
         }
+        }
+    }
+
+    // Adds count pixels of one colour from the pixel first on, in each of the given number of
+    // rows, in a time that does not grow with them.
+    void Fill(qint64 first, qint64 count, QRgb colour, qint64 rows = 1)
+    {
+        if (direct_) {
+            std::fill(line_ + first, line_ + first + count, colour);
+            return;
+        }
+        const std::array<quint64, 4> channels{static_cast<quint64>(qRed(colour)),
+                                              static_cast<quint64>(qGreen(colour)),
+                                              static_cast<quint64>(qBlue(colour)), 255};
+        const qint64 end = first + count;
+        auto column = std::upper_bound(starts_.begin(), starts_.end(), first) - starts_.begin() - 1;
+        for (; column + 1 < static_cast<qint64>(starts_.size()) && starts_[column] < end;
+             ++column) {
+            const auto area = static_cast<quint64>(
+                (std::min(end, starts_[column + 1]) - std::max(first, starts_[column])) * rows);
+            for (int channel = 0; channel < 4; ++channel)
+                sums_[4 * column + channel] += channels[channel] * area;
         }
     }
 
@@ -205,7 +251,16 @@ public:
         rowsLeft_ = layout.height;
     }
 
-    // Adds the next row to the reducer; false when the file ends early.
+    // Adds the next rows to the reducer; false when the file ends before them.
+    bool AddRows(RowReducer& reducer, qint64 count)
+    {
+        for (; count > 0; --count)
+            if (!Next(reducer))
+                return false;
+        return true;
+    }
+
+private:
     bool Next(RowReducer& reducer)
     {
         if (rowsPerRead_ == 0)
@@ -224,7 +279,6 @@ public:
         return true;
     }
 
-private:
     bool NextInPieces(RowReducer& reducer)
     {
         const qint64 piecePixels = PieceBytes * 8 / layout_.bits;
@@ -273,6 +327,14 @@ public:
         return true;
     }
 
+    bool Read(uchar* data, qint64 count)
+    {
+        for (; count > 0; --count)
+            if (!Next(*data++))
+                return false;
+        return true;
+    }
+
     bool Skip(qint64 count)
     {
         uchar byte = 0;
@@ -288,6 +350,107 @@ private:
     std::array<uchar, 16 * 1024> buffer_{};
     std::size_t next_ = 0;
     std::size_t end_ = 0;
+};
+
+// Decodes a run-length encoded pixel array (8 or 4 bits) as it hands out its rows, one row at
+// a time and straight into the reducer. The pixels the stream skips, by a jump or by ending a
+// row or the picture early, have the palette's first colour; rows it skips altogether are added
+// at once. Runs that go past the end of a row are cut at it.
+class RunLengthReader {
+public:
+    RunLengthReader(QIODevice& device, const Layout& layout, qint64 start)
+        : stream_(device, start), layout_(layout)
+    {
+    }
+
+    // Adds the next rows to the reducer; false when the stream ends before them without its end
+    // marker.
+    bool AddRows(RowReducer& reducer, qint64 count)
+    {
+        while (count > 0) {
+            if (at_ > next_) {
+                const qint64 skipped = std::min(count, at_ - next_);
+                reducer.Fill(0, layout_.width, layout_.palette[0], skipped);
+                next_ += skipped;
+                count -= skipped;
+            } else {
+                if (!DecodeRow(reducer))
+                    return false;
+                ++next_;
+                --count;
+            }
+        }
+        return true;
+    }
+
+private:
+    // Decodes the row the stream is at, up to the code that ends it or moves below it.
+    bool DecodeRow(RowReducer& reducer)
+    {
+        const qint64 width = layout_.width;
+        qint64 filled = 0;
+        const auto skipTo = [&](qint64 end) {
+            end = std::min(end, width);
+            if (end > filled)
+                reducer.Fill(filled, end - filled, layout_.palette[0]);
+            filled = std::max(filled, end);
+        };
+        const auto pixels = [&](qint64 count) {
+            skipTo(x_);
+            const qint64 kept = std::clamp<qint64>(width - x_, 0, count);
+            if (kept > 0)
+                reducer.Add(run_.data(), x_, kept);
+            filled = std::max(filled, x_ + kept);
+            x_ += count;
+        };
+        for (;;) {
+            uchar count = 0;
+            uchar code = 0;
+            if (!stream_.Next(count) || !stream_.Next(code))
+                return false;
+            if (count != 0) { // count pixels of the colour (or the two colours) in code
+                std::fill(run_.begin(), run_.end(), code);
+                pixels(count);
+                continue;
+            }
+            switch (code) {
+            case 0: // the end of the row
+                skipTo(width);
+                ++at_;
+                x_ = 0;
+                return true;
+            case 1: // the end of the picture
+                skipTo(width);
+                at_ = layout_.height;
+                return true;
+            case 2: { // a jump right and down
+                uchar right = 0;
+                uchar down = 0;
+                if (!stream_.Next(right) || !stream_.Next(down))
+                    return false;
+                x_ += right;
+                if (down == 0)
+                    continue;
+                skipTo(width);
+                at_ += down;
+                return true;
+            }
+            default: { // code pixels given one by one, padded to a whole word
+                const qint64 bytes = layout_.bits == 8 ? code : (code + 1) / 2;
+                if (!stream_.Read(run_.data(), bytes) || !stream_.Skip(bytes % 2))
+                    return false;
+                pixels(code);
+            }
+            }
+        }
+    }
+
+    ByteStream stream_;
+    const Layout& layout_;
+    std::array<uchar, 256> run_{};
+    qint64 next_ = 0; // the next row to hand out, in file order
+    qint64 at_ = 0;   // the row the stream is at
+    qint64 x_ = 0;    // the column the stream is at
 };
 
 // Whether a run-length encoded pixel array reaches its end marker, or the end of its last row,
@@ -324,8 +487,9 @@ bool RunLengthComplete(ByteStream& stream, int bits, qint64 height)
     return true;
 }
 
-// The kinds of bitmap the reader leaves to Qt's decoder, which fills what a short file lacks
-// without a word: whether the pixel data the header declares is all in the file.
+// The kinds of bitmap the reader leaves to Qt's decoder (the V2, V3 and OS/2 2 headers, the
+// masks it does not take, a palette that overlaps the pixels), which fills what a short file
+// lacks without a word: whether the pixel data the header declares is all in the file.
 BmpReader::Status CheckLength(QIODevice& device)
 {
     const qint64 fileSize = device.size();
@@ -384,6 +548,25 @@ BmpReader::Status CheckLength(QIODevice& device)
                                                       : BmpReader::Status::NotOurs;
 }
 
+// Makes the reduced rows from the rows the source hands out in file order, so a bottom-up file
+// fills them from the bottom; false when the file ends early.
+template <typename Rows>
+bool ReduceRows(Rows&& rows, RowReducer& reducer, const Layout& layout, QImage& picture)
+{
+    const int height = picture.height();
+    for (int band = 0; band < height; ++band) {
+        const int y = layout.bottomUp ? height - 1 - band : band;
+        const qint64 first = qint64(y) * layout.height / height;
+        const qint64 end = qint64(y + 1) * layout.height / height;
+        const auto line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        reducer.Begin(line);
+        if (!rows.AddRows(reducer, end - first))
+            return false;
+        reducer.Store(line, end - first);
+    }
+    return true;
+}
+
 } // namespace
 
 QSize BmpReader::ReducedSize(QSize size, QSize bound)
@@ -416,48 +599,58 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
     if (head[0] != 'B' || head[1] != 'M')
         return Status::NotOurs;
     const quint32 headerSize = U32(&head[14]);
-    if (headerSize != InfoHeaderSize && headerSize != V4HeaderSize && headerSize != V5HeaderSize)
+    const bool core = headerSize == CoreHeaderSize;
+    if (!core && headerSize != InfoHeaderSize && headerSize != V4HeaderSize &&
+        headerSize != V5HeaderSize)
         return Status::NotOurs;
     if (FileHeaderSize + headerSize > fileSize)
         return Status::Truncated;
 
+    // The OS/2 header's sizes are unsigned 16-bit numbers, and it knows no compression.
     Layout layout;
-    const qint64 width = static_cast<qint32>(U32(&head[18]));
-    const qint32 height = static_cast<qint32>(U32(&head[22]));
-    const quint16 planes = U16(&head[26]);
-    layout.bits = U16(&head[28]);
-    const quint32 compression = U32(&head[30]);
-    const quint32 coloursUsed = U32(&head[46]);
+    const qint64 width = core ? U16(&head[18]) : static_cast<qint32>(U32(&head[18]));
+    const qint32 height = core ? U16(&head[20]) : static_cast<qint32>(U32(&head[22]));
+    const quint16 planes = U16(&head[core ? 22 : 26]);
+    layout.bits = U16(&head[core ? 24 : 28]);
+    const quint32 compression = core ? BiRgb : U32(&head[30]);
+    const quint32 coloursUsed = core ? 0 : U32(&head[46]);
     const qint64 pixelsOffset = U32(&head[10]);
-    if (compression == BiRle8 || compression == BiRle4)
-        return Status::NotOurs;
+    const bool runLength =
+        (compression == BiRle8 && layout.bits == 8) || (compression == BiRle4 && layout.bits == 4);
     if (width <= 0 || height == 0 || height == INT_MIN || planes != 1)
         return Status::NotOurs;
-    if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 24 &&
-        layout.bits != 32)
+    if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 16 &&
+        layout.bits != 24 && layout.bits != 32)
         return Status::NotOurs;
 
     // The masks follow a plain info header, or are part of a V4 or V5 header.
     qint64 headerEnd = FileHeaderSize + headerSize;
     const bool v4 = headerSize >= V4HeaderSize;
     const quint32 alphaMask = v4 ? U32(&head[MasksOffset + 12]) : 0;
+    const std::array<quint32, 3> masks{U32(&head[MasksOffset]), U32(&head[MasksOffset + 4]),
+                                       U32(&head[MasksOffset + 8])};
     if (compression == BiBitfields) {
-        if (layout.bits != 32)
+        if (layout.bits != 16 && layout.bits != 32)
             return Status::NotOurs;
         if (!v4)
             headerEnd += 12;
         if (headerEnd > fileSize)
             return Status::Truncated;
-        layout.channels = {MaskByte(U32(&head[MasksOffset])), MaskByte(U32(&head[MasksOffset + 4])),
-                           MaskByte(U32(&head[MasksOffset + 8])), -1};
-    } else if (compression != BiRgb) {
+        layout.channels = {MaskByte(masks[0]), MaskByte(masks[1]), MaskByte(masks[2]), -1};
+        if (layout.bits == 16) {
+            // Masks beyond the 16 bits of a pixel are left to Qt's decoder.
+            if (std::max({masks[0], masks[1], masks[2]}) > 0xFFFF)
+                return Status::NotOurs;
+            layout.fields = {Field(masks[0]), Field(masks[1]), Field(masks[2])};
+        }
+    } else if (compression != BiRgb && !runLength) {
         return Status::NotOurs;
-    } else if (v4 &&
-               (U32(&head[MasksOffset]) | U32(&head[MasksOffset + 4]) |
-                U32(&head[MasksOffset + 8])) != 0 &&
-               (U32(&head[MasksOffset]) != 0xFF0000 || U32(&head[MasksOffset + 4]) != 0xFF00 ||
-                U32(&head[MasksOffset + 8]) != 0xFF)) {
+    } else if (v4 && (masks[0] | masks[1] | masks[2]) != 0 &&
+               masks != (layout.bits == 16 ? std::array<quint32, 3>{0x7C00, 0x3E0, 0x1F}
+                                           : std::array<quint32, 3>{0xFF0000, 0xFF00, 0xFF})) {
         return Status::NotOurs;
+    } else {
+        layout.fields = {Field(0x7C00), Field(0x3E0), Field(0x1F)};
     }
     if (alphaMask != 0) {
         // Qt's decoder honours the alpha mask of a V4 or V5 header, with either compression.
@@ -481,14 +674,17 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
         if (coloursUsed > 256)
             return Status::NotOurs;
         const qint64 colours = coloursUsed != 0 ? coloursUsed : qint64(1) << layout.bits;
+        const qint64 entrySize = core ? 3 : 4;
         std::array<uchar, 4 * 256> entries{};
-        if (headerEnd + 4 * colours > fileSize)
+        if (headerEnd + entrySize * colours > fileSize)
             return Status::Truncated;
-        if (!device.seek(headerEnd) || !ReadFully(device, entries.data(), 4 * colours))
+        if (!device.seek(headerEnd) || !ReadFully(device, entries.data(), entrySize * colours))
             return Status::Truncated;
-        for (qint64 i = 0; i < colours; ++i)
-            layout.palette[i] = qRgb(entries[4 * i + 2], entries[4 * i + 1], entries[4 * i]);
-        headerEnd += 4 * colours;
+        for (qint64 i = 0; i < colours; ++i) {
+            const uchar* entry = &entries[entrySize * i];
+            layout.palette[i] = qRgb(entry[2], entry[1], entry[0]);
+        }
+        headerEnd += entrySize * colours;
     }
 
     if (pixelsOffset < headerEnd)
@@ -497,7 +693,11 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
     layout.height = height < 0 ? -qint64(height) : height;
     layout.bottomUp = height > 0;
     layout.stride = (width * layout.bits + 31) / 32 * 4;
-    if (pixelsOffset > fileSize || (fileSize - pixelsOffset) / layout.stride < layout.height)
+    if (pixelsOffset > fileSize)
+        return Status::Truncated;
+    // A run-length stream may be as short as its end marker; it is checked as it is decoded.
+    if (runLength ? fileSize - pixelsOffset < U32(&head[34])
+                  : (fileSize - pixelsOffset) / layout.stride < layout.height)
         return Status::Truncated;
 
     const QSize size =
@@ -505,21 +705,12 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
     QImage picture(size, c.alpha < 0 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (picture.isNull() || !device.seek(pixelsOffset))
         return Status::NotOurs;
-
-    // The reduced rows are made in file order, so a bottom-up file fills them from the bottom.
     RowReducer reducer(layout, size);
-    RowReader rows(device, layout);
-    for (int band = 0; band < size.height(); ++band) {
-        const int y = layout.bottomUp ? size.height() - 1 - band : band;
-        const qint64 first = qint64(y) * layout.height / size.height();
-        const qint64 end = qint64(y + 1) * layout.height / size.height();
-        const auto line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        reducer.Begin(line);
-        for (qint64 row = first; row < end; ++row)
-            if (!rows.Next(reducer))
-                return Status::Truncated;
-        reducer.Store(line, end - first);
-    }
+    const bool read = runLength ? ReduceRows(RunLengthReader(device, layout, pixelsOffset), reducer,
+                                             layout, picture)
+                                : ReduceRows(RowReader(device, layout), reducer, layout, picture);
+    if (!read)
+        return Status::Truncated;
     picture_ = std::move(picture);
     return Status::Read;
 }
