@@ -33,7 +33,7 @@ struct Note {
     double glide = 0.0; // relative change of pitch over the first 30 ms
 };
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string file;
     double length; // seconds
     double peakDb; // the loudest sample, in dB below full scale
@@ -45,11 +45,11 @@ double Frequency(int midiNote)
     return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
 }
 
-std::vector<double> Render(const SoundSpec& spec)
+std::vector<double> Render(const SoundRecipe& recipe)
 {
-    const auto count = static_cast<std::size_t>(spec.length * SampleRate);
+    const auto count = static_cast<std::size_t>(recipe.length * SampleRate);
     std::vector<double> samples(count, 0.0);
-    for (const Note& note : spec.notes) {
+    for (const Note& note : recipe.notes) {
         const auto first = static_cast<std::size_t>(note.start * SampleRate);
         std::vector<double> phases(note.partials.size(), 0.0);
         for (std::size_t i = first; i < count; ++i) {
@@ -76,7 +76,7 @@ std::vector<double> Render(const SoundSpec& spec)
     double peak = 0.0;
     for (const double sample : samples)
         peak = std::max(peak, std::abs(sample));
-    const double gain = peak > 0.0 ? std::pow(10.0, -spec.peakDb / 20.0) / peak : 0.0;
+    const double gain = peak > 0.0 ? std::pow(10.0, -recipe.peakDb / 20.0) / peak : 0.0;
     for (double& sample : samples)
         sample *= gain;
     return samples;
@@ -113,7 +113,7 @@ bool WriteWav(const std::string& path, const std::vector<double>& samples)
 
 // The sounds a whole 8 x 8 game plays hundreds of times are the quietest and shortest; the
 // tunes at the end of a game are the loudest, still well below full scale.
-std::vector<SoundSpec> Sounds()
+std::vector<SoundRecipe> Sounds()
 {
     // A light wooden tap: an inharmonic overtone, very short.
     const std::vector<Partial> wood{{1.0, 1.0}, {2.76, 0.35}, {5.4, 0.10}};
@@ -167,9 +167,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     const std::string folder = argv[1];
-    for (const SoundSpec& spec : Sounds()) {
-        const std::string path = folder + '/' + spec.file;
-        if (!WriteWav(path, Render(spec))) {
+    for (const SoundRecipe& recipe : Sounds()) {
+        const std::string path = folder + '/' + recipe.file;
+        if (!WriteWav(path, Render(recipe))) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
             return 1;
         }
