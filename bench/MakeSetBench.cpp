@@ -7,6 +7,7 @@
 #include "PictureReader.h"
 #include "SetPictures.h"
 #include "support/Fakes.h"
+#include "support/JpegScans.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -296,19 +297,6 @@ QByteArray JpegBomb(int width, int height, bool progressive)
         at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
     }
     return jpeg;
-}
-
-// The JPEG with its scans given `times` over: each is a pass over the whole picture.
-QByteArray WithScansRepeated(const QByteArray& jpeg, int times)
-{
-    for (qsizetype at = 2; at + 4 < jpeg.size();) {
-        if (quint8(jpeg[at + 1]) == 0xDA) {
-            const QByteArray scans = jpeg.mid(at, jpeg.size() - 2 - at);
-            return jpeg.left(at) + scans.repeated(times) + QByteArray("\xFF\xD9", 2);
-        }
-        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-    }
-    return {};
 }
 
 // What a decompression bomb costs the set maker: the seconds to read (or refuse) a tiny JPEG

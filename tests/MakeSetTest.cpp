@@ -12,6 +12,7 @@
 #include "picturesets/PictureSet.h"
 #include "players/IntList.h"
 #include "support/Fakes.h"
+#include "support/JpegScans.h"
 #include "support/QtPrinters.h"
 #include "support/ScreenScale.h"
 
@@ -123,20 +124,6 @@ QByteArray JpegDeclaring(QByteArray jpeg, int width, int height)
             qToBigEndian<quint16>(height, jpeg.data() + at + 5);
             qToBigEndian<quint16>(width, jpeg.data() + at + 7);
             return jpeg;
-        }
-        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-    }
-    return {};
-}
-
-// The JPEG with its scans given `times` over before its end: the decoder passes over the whole
-// picture once for each, though they hold data for a small corner.
-QByteArray WithScansRepeated(const QByteArray& jpeg, int times)
-{
-    for (qsizetype at = 2; at + 4 < jpeg.size();) {
-        if (quint8(jpeg[at + 1]) == 0xDA) {
-            const QByteArray scans = jpeg.mid(at, jpeg.size() - 2 - at);
-            return jpeg.left(at) + scans.repeated(times) + QByteArray("\xFF\xD9", 2);
         }
         at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
     }
