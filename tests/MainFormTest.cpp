@@ -59,10 +59,7 @@ protected:
     {
         env.paths.dataFolder = data.path();
         env.paths.gameFilesFolder = exe.path();
-        const QString set = exe.path() + QStringLiteral("/sets/zvirata");
-        QDir().mkpath(set);
-        WriteTestPictureSet(set);
-        WriteSetIni(set, SetIni(QString::fromUtf8("Zvířátka")));
+        WriteGameFilesWithOneSet(exe.path(), QString::fromUtf8("Zvířátka"));
         env.clock.now = EncodeDateTime(QDate(2026, 12, 15), QTime(10, 0));
         Open();
     }

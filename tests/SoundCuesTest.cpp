@@ -6,12 +6,10 @@
 #include "support/BoardFixture.h"
 #include "support/CardQueries.h"
 #include "support/Child.h"
-#include "support/SetIni.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,10 +27,7 @@ protected:
     {
         env.paths.dataFolder = data.path();
         env.paths.gameFilesFolder = exe.path();
-        const QString set = exe.path() + QStringLiteral("/sets/zvirata");
-        QDir().mkpath(set);
-        WriteTestPictureSet(set);
-        WriteSetIni(set, SetIni(QStringLiteral("Zvirata")));
+        WriteGameFilesWithOneSet(exe.path(), QStringLiteral("Zvirata"));
         form = std::make_unique<TMainForm>(env.platform);
         form->show();
     }

@@ -1,8 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "BoardFixture.h"
+#include "SetIni.h"
 
 #include <QColor>
+#include <QDir>
 #include <QImage>
+
+void WriteGameFilesWithOneSet(const QString& folder, const QString& name)
+{
+    const QString set = folder + QStringLiteral("/sets/zvirata");
+    QDir().mkpath(set);
+    WriteTestPictureSet(set);
+    WriteSetIni(set, SetIni(name));
+}
 
 QString WriteTestPictureSet(const QString& folder)
 {

@@ -16,6 +16,8 @@
 
 // A folder of 33 small, distinct bitmaps: a complete picture set.
 QString WriteTestPictureSet(const QString& folder);
+// The game's own files with one complete set, named `name`, in sets/zvirata.
+void WriteGameFilesWithOneSet(const QString& folder, const QString& name);
 
 // A board on a shown 602 x 610 panel with a complete picture set, on the manual clock.
 class BoardFixture : public ::testing::Test {
