@@ -4,6 +4,7 @@
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
+#include "history/HistoryFile.h"
 
 #include "support/LockHolder.h"
 #include "support/QtPrinters.h"
@@ -712,7 +713,7 @@ TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
     for (const Case& c :
          {Case{"no valid BoardSize", noGame, noGame.size()}, Case{"binary", binary, binary.size()},
           Case{"past the size limit", "[Game0]\r\nBoardSize=1\r\n",
-               TVysledkyHry::MaxFileSize + 1}}) {
+               HistoryFile::MaxFileSize + 1}}) {
         SCOPED_TRACE(c.what);
         QFile::remove(path + ".bak");
         QFile::remove(path + ".bak.1");

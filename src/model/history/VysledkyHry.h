@@ -3,14 +3,12 @@
 
 #include "core/IniFile.h"
 #include "core/OwningList.h"
+#include "history/HistoryFile.h"
 #include "players/Hraci.h"
 
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,11 +28,12 @@ struct TVysledekHry {
     std::optional<QString> GameEndText;
 };
 
-// The finished games, newest first, with an optional capacity, kept between runs in an INI
-// file with one section per game. Date-times are stored as text in the given regional formats
-// where that text reads back exactly, else in the Czech numeric form, and in UTC besides.
+// The finished games, newest first, with an optional capacity, kept between runs in a file
+// that other running games may share (HistoryFile).
 class TVysledkyHry {
 public:
+    using Records = std::vector<std::unique_ptr<TVysledekHry>>;
+
     explicit TVysledkyHry(const RegionalFormats& formats);
 
     // Any negative value means no limit. Only adding enforces it.
@@ -44,76 +43,40 @@ public:
     // A new record at position 0; beyond the capacity the last record goes.
     TVysledekHry* AddFirst();
     // A new record at the end; beyond the capacity the record at position 0 goes.
-    TVysledekHry* AddLast();
+    TVysledekHry* AddLast() { return AddLast(std::make_unique<TVysledekHry>()); }
+    // The same with a record made elsewhere, such as one read from a file.
+    TVysledekHry* AddLast(std::unique_ptr<TVysledekHry> record);
     // Records a finished game at position 0 with copies of the players' names, roles, levels
     // and scores.
     TVysledekHry* AddGame(int boardSize, const THraci& players, double gameStart, double gameEnd,
                           const QString& pictureSetName);
+    // Adds games that other running games recorded; then all are ordered by their end, newest
+    // first, and the newest MaxCount are kept. No games leave the order as it is.
+    void MergeGames(Records games);
     void Delete(int index) { records_.Delete(index); }
     void Clear() { records_.Clear(); }
     int Count() const { return records_.Count(); }
     TVysledekHry* Items(int index) const { return records_.Items(index); }
 
-    // A history file is never read past this size; fifty games take about 10 KB.
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
-
-    // Replaces the records with the games of the file and of its pending files; never fails,
-    // a missing file gives none. Removes the temporary files that an interrupted save left
-    // beside it. A file that gives no game although it holds something, or one past
-    // MaxFileSize, is moved aside (see MovedAside) so that no later save replaces it.
-    void LoadFromFile(const QString& fileName);
-    // Another running game holds the lock only while it writes, within moments; one that
-    // holds it longer is stuck.
-    static constexpr std::chrono::milliseconds LockWait{10000};
-
-    // Replaces the file with the records as a whole, or raises KartixError and leaves the old
-    // file as it was. No records means no file. It works under a lock file beside the file;
-    // when the file is the one last loaded or saved, the games that other running games added
-    // to it since then join the records first, and the newest MaxCount of all are kept. The
-    // games that other games kept aside (below) join as well, and their files go.
-    //
-    // When the lock is not had within lockWait, the games that no file holds yet are written
-    // to a pending file of their own, "<name>.pending.<n>", for the next save of any running
-    // game to merge; only when that fails too does it raise KartixError.
+    // Replaces the records with the games of the file; never fails (HistoryFile::Load).
+    void LoadFromFile(const QString& fileName) { file_.Load(fileName, *this); }
+    static constexpr std::chrono::milliseconds LockWait = HistoryFile::LockWait;
+    // Replaces the file with the records as a whole, joining what other running games wrote
+    // meanwhile, or raises KartixError (HistoryFile::Save).
     void SaveToFile(const QString& fileName, std::chrono::milliseconds lockWait = LockWait,
-                    const IniFile::WriteStep& write = IniFile::WriteAll);
+                    const IniFile::WriteStep& write = IniFile::WriteAll)
+    {
+        file_.Save(fileName, *this, lockWait, write);
+    }
     // Where the last LoadFromFile or SaveToFile moved an unreadable file; empty when it did not.
-    const QString& MovedAside() const { return movedAside_; }
+    const QString& MovedAside() const { return file_.MovedAside(); }
 
 private:
     // Whether a record just added pushes out the one at the other end. The new record itself
     // is never removed, so a capacity of 0 keeps just the newest.
     bool OverCapacity() const;
 
-    using Records = std::vector<std::unique_ptr<TVysledekHry>>;
-
-    // Hands each game on as it is read, so that only the games kept take memory; returns
-    // how many there were.
-    using GameSink = std::function<void(std::unique_ptr<TVysledekHry>)>;
-    int ReadGames(const IniFile& ini, const GameSink& sink) const;
-    // The games of the file, or none when it is missing, not a regular file or too large.
-    // Tells whether the file, if there is one, gave a game or held nothing.
-    bool ReadGames(const QString& fileName, const GameSink& sink) const;
-    // Hands on the games of the pending files that are not among the keys given, adding
-    // theirs; returns the files read.
-    QStringList ReadPendingGames(const QString& fileName, QSet<QString>& keys,
-                                 const GameSink& sink) const;
-    // Writes the games that no file holds yet to a new pending file.
-    void KeepAside(const QString& fileName, const QString& lockProblem,
-                   const IniFile::WriteStep& write);
-    void WriteGame(IniFile& ini, int position, const TVysledekHry& record) const;
-    // Moves an unreadable file to "<name>.bak", the previous one of which becomes
-    // "<name>.bak.1".
-    void MoveAside(const QString& fileName);
-    // Adds the games that others wrote to the file, keeping the newest MaxCount.
-    void MergeNewerGames(Records& newer);
-
-    const RegionalFormats& formats_;
     OwningList<TVysledekHry> records_;
     int maxCount_ = -1;
-    // The file last read or written and its games as it held them then, to tell the games
-    // that others added since. A save to any other file merges nothing.
-    QString source_;
-    QStringList known_;
-    QString movedAside_;
+    HistoryFile file_;
 };
