@@ -10,6 +10,7 @@
 #include "QtAnnouncer.h"
 #include "QtDesktop.h"
 #include "QtDialogs.h"
+#include "QtHelpViewer.h"
 #include "QtTimerService.h"
 #include "QuitSignals.h"
 #include "SystemAppPaths.h"
@@ -70,10 +71,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     QtDesktop desktop(dialogs);
+    QtHelpViewer help(desktop);
     PluginSoundService sounds(SystemAppPaths::SoundPlugin(),
                               paths.GameFile(QStringLiteral("sounds")));
     QtAnnouncer announcer(timers);
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds, announcer};
+    Platform platform{timers, random,  clock, formats, dialogs,
+                      paths,  desktop, help,  sounds,  announcer};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the
     // event loop instead of ending the program unsaved.

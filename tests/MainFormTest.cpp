@@ -520,8 +520,7 @@ TEST_F(MainForm, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
     Trigger("mmCoJeNoveho");
     env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "Button1"); });
     Trigger("mmOAplikaci");
-    EXPECT_EQ(env.desktop.helps,
-              QStringList{exe.path() + QStringLiteral("/with blanks/kartix.chm")});
+    EXPECT_EQ(env.help.helps, QStringList{exe.path() + QStringLiteral("/with blanks/kartix.chm")});
     EXPECT_EQ(env.desktop.files,
               QStringList{exe.path() + QStringLiteral("/with blanks/whatsnew.txt")});
     EXPECT_EQ(env.dialogs.shown.back(), QStringLiteral("About"));

@@ -131,11 +131,11 @@ TEST(Translations, HelpAndListOfChangesOpenInTheLanguageOfTheInterfaceWhereTheyE
     const auto opened = [&](const QString& language) {
         const Translations translations(language, Folder);
         TMainForm form(env.platform);
-        env.desktop.helps.clear();
+        env.help.helps.clear();
         env.desktop.files.clear();
         form.Action("mmNapoveda")->trigger();
         form.Action("mmCoJeNoveho")->trigger();
-        return QStringList{QFileInfo(env.desktop.helps.value(0)).fileName(),
+        return QStringList{QFileInfo(env.help.helps.value(0)).fileName(),
                            QFileInfo(env.desktop.files.value(0)).fileName()};
     };
     EXPECT_EQ(opened(QStringLiteral("cs")),

@@ -6,6 +6,7 @@ class AppPaths;
 class DateTimeSource;
 class Desktop;
 class Dialogs;
+class HelpViewer;
 class RandomSource;
 class RegionalFormats;
 class SoundService;
@@ -21,6 +22,7 @@ struct Platform {
     Dialogs& dialogs;
     AppPaths& paths;
     Desktop& desktop;
+    HelpViewer& help;
     SoundService& sounds;
     Announcer& announcer;
 };

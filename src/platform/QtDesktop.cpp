@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "QtDesktop.h"
 
-#include "HelpWindow.h"
 #include "services/Dialogs.h"
 
 #include <QApplication>
@@ -11,8 +10,6 @@
 #include <QUrl>
 
 QtDesktop::QtDesktop(Dialogs& dialogs) : dialogs_(dialogs) {}
-
-QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::OpenUrl(const QString& address)
 {
@@ -37,15 +34,4 @@ void QtDesktop::OpenFile(const QString& path)
                                           "balíček xdg-utils spolu s textovým editorem.")
                              .arg(QDir::toNativeSeparators(path)),
                          QStringLiteral("Kartix"));
-}
-
-void QtDesktop::ShowHelp(const QString& chmPath)
-{
-    if (!help_)
-        help_ = std::make_unique<HelpWindow>(*this);
-    if (!help_->Open(chmPath))
-        return;
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
 }

@@ -20,6 +20,7 @@
 #include "services/AppPaths.h"
 #include "services/Desktop.h"
 #include "services/Dialogs.h"
+#include "services/HelpViewer.h"
 #include "services/Timer.h"
 
 #include <QCloseEvent>
@@ -580,8 +581,7 @@ void TMainForm::mmKonecClick()
 
 void TMainForm::mmNapovedaClick()
 {
-    platform_.desktop.ShowHelp(
-        LocalizedFile(platform_.paths.GameFile(QStringLiteral("kartix.chm"))));
+    platform_.help.ShowHelp(LocalizedFile(platform_.paths.GameFile(QStringLiteral("kartix.chm"))));
 }
 
 void TMainForm::mmCoJeNovehoClick()

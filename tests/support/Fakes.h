@@ -6,6 +6,7 @@
 #include "services/AppPaths.h"
 #include "services/Desktop.h"
 #include "services/Dialogs.h"
+#include "services/HelpViewer.h"
 #include "services/RandomSource.h"
 
 #include <QStringList>
@@ -79,9 +80,13 @@ class RecordingDesktop : public Desktop {
 public:
     void OpenUrl(const QString& address) override { urls.append(address); }
     void OpenFile(const QString& path) override { files.append(path); }
-    void ShowHelp(const QString& chmPath) override { helps.append(chmPath); }
     QStringList urls;
     QStringList files;
+};
+
+class RecordingHelpViewer : public HelpViewer {
+public:
+    void ShowHelp(const QString& chmPath) override { helps.append(chmPath); }
     QStringList helps;
 };
 

@@ -19,10 +19,12 @@ struct TestPlatform {
     ScriptedDialogs dialogs;
     FixedAppPaths paths;
     RecordingDesktop desktop;
+    RecordingHelpViewer help;
     RecordingSounds sounds{timers};
     RecordingAnnouncer announcer;
     ErrorReporter errors{dialogs};
-    Platform platform{timers, random, clock, formats, dialogs, paths, desktop, sounds, announcer};
+    Platform platform{timers, random,  clock, formats, dialogs,
+                      paths,  desktop, help,  sounds,  announcer};
 
     TestPlatform() : previousErrors_(KartixApplication::Instance()->Errors())
     {

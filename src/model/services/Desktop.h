@@ -3,14 +3,11 @@
 
 #include <QString>
 
-// Hands web addresses and files to the desktop's default handlers and shows the help. When the
-// desktop has no handler at all the user is told; what a handler does afterwards is its own.
+// Hands web addresses and files to the desktop's default handlers. When the desktop has no
+// handler at all the user is told; what a handler does afterwards is its own.
 class Desktop {
 public:
     virtual ~Desktop() = default;
     virtual void OpenUrl(const QString& address) = 0;
     virtual void OpenFile(const QString& path) = 0;
-    // Shows the default topic of a compiled HTML help file in a window of its own that no other
-    // window owns and that does not block them.
-    virtual void ShowHelp(const QString& chmPath) = 0;
 };
