@@ -23,8 +23,8 @@
 
 #include <utility>
 
-// The texts are the main window's, whose status bar and message boxes show them, and keep its
-// translation context.
+// The main window's status bar and message boxes show the session's texts, which keep the
+// window's translation context.
 
 namespace {
 

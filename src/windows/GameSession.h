@@ -33,7 +33,7 @@ public:
     // A picture set that loads longer than this shows its progress.
     static constexpr qint64 SilentLoadTime = 500;
 
-    // Loads the history; the view is told of a history that had to be moved aside.
+    // Loads the history, and tells the player of one that had to be moved aside.
     GameSession(Platform& platform, const SetupStore& setupStore, TPanel& panel,
                 GameSessionView& view);
     // Saves the history.
