@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "GameSession.h"
 #include "HelpWindow.h"
 #include "KonecHryU.h"
 #include "MainFormU.h"
@@ -234,7 +235,7 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
     form.Action("mmNovaHra")->trigger();
     ASSERT_TRUE(form.Board().GameRunning());
     env.clock.now += 3723.0 * 1000 / MSecsPerDay;
-    env.timers.advance(TMainForm::GameTimerInterval);
+    env.timers.advance(GameSession::GameTimerInterval);
     ExpectFits(form, Language());
 
     // Every other dialog of the main window, the game history with a game in it.

@@ -2,6 +2,8 @@
 #include "MainFormU.h"
 
 #include "AboutU.h"
+#include "GameOptions.h"
+#include "GameSession.h"
 #include "KartixApplication.h"
 #include "KonecHryU.h"
 #include "NastaveniU.h"
@@ -9,40 +11,28 @@
 #include "StatusPanel.h"
 #include "Translations.h"
 #include "VysledkyU.h"
-#include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
-#include "core/DateTime.h"
 #include "core/RegionalFormats.h"
-#include "history/VysledkyHry.h"
-#include "picturesets/PictureSet.h"
-#include "services/Announcer.h"
 #include "services/AppPaths.h"
 #include "services/Desktop.h"
 #include "services/Dialogs.h"
 #include "services/HelpViewer.h"
-#include "services/Timer.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
-constexpr int HistoryCapacity = 50;
-// The end of a game never waits for another running game's save: its games then go to a
-// pending file beside the history, and the end-of-game dialog opens at once.
-constexpr std::chrono::milliseconds GameOverLockWait{0};
 constexpr std::array<int, 4> StatusPanelWidths{105, 100, 155, 200};
 // How much of a kept window must lie on a screen for the player to catch it there.
 constexpr QSize ReachablePart(100, 50);
@@ -59,11 +49,20 @@ const QScreen* ScreenShowing(const QRect& window)
     return nullptr;
 }
 
+// What the options dialog has chosen; nothing while it offers no picture set.
+std::optional<GameOptions> ChosenOptions(const TNastaveni& options)
+{
+    const std::optional<PictureSetEntry> chosen = options.SelectedPictureSet();
+    if (!chosen)
+        return std::nullopt;
+    return GameOptions{*chosen, options.PlayerCountIndex() + 1, options.BoardSizeIndex()};
+}
+
 } // namespace
 
 TMainForm::TMainForm(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform), setupStore_(platform.paths.SetupFile()),
-      cues_(platform.sounds), panel_(new TPanel(this)), gameTimer_(platform.timers.createTimer())
+      panel_(new TPanel(this))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kartix"));
@@ -80,10 +79,6 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     CreateMenu();
     CreateStatusBar();
     CreateSpeechKeys();
-
-    gameTimer_->setEnabled(false);
-    gameTimer_->setInterval(GameTimerInterval);
-    gameTimer_->setHandler([this] { trGameTimerTimer(); });
 
     FormCreate();
     nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, platform_.announcer, this);
@@ -128,6 +123,9 @@ void TMainForm::CreateMenu()
     waits->setCheckable(true);
     connect(waits, &QAction::triggered, this,
             [this](bool on) { setupStore_.WriteComputerWaitsForSpeech(on); });
+    // Also when the kept setup checks it.
+    connect(waits, &QAction::toggled, this,
+            [this](bool on) { session_->SetComputerWaitsForSpeech(on); });
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
     AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
               &TMainForm::mmKonecClick);
@@ -167,8 +165,8 @@ void TMainForm::CreateSpeechKeys()
                 [handler] { KartixApplication::Guard(handler); });
     };
     add("actMenuBar", QKeySequence(Qt::Key_F10), [this] { OpenMenuBar(); });
-    add("actStavHry", QKeySequence(Qt::Key_S), [this] { access_->SpeakStatus(ElapsedTime()); });
-    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] { access_->RepeatLastTurn(); });
+    add("actStavHry", QKeySequence(Qt::Key_S), [this] { session_->SpeakStatus(); });
+    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] { session_->RepeatLastTurn(); });
 }
 
 void TMainForm::OpenMenuBar()
@@ -203,9 +201,11 @@ void TMainForm::CreateStatusBar()
     // The longest texts of a usual game, so that the panels never cut them short whatever the
     // desktop's font.
     const std::array<QString, 4> widest{
-        GameTimeText(platform_.formats.TimeToText(0.5)), CardsLeftText(QStringLiteral("64")),
-        ScoresText(QStringLiteral("32 : 32 : 32 : 32")),
-        ActivePlayerText(QStringLiteral("4"), TNastaveni::tr("Hráč č.%1").arg(4), tr("Uživatel"))};
+        GameSession::GameTimeText(platform_.formats.TimeToText(0.5)),
+        GameSession::CardsLeftText(QStringLiteral("64")),
+        GameSession::ScoresText(QStringLiteral("32 : 32 : 32 : 32")),
+        GameSession::ActivePlayerText(QStringLiteral("4"), TNastaveni::tr("Hráč č.%1").arg(4),
+                                      GameSession::RoleText(false))};
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* label = new StatusPanel(texts[i], bar);
         label->setObjectName(QStringLiteral("sbPanel%1").arg(i));
@@ -218,101 +218,40 @@ void TMainForm::CreateStatusBar()
     }
 }
 
-QString TMainForm::GameTimeText(const QString& time)
-{
-    return tr("Čas hry: %1").arg(time);
-}
-
-QString TMainForm::CardsLeftText(const QString& count)
-{
-    return tr("Zbývá karet: %1").arg(count);
-}
-
-QString TMainForm::ScoresText(const QString& scores)
-{
-    return tr("Skóre hráčů: [%1]").arg(scores);
-}
-
-QString TMainForm::ActivePlayerText(const QString& number, const QString& name, const QString& role)
-{
-    return tr("Aktivní hráč: %1 - %2 (%3)").arg(number, name, role);
-}
-
 QString TMainForm::StatusText(int panel) const
 {
     return statusPanels_.at(panel)->text();
 }
 
+void TMainForm::ShowStatus(StatusField field, const QString& text)
+{
+    statusPanels_.at(static_cast<std::size_t>(field))->setText(text);
+}
+
+THraciPlocha& TMainForm::Board() const
+{
+    return session_->Board();
+}
+
+TVysledkyHry& TMainForm::History() const
+{
+    return session_->History();
+}
+
 void TMainForm::FormCreate()
 {
-    board_ = THraciPlocha::CreateOn(*panel_, platform_.timers, platform_.random);
-    access_ = new BoardAccess(*board_, *panel_, platform_.announcer);
-    board_->SetComputerHold(
-        [this] { return ComputerWaitsForSpeech() && platform_.announcer.Speaking(); });
-    board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
-    board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
-    board_->OnCardRevealed = [this](TKarta& card) {
-        cues_.CardRevealed(*board_);
-        access_->CardRevealed(card);
-    };
-    board_->OnPairMissed = [this](TKarta&, TKarta&) {
-        cues_.PairMissed();
-        access_->PairMissed();
-    };
-    board_->OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
-    board_->SetPlayerCount(1);
-    board_->SetBoardSize(0);
-    pictures_ = std::make_unique<TPictureSet>();
-    EnableGameMenus(false);
-    history_ = std::make_unique<TVysledkyHry>(platform_.formats);
-    history_->SetMaxCount(HistoryCapacity);
-    history_->LoadFromFile(platform_.paths.HistoryFile());
-    ReportMovedHistory();
+    GameSessionView& view = *this;
+    session_ = std::make_unique<GameSession>(platform_, setupStore_, *panel_, view);
     // The installed sets first, then the player's own.
     ScanSetFolders(QStringList{platform_.paths.GameFile(QStringLiteral("sets/")),
                                platform_.paths.UserSetsFolder()},
                    setFolders_);
-    UpdateStatus();
 }
 
 void TMainForm::FormDestroy()
 {
-    // What changed since the last game ended, such as a cleared history.
-    SaveHistory(TVysledkyHry::LockWait);
-    delete access_;
-    access_ = nullptr;
-    board_.reset();
-    pictures_.reset();
-    history_.reset();
+    session_.reset();
     setFolders_.Clear();
-}
-
-void TMainForm::SaveHistory(std::chrono::milliseconds lockWait)
-{
-    try {
-        // A new account may lack the parents as well.
-        QDir().mkpath(platform_.paths.KartixDataFolder());
-        history_->SaveToFile(platform_.paths.HistoryFile(), lockWait);
-        historySaveFailed_ = false;
-        ReportMovedHistory();
-    } catch (const std::exception&) {
-        // Said once for as long as the saves keep failing.
-        if (!std::exchange(historySaveFailed_, true))
-            platform_.dialogs.Warning(this, tr("Nepodařilo se uložit výsledky odehranýh her."),
-                                      tr("Chyba"));
-    }
-}
-
-void TMainForm::ReportMovedHistory()
-{
-    if (history_->MovedAside().isEmpty())
-        return;
-    platform_.dialogs.Warning(
-        this,
-        tr("Soubor s výsledky odehraných her nelze přečíst. Aby se neztratil, byl přejmenován "
-           "na „%1“.")
-            .arg(QDir::toNativeSeparators(history_->MovedAside())),
-        QStringLiteral("Kartix"));
 }
 
 void TMainForm::EnableGameMenus(bool enabled)
@@ -322,61 +261,15 @@ void TMainForm::EnableGameMenus(bool enabled)
     Action("mmPrerusitHru")->setEnabled(enabled);
 }
 
-void TMainForm::StartGame()
-{
-    const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
-    if (!chosen)
-        return;
-    if (!pictures_->HoldsSet(chosen->folder)) {
-        // The cards of the last game hold its pictures: they go first, so that the old and the
-        // new pictures are never in memory together.
-        board_->Cards().Clear();
-        LoadPictureSet(chosen->folder);
-    }
-    board_->SetPictureSet(pictures_.get());
-    board_->SetPlayerCount(nastaveni_->PlayerCountIndex() + 1);
-    board_->SetBoardSize(nastaveni_->BoardSizeIndex());
-    gameStartTime_ = platform_.clock.Now();
-    board_->NewGame();
-    gameTimer_->setEnabled(true);
-    EnableGameMenus(true);
-    UpdateStatus();
-    panel_->setFocus(Qt::OtherFocusReason);
-    access_->GameStarted();
-    KeepGame();
-}
-
 void TMainForm::ApplyKeptSetup()
 {
     const KeptSetup setup = setupStore_.Read();
-    board_->SetPlayerCount(static_cast<int>(setup.game.players.size()));
-    for (int i = 0; i < board_->PlayerCount(); ++i) {
-        const KeptPlayer& kept = setup.game.players[i];
-        THrac* player = board_->Players().Items(i);
-        player->SetName(kept.name);
-        player->SetRole(kept.role);
-        player->SetLevel(kept.level);
-    }
-    board_->SetBoardSize(setup.game.boardSize);
+    session_->ApplyKeptGame(setup.game);
     if (!setup.game.pictureSet.isEmpty())
         nastaveni_->SelectPictureSet(setup.game.pictureSet);
-    cues_.SetEnabled(setup.sounds);
+    session_->SetSoundsEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
     SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
-}
-
-void TMainForm::KeepGame()
-{
-    KeptGame game;
-    game.players.clear();
-    for (int i = 0; i < board_->PlayerCount(); ++i) {
-        const THrac& player = *board_->Players().Items(i);
-        game.players.append({player.Name(), player.Role(), player.Level()});
-    }
-    game.boardSize = board_->BoardSize();
-    if (const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet())
-        game.pictureSet = QDir(chosen->folder).dirName();
-    setupStore_.WriteGame(game);
 }
 
 void TMainForm::PlaceOnScreen()
@@ -410,160 +303,92 @@ void TMainForm::changeEvent(QEvent* event)
         fullScreen->setChecked(isFullScreen());
 }
 
-void TMainForm::LoadPictureSet(const QString& folder)
+bool TMainForm::PlayAgain(const QString& duration, const QStringList& rankingLines)
 {
-    // No event loop may run while the set is half loaded, so a long load paints its progress
-    // by itself once it has taken long enough to look hung.
-    QElapsedTimer clock;
-    clock.start();
-    QProgressBar* progress = nullptr;
-    const auto hide = qScopeGuard([&progress] { delete progress; });
-    pictures_->LoadFromFolder(folder, [&](int loaded) {
-        if (clock.elapsed() < SilentLoadTime)
-            return;
-        if (!progress) {
-            progress = new QProgressBar(panel_);
-            progress->setObjectName(QStringLiteral("pbLoadingPictures"));
-            progress->setRange(0, TPictureSet::PictureCount);
-            progress->setFormat(tr("Načítání obrázků: %v z %m"));
-            const QSize size(std::min(panel_->width(), 360), progress->sizeHint().height());
-            progress->setGeometry(
-                QRect(panel_->rect().center() - QPoint(size.width(), size.height()) / 2, size));
-            progress->show();
-            progress->setValue(loaded);
-            repaint();
-            return;
-        }
-        progress->setValue(loaded);
-        progress->repaint();
-    });
+    konecHry_->lbCasHry()->setText(duration);
+    konecHry_->SetRanking(rankingLines);
+    return platform_.dialogs.ShowModal(*konecHry_) == ModalResult::Retry;
 }
 
-void TMainForm::StopSession()
+void TMainForm::ShowPictureProgress(int loaded, int total)
 {
-    board_->StopGame();
-    EnableGameMenus(false);
-    UpdateStatus();
-    gameTimer_->setEnabled(false);
-}
-
-void TMainForm::UpdateStatus()
-{
-    if (!board_->GameRunning()) {
-        statusPanels_[1]->setText(CardsLeftText(QStringLiteral("--")));
-        statusPanels_[3]->setText(tr("Aktivní hráč: --"));
+    if (!pictureProgress_) {
+        pictureProgress_ = new QProgressBar(panel_);
+        pictureProgress_->setObjectName(QStringLiteral("pbLoadingPictures"));
+        pictureProgress_->setRange(0, total);
+        pictureProgress_->setFormat(tr("Načítání obrázků: %v z %m"));
+        const QSize size(std::min(panel_->width(), 360), pictureProgress_->sizeHint().height());
+        pictureProgress_->setGeometry(
+            QRect(panel_->rect().center() - QPoint(size.width(), size.height()) / 2, size));
+        pictureProgress_->show();
+        pictureProgress_->setValue(loaded);
+        repaint();
         return;
     }
-    statusPanels_[1]->setText(CardsLeftText(QString::number(board_->Cards().FaceDownCount())));
-    QStringList scores;
-    for (int i = 0; i < board_->PlayerCount(); ++i)
-        scores << QString::number(board_->Players().Items(i)->Score());
-    statusPanels_[2]->setText(ScoresText(scores.join(QStringLiteral(" : "))));
-    const THrac& player = board_->CurrentPlayer();
-    statusPanels_[3]->setText(
-        ActivePlayerText(QString::number(board_->CurrentPlayerIndex() + 1), player.Name(),
-                         player.Role() == PlayerRole::Computer ? tr("Počítač") : tr("Uživatel")));
+    pictureProgress_->setValue(loaded);
+    pictureProgress_->repaint();
 }
 
-QString TMainForm::ElapsedTime() const
+void TMainForm::HidePictureProgress()
 {
-    return platform_.formats.TimeToText(platform_.clock.Now() - gameStartTime_);
-}
-
-void TMainForm::trGameTimerTimer()
-{
-    statusPanels_[0]->setText(GameTimeText(ElapsedTime()));
-}
-
-void TMainForm::BoardPairFound(TKarta& first, TKarta& second)
-{
-    cues_.PairFound(*board_);
-    UpdateStatus();
-    access_->PairFound(first, second);
-}
-
-void TMainForm::BoardPlayerChange(THrac& player)
-{
-    cues_.PlayerChange(*board_);
-    UpdateStatus();
-    access_->PlayerChanged(player);
-}
-
-void TMainForm::BoardGameOver()
-{
-    StopSession();
-    cues_.GameOver(*board_);
-    access_->GameOver(ElapsedTime());
-    konecHry_->lbCasHry()->setText(ElapsedTime());
-    konecHry_->SetRanking(board_->Players().RankingLines());
-    const std::optional<PictureSetEntry> chosen = nastaveni_->SelectedPictureSet();
-    history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
-                      chosen ? chosen->name : QString());
-    // A finished game must not hang on a clean exit: the display may go away first.
-    SaveHistory(GameOverLockWait);
-    if (platform_.dialogs.ShowModal(*konecHry_) == ModalResult::Retry)
-        StartGame();
+    delete std::exchange(pictureProgress_, nullptr);
 }
 
 void TMainForm::mmNovaHraClick()
 {
-    if (board_->GameRunning()) {
+    if (session_->GameRunning()) {
         if (!platform_.dialogs.Question(
                 this,
                 tr("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
                    "přerušit.\n\nOpravdu zahájit novou hru?"),
                 QStringLiteral("Kartix")))
             return;
-        gameTimer_->setEnabled(false);
-        board_->StopGame();
-        EnableGameMenus(false);
+        session_->AbandonGame();
     }
-    nastaveni_->SetBoard(board_.get());
+    THraciPlocha& board = session_->Board();
+    nastaveni_->SetBoard(&board);
     nastaveni_->SetGameInProgress(false);
-    nastaveni_->SetPlayerCountIndex(board_->PlayerCount() - 1);
-    nastaveni_->SetBoardSizeIndex(board_->BoardSize());
-    const int previousCount = board_->PlayerCount();
-    board_->SetPlayerCount(4);
-    if (platform_.dialogs.ShowModal(*nastaveni_) == ModalResult::OK)
-        StartGame();
-    else
-        board_->SetPlayerCount(previousCount);
+    nastaveni_->SetPlayerCountIndex(board.PlayerCount() - 1);
+    nastaveni_->SetBoardSizeIndex(board.BoardSize());
+    const int previousCount = board.PlayerCount();
+    board.SetPlayerCount(4);
+    if (platform_.dialogs.ShowModal(*nastaveni_) != ModalResult::OK) {
+        board.SetPlayerCount(previousCount);
+        return;
+    }
+    if (const std::optional<GameOptions> options = ChosenOptions(*nastaveni_))
+        session_->StartGame(*options);
 }
 
 void TMainForm::mmPrerusitHruClick()
 {
     if (platform_.dialogs.Question(this, tr("Opravdu přerušit aktuální hru?"),
                                    QStringLiteral("Kartix")))
-        StopSession();
+        session_->StopSession();
 }
 
 void TMainForm::mmNastaveniClick()
 {
     nastaveni_->SetGameInProgress(true);
-    if (platform_.dialogs.ShowModal(*nastaveni_) != ModalResult::OK)
-        return;
-    KeepGame();
-    if (board_->CurrentPlayer().Role() == PlayerRole::Computer)
-        board_->ScheduleComputerMove();
+    if (platform_.dialogs.ShowModal(*nastaveni_) == ModalResult::OK)
+        session_->PlayersEdited();
 }
 
 void TMainForm::mmNahodnaNapovedaClick()
 {
-    board_->RandomHint();
-    if (!board_->HintActive())
-        access_->HintRefused();
+    session_->RandomHint();
 }
 
 void TMainForm::mmVysledkyHryClick()
 {
-    vysledky_->SetHistory(history_.get());
+    vysledky_->SetHistory(&session_->History());
     platform_.dialogs.ShowModal(*vysledky_);
 }
 
 void TMainForm::mmZvukyClick()
 {
     const bool on = Action("mmZvuky")->isChecked();
-    cues_.SetEnabled(on);
+    session_->SetSoundsEnabled(on);
     setupStore_.WriteSounds(on);
 }
 

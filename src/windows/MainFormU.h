@@ -1,46 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SoundCues.h"
+#include "GameSessionView.h"
 #include "players/IntList.h"
 #include "settings/SetupStore.h"
 
 #include <QMainWindow>
 
-#include <chrono>
+#include <array>
 #include <memory>
 
-class BoardAccess;
+class GameSession;
 class QAction;
 class QLabel;
+class QProgressBar;
 class TAbout;
-class THrac;
 class THraciPlocha;
-class TKarta;
 class TKonecHry;
 class TNastaveni;
 class TPanel;
-class TPictureSet;
 class TVysledky;
 class TVysledkyHry;
-class Timer;
 struct Platform;
 
-// The main window and the control of games: it owns the board, the picture set, the history
-// and the list of picture-set folders, starts and stops games, shows the game state in its
-// status bar and records finished games. Its creation also creates the four dialogs.
-class TMainForm : public QMainWindow {
+// The main window: the card panel, the menu, the status bar, the keys for a player who
+// listens, its place on the screen, and the four dialogs, which its creation creates. The
+// games themselves are its game session's; the window shows what the session reports and
+// hands it the player's commands.
+class TMainForm : public QMainWindow, private GameSessionView {
     Q_OBJECT
 public:
-    static constexpr int GameTimerInterval = 1000;
-    // A picture set that loads longer than this shows its progress.
-    static constexpr qint64 SilentLoadTime = 500;
-
     explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    THraciPlocha& Board() const { return *board_; }
-    TVysledkyHry& History() const { return *history_; }
+    THraciPlocha& Board() const;
+    TVysledkyHry& History() const;
     const TIntList& SetFolders() const { return setFolders_; }
     QString StatusText(int panel) const;
     QAction* Action(const char* name) const;
@@ -57,39 +51,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void StartGame();
-    void StopSession();
-    void UpdateStatus();
-    void EnableGameMenus(bool enabled);
+    // What the game session shows.
+    void ShowStatus(StatusField field, const QString& text) override;
+    void EnableGameMenus(bool enabled) override;
+    bool PlayAgain(const QString& duration, const QStringList& rankingLines) override;
+    QWidget* MessageParent() override { return this; }
+    void ShowPictureProgress(int loaded, int total) override;
+    void HidePictureProgress() override;
 
     void FormCreate();
     void FormDestroy();
-    // Saves the history and tells the user when even keeping the games aside failed.
-    void SaveHistory(std::chrono::milliseconds lockWait);
-    // Tells the user where the history went when it could not be read and was moved aside.
-    void ReportMovedHistory();
     void CreateMenu();
     void CreateStatusBar();
     void CreateSpeechKeys();
     void OpenMenuBar();
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut, void (TMainForm::*handler)());
-    QString ElapsedTime() const;
-    // The texts of the status bar's panels.
-    static QString GameTimeText(const QString& time);
-    static QString CardsLeftText(const QString& count);
-    static QString ScoresText(const QString& scores);
-    static QString ActivePlayerText(const QString& number, const QString& name,
-                                    const QString& role);
-    void LoadPictureSet(const QString& folder);
     // The last setup confirmed, as the previous run kept it.
     void ApplyKeptSetup();
-    void KeepGame();
-
-    void trGameTimerTimer();
-    void BoardGameOver();
-    void BoardPairFound(TKarta& first, TKarta& second);
-    void BoardPlayerChange(THrac& player);
 
     void mmNovaHraClick();
     void mmPrerusitHruClick();
@@ -105,18 +84,11 @@ private:
 
     Platform& platform_;
     SetupStore setupStore_;
-    SoundCues cues_;
     TPanel* panel_;
-    // A child of the panel, freed before the board it speaks of.
-    BoardAccess* access_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
-    std::unique_ptr<Timer> gameTimer_;
-    std::unique_ptr<THraciPlocha> board_;
-    std::unique_ptr<TVysledkyHry> history_;
-    std::unique_ptr<TPictureSet> pictures_;
-    double gameStartTime_ = 0;
-    bool historySaveFailed_ = false;
+    QProgressBar* pictureProgress_ = nullptr;
     TIntList setFolders_;
+    std::unique_ptr<GameSession> session_;
     TNastaveni* nastaveni_ = nullptr;
     TKonecHry* konecHry_ = nullptr;
     TAbout* about_ = nullptr;

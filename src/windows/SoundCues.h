@@ -6,7 +6,7 @@
 class THraciPlocha;
 
 // Which sound goes with what happens on the board, played while the sounds are switched on.
-// The main window calls it from the board's events, so every sound starts with what is seen:
+// The game session calls it from the board's events, so every sound starts with what is seen:
 // a card's sound with its flip, a pair's when the pair is evaluated.
 class SoundCues {
 public:

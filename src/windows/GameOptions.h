@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "picturesets/PictureSet.h"
+
+// What a game is dealt with, as the options dialog chose it. "Hrát znovu" deals the same again.
+struct GameOptions {
+    PictureSetEntry pictureSet;
+    int playerCount = 1;
+    int boardSize = 0;
+};

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "GameOptions.h"
+#include "SoundCues.h"
+
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+class BoardAccess;
+class GameSessionView;
+class SetupStore;
+class THrac;
+class THraciPlocha;
+class TKarta;
+class TPanel;
+class TPictureSet;
+class TVysledkyHry;
+class Timer;
+struct KeptGame;
+struct Platform;
+
+// The games played in the main window. It owns the board on the window's card panel, the
+// picture set and the history; it starts and stops games, runs the game clock and turns what
+// happens on the board into the status texts, the sounds and the news for screen readers, and
+// the end of a game into a ranking and a record in the history. What is to be seen goes to its
+// view.
+class GameSession {
+public:
+    static constexpr int GameTimerInterval = 1000;
+    // A picture set that loads longer than this shows its progress.
+    static constexpr qint64 SilentLoadTime = 500;
+
+    // Loads the history, and tells the player of one that had to be moved aside.
+    GameSession(Platform& platform, const SetupStore& setupStore, TPanel& panel,
+                GameSessionView& view);
+    // Saves the history.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    THraciPlocha& Board() const { return *board_; }
+    TVysledkyHry& History() const { return *history_; }
+    bool GameRunning() const;
+
+    void StartGame(const GameOptions& options);
+    void StopSession();
+    // Stops the game in progress for a new one: the status bar keeps its last texts.
+    void AbandonGame();
+    // The players' names, roles and levels were edited during the game: they are kept, and a
+    // player on turn who has just become a computer starts to play.
+    void PlayersEdited();
+    // The random hint, or the news that it is not allowed now.
+    void RandomHint();
+    // The players and the board size of the game confirmed last in an earlier run.
+    void ApplyKeptGame(const KeptGame& game);
+
+    void SetSoundsEnabled(bool enabled) { cues_.SetEnabled(enabled); }
+    // Whether a computer waits with its next card until the news of the game has been said.
+    bool ComputerWaitsForSpeech() const { return computerWaitsForSpeech_; }
+    void SetComputerWaitsForSpeech(bool waits) { computerWaitsForSpeech_ = waits; }
+
+    // For a player who cannot see the board: the state of the game, and the last turn again.
+    void SpeakStatus();
+    void RepeatLastTurn();
+
+    // The texts of the status bar's panels.
+    static QString GameTimeText(const QString& time);
+    static QString CardsLeftText(const QString& count);
+    static QString ScoresText(const QString& scores);
+    static QString ActivePlayerText(const QString& number, const QString& name,
+                                    const QString& role);
+    static QString RoleText(bool computer);
+
+private:
+    // The board on the panel, what screen readers get of it, and its events bound.
+    void CreateBoard();
+    void UpdateStatus();
+    QString ElapsedTime() const;
+    void LoadPictureSet(const QString& folder);
+    // Saves the history and tells the user when even keeping the games aside failed.
+    void SaveHistory(std::chrono::milliseconds lockWait);
+    // Tells the user where the history went when it could not be read and was moved aside.
+    void ReportMovedHistory();
+    void KeepGame();
+
+    void trGameTimerTimer();
+    void BoardGameOver();
+    void BoardPairFound(TKarta& first, TKarta& second);
+    void BoardPlayerChange(THrac& player);
+
+    Platform& platform_;
+    const SetupStore& setupStore_;
+    TPanel& panel_;
+    GameSessionView& view_;
+    SoundCues cues_;
+    std::unique_ptr<Timer> gameTimer_;
+    std::unique_ptr<THraciPlocha> board_;
+    // A child of the panel, freed before the board it speaks of.
+    BoardAccess* access_ = nullptr;
+    std::unique_ptr<TPictureSet> pictures_;
+    std::unique_ptr<TVysledkyHry> history_;
+    GameOptions options_;
+    double gameStartTime_ = 0;
+    bool historySaveFailed_ = false;
+    bool computerWaitsForSpeech_ = false;
+};
