@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "NastaveniU.h"
 
-#include "ComboAccessible.h"
 #include "board/HraciPlocha.h"
+#include "controls/ComboAccessible.h"
 #include "core/BoardSize.h"
 #include "core/Cp1250.h"
 #include "players/Hraci.h"
