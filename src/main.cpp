@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Accessibility.h"
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "ErrorReporter.h"
@@ -42,6 +43,8 @@ int main(int argc, char* argv[])
     // Qt's texts and the game's in the user's language, before anything speaks.
     const Translations translations;
     app.SetErrors(&errors);
+    // Before any window is made: a widget keeps the accessible interface it first gets.
+    InstallAccessibility();
     QApplication::setApplicationName(KartixName);
     QApplication::setApplicationVersion(KartixVersion);
     QApplication::setDesktopFileName(KartixAppId);

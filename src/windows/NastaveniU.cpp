@@ -2,7 +2,6 @@
 #include "NastaveniU.h"
 
 #include "board/HraciPlocha.h"
-#include "controls/ComboAccessible.h"
 #include "core/BoardSize.h"
 #include "core/Cp1250.h"
 #include "players/Hraci.h"
@@ -93,7 +92,6 @@ TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& 
                        QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), announcer_(announcer)
 {
-    InstallComboAccessibility();
     setObjectName(QStringLiteral("Nastaveni"));
     setWindowTitle(tr("Nastavení hry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
