@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "Accessibility.h"
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "ErrorReporter.h"
@@ -7,7 +8,6 @@
 #include "MainFormU.h"
 #include "Platform.h"
 #include "PluginSoundService.h"
-#include "QtAnnouncer.h"
 #include "QtDesktop.h"
 #include "QtDialogs.h"
 #include "QtHelpViewer.h"
@@ -15,6 +15,7 @@
 #include "QuitSignals.h"
 #include "SystemAppPaths.h"
 #include "Translations.h"
+#include "announcer/QtAnnouncer.h"
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
     // Qt's texts and the game's in the user's language, before anything speaks.
     const Translations translations;
     app.SetErrors(&errors);
+    // Before any window is made: a widget keeps the accessible interface it first gets.
+    InstallAccessibility();
     QApplication::setApplicationName(KartixName);
     QApplication::setApplicationVersion(KartixVersion);
     QApplication::setDesktopFileName(KartixAppId);

@@ -50,7 +50,7 @@ protected:
             Key(Qt::Key_Down);
         for (int column = 0; column < index % dimension; ++column)
             Key(Qt::Key_Right);
-        ASSERT_EQ(Access().FocusIndex(), index);
+        ASSERT_EQ(Access().Focus().FocusIndex(), index);
     }
     BoardState State()
     {
@@ -101,7 +101,7 @@ TEST_F(BoardAccess_, GameIsPlayedToItsEndWithTheKeysOnly)
 TEST_F(BoardAccess_, KeysMoveTheMarkAndStopAtTheEdges)
 {
     DealUsers(1, 0);
-    EXPECT_EQ(Access().FocusIndex(), 0);
+    EXPECT_EQ(Access().Focus().FocusIndex(), 0);
     struct Case {
         int from;
         Qt::Key key;
@@ -118,15 +118,15 @@ TEST_F(BoardAccess_, KeysMoveTheMarkAndStopAtTheEdges)
         {5, Qt::Key_Right, Qt::ShiftModifier, 5},
     };
     for (const Case& c : cases) {
-        Access().SetFocusIndex(c.from);
+        Access().Focus().SetFocusIndex(c.from);
         Key(c.key, c.modifiers);
-        EXPECT_EQ(Access().FocusIndex(), c.to) << "from " << c.from << " key " << c.key;
+        EXPECT_EQ(Access().Focus().FocusIndex(), c.to) << "from " << c.from << " key " << c.key;
     }
     EXPECT_EQ(State().revealIndex, -1) << "moving the mark reveals nothing";
 
     Key(Qt::Key_End, Qt::ControlModifier);
     DealUsers(1, 0);
-    EXPECT_EQ(Access().FocusIndex(), 0) << "a new deal starts at the top left";
+    EXPECT_EQ(Access().Focus().FocusIndex(), 0) << "a new deal starts at the top left";
 }
 
 TEST_F(BoardAccess_, KeyOnARefusedCardChangesNothing)
@@ -169,7 +169,7 @@ TEST_F(BoardAccess_, FocusMarkIsDrawnOverTheCardOnlyAfterKeyboardUse)
     for (int i = 0; i < 16; ++i)
         EXPECT_FALSE(Card(i).Image()->FocusMark()) << "a mouse player never sees the mark";
 
-    Access().SetFocusIndex(4);
+    Access().Focus().SetFocusIndex(4);
     Key(Qt::Key_Right);
     ASSERT_TRUE(Card(5).Image()->FocusMark());
     for (int i = 0; i < 16; ++i) {
@@ -191,16 +191,16 @@ TEST_F(BoardAccess_, CardNamesSayWhatTheCardsShowAndWhoFoundThePair)
     const int first = 0;
     const int partner = Partner(first);
     const int other = NonPartner(first);
-    EXPECT_EQ(Access().CardName(first), QStringLiteral("řádek 1, sloupec 1, rubem nahoru"));
+    EXPECT_EQ(Access().News().CardName(first), QStringLiteral("řádek 1, sloupec 1, rubem nahoru"));
     Key(Qt::Key_Space);
     Finish();
-    EXPECT_EQ(Access().CardName(first).section(u',', 2),
+    EXPECT_EQ(Access().News().CardName(first).section(u',', 2),
               QStringLiteral(" lícem nahoru: obrázek %1").arg(Card(first).PairId()));
     KeysTo(partner);
     Key(Qt::Key_Space);
     Finish();
     for (const int card : {first, partner})
-        EXPECT_TRUE(Access().CardName(card).endsWith(
+        EXPECT_TRUE(Access().News().CardName(card).endsWith(
             QStringLiteral(", nalezeno: obrázek %1 (Jana)").arg(Card(first).PairId())));
     KeysTo(other);
     Key(Qt::Key_Space);
@@ -208,11 +208,11 @@ TEST_F(BoardAccess_, CardNamesSayWhatTheCardsShowAndWhoFoundThePair)
     KeysTo(miss);
     Key(Qt::Key_Space);
     Finish();
-    EXPECT_TRUE(Access().CardName(miss).endsWith(QStringLiteral(", neshoda")));
+    EXPECT_TRUE(Access().News().CardName(miss).endsWith(QStringLiteral(", neshoda")));
 }
 
 // What a blind player hears of the game, in order.
-class BoardNews : public BoardAccess_ {
+class BoardNews_ : public BoardAccess_ {
 protected:
     void SetUp() override
     {
@@ -254,7 +254,7 @@ protected:
     std::vector<int> turned;
 };
 
-TEST_F(BoardNews, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
+TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
 {
     DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::User, 0}});
     board->Players().Items(0)->SetName(QStringLiteral("Jana"));
@@ -286,11 +286,11 @@ TEST_F(BoardNews, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
     Key(Qt::Key_Home, Qt::ControlModifier);
     Said();
     Key(Qt::Key_Up);
-    EXPECT_EQ(Said(), QStringList{QStringLiteral("Okraj. ") + Access().CardName(0)})
+    EXPECT_EQ(Said(), QStringList{QStringLiteral("Okraj. ") + Access().News().CardName(0)})
         << "an arrow against the edge says where the mark stays";
 }
 
-TEST_F(BoardNews, ComputerCardsHintRefusalsAndScoresAreTold)
+TEST_F(BoardNews_, ComputerCardsHintRefusalsAndScoresAreTold)
 {
     DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::Computer, 4}});
     Said();
@@ -339,7 +339,7 @@ TEST_F(BoardNews, ComputerCardsHintRefusalsAndScoresAreTold)
                               .arg(left)});
 }
 
-TEST_F(BoardNews, NoFaceDownPictureIsEverToldAndNothingWhileNobodyListens)
+TEST_F(BoardNews_, NoFaceDownPictureIsEverToldAndNothingWhileNobodyListens)
 {
     Deal(0, {{PlayerRole::Computer, 1}, {PlayerRole::Computer, 4}});
     env.timers.advance(20000);

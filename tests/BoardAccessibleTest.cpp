@@ -35,7 +35,7 @@ TEST_F(BoardAccessible_, BoardIsATableOfCardsWhoseFocusIsTheMarkedCard)
     EXPECT_EQ(table->focusChild(), nullptr) << "the board has no focus yet";
     QApplication::setActiveWindow(&panel);
     panel.setFocus();
-    access->SetFocusIndex(15);
+    access->Focus().SetFocusIndex(15);
     EXPECT_EQ(table->focusChild(), cell);
     EXPECT_TRUE(cell->state().focused);
     EXPECT_FALSE(table->child(14)->state().focused);

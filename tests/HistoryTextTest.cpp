@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "HistoryText.h"
+#include "controls/HistoryText.h"
 
 #include <QAccessible>
 

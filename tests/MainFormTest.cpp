@@ -632,7 +632,7 @@ TEST_F(MainForm, BoardHasTheFocusInAGameAndAfterADialogAndTheShortcutsStillWork)
     ASSERT_TRUE(Child<TPanel>(*form, "Panel1")->hasFocus())
         << "a new game gives the board the focus";
     QTest::keyClick(Child<TPanel>(*form, "Panel1"), Qt::Key_Right);
-    EXPECT_EQ(BoardAccess::Of(Child<TPanel>(*form, "Panel1"))->FocusIndex(), 1);
+    EXPECT_EQ(BoardAccess::Of(Child<TPanel>(*form, "Panel1"))->Focus().FocusIndex(), 1);
 
     Trigger("mmVysledkyHry");
     QApplication::setActiveWindow(form.get());

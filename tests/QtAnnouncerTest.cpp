@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "QtAnnouncer.h"
+#include "announcer/QtAnnouncer.h"
 #include "support/AccessibleEventLog.h"
 #include "support/ManualTimerService.h"
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "NastaveniU.h"
 
-#include "ComboAccessible.h"
 #include "board/HraciPlocha.h"
 #include "core/BoardSize.h"
 #include "core/Cp1250.h"
@@ -93,7 +92,6 @@ TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& 
                        QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), announcer_(announcer)
 {
-    InstallComboAccessibility();
     setObjectName(QStringLiteral("Nastaveni"));
     setWindowTitle(tr("Nastavení hry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "VysledkyU.h"
 
-#include "HistoryText.h"
+#include "controls/HistoryText.h"
 #include "core/BoardSize.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"

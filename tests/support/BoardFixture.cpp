@@ -28,7 +28,6 @@ void BoardFixture::SetUp()
 {
     panel.resize(602, 610);
     board = THraciPlocha::CreateOn(panel, env.timers, env.random);
-    // Before the panel is shown, which fixes its accessible interface.
     access = new BoardAccess(*board, panel, env.announcer);
     panel.show();
     pictures.LoadFromFolder(WriteTestPictureSet(folder.path()));

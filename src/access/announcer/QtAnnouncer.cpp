@@ -4,7 +4,6 @@
 #include "services/Timer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -17,28 +16,6 @@ namespace {
 
 // The word the screen reader says before every notification ("oznámení") is heard as well.
 constexpr int RoleNameLength = 9;
-
-class AnnouncementAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncementAccessible(AnnouncementWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Notification)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name)
-            return {};
-        return static_cast<const AnnouncementWidget*>(widget())->Message();
-    }
-};
-
-QAccessibleInterface* AnnouncementFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1StringView("AnnouncementWidget"))
-        return new AnnouncementAccessible(static_cast<AnnouncementWidget*>(object));
-    return nullptr;
-}
 
 // The window the player is in, else any that is shown.
 QWidget* HostWindow()
@@ -91,11 +68,6 @@ QString FocusPath()
 
 QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&AnnouncementFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
     speaking_->setEnabled(false);
     speaking_->setHandler([this] { ShowPending(); });
     // After the screen reader has told of the window, which cut short what it was saying.

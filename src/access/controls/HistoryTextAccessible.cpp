@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "HistoryText.h"
+#include "HistoryTextAccessible.h"
 
-#include <QRegularExpression>
+#include "controls/HistoryText.h"
+
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-QAccessibleInterface* HistoryTextFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1StringView("HistoryText"))
-        return new HistoryTextAccessible(static_cast<HistoryText*>(object));
-    return nullptr;
-}
 
 // The bounds of the line that holds the offset, its line feed included.
 std::pair<int, int> LineAround(const QString& text, int offset)
@@ -25,28 +20,6 @@ std::pair<int, int> LineAround(const QString& text, int offset)
 }
 
 } // namespace
-
-HistoryText::HistoryText(QWidget* parent) : QPlainTextEdit(parent)
-{
-    // Before anything asks for the text's accessible interface.
-    static const bool installed = [] {
-        QAccessible::installFactory(&HistoryTextFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-QString HistoryText::SpokenLine(const QString& line)
-{
-    static const QRegularExpression rule(QStringLiteral("^=+$"));
-    static const QRegularExpression player(QStringLiteral("^(.*) \\.\\.\\. \\((.*)\\)$"));
-    if (rule.match(line).hasMatch())
-        return {};
-    const QRegularExpressionMatch match = player.match(line);
-    if (match.hasMatch())
-        return tr("%1, skóre %2").arg(match.captured(1), match.captured(2));
-    return line;
-}
 
 HistoryTextAccessible::HistoryTextAccessible(HistoryText* text)
     : QAccessibleWidget(text, QAccessible::EditableText)

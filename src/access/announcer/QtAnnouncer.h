@@ -1,31 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "announcer/AnnouncementWidget.h"
 #include "services/Announcer.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
 class Timer;
 class TimerService;
-
-// An invisible notification in the active window. Screen readers say a notification as soon
-// as it is shown, whatever has the focus; its name is the message.
-class AnnouncementWidget : public QWidget {
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    QString Message() const { return message_; }
-    // Set while the widget is hidden: a name that changes in sight is announced as a change.
-    void SetMessage(const QString& message) { message_ = message; }
-
-private:
-    QString message_;
-};
 
 // Announces through an AnnouncementWidget. A message that comes while the one before is
 // still being spoken waits; all that waited are then shown together, so that none is lost or

@@ -8,13 +8,6 @@
 
 namespace {
 
-QAccessibleInterface* ComboFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1StringView("QComboBox"))
-        return new ComboAccessible(static_cast<QComboBox*>(object));
-    return nullptr;
-}
-
 // The caption whose buddy the box is, without its mnemonic mark.
 QString Caption(const QWidget* box)
 {
@@ -33,15 +26,6 @@ QString Caption(const QWidget* box)
 }
 
 } // namespace
-
-void InstallComboAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&ComboFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
 
 ComboAccessible::ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "StringTextInterface.h"
+#include "controls/StringTextInterface.h"
 
 #include <QAccessibleWidget>
 
@@ -29,6 +29,3 @@ private:
     QComboBox* Box() const;
     QString Content() const override;
 };
-
-// Makes every drop-down list of the application speak its value; once per application.
-void InstallComboAccessibility();

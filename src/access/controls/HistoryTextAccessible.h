@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "StringTextInterface.h"
+#include "controls/StringTextInterface.h"
 
 #include <QAccessibleWidget>
-#include <QPlainTextEdit>
 
-// The text of the game history as it is shown. A screen reader reads it line by line in a
-// spoken form: a player's line without its dots ("1. Eva, skóre 5") and the rule between two
-// games as an empty line, at the offsets of the text shown, so that the caret keeps its place.
-class HistoryText : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    explicit HistoryText(QWidget* parent = nullptr);
+class HistoryText;
 
-    // One line as it is read out.
-    static QString SpokenLine(const QString& line);
-};
-
+// The game history's text as screen readers see it: an editable text, read line by line in
+// its spoken form at the offsets of the text shown.
 class HistoryTextAccessible : public QAccessibleWidget, public StringTextInterface {
 public:
     explicit HistoryTextAccessible(HistoryText* text);

@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "BoardAccess.h"
+#include "BoardNews.h"
 
-#include "board/BoardAccessible.h"
 #include "board/HraciPlocha.h"
-#include "board/TPanel.h"
-#include "cards/CardImage.h"
 #include "services/Announcer.h"
 
-#include <QAccessible>
-#include <QKeyEvent>
-#include <QTimer>
-
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,62 +13,32 @@ namespace {
 QString Points(int score)
 {
     if (score == 1)
-        return BoardAccess::tr("%1 bod").arg(score);
+        return BoardNews::tr("%1 bod").arg(score);
     if (score >= 2 && score <= 4)
-        return BoardAccess::tr("%1 body").arg(score);
-    return BoardAccess::tr("%1 bodů").arg(score);
+        return BoardNews::tr("%1 body").arg(score);
+    return BoardNews::tr("%1 bodů").arg(score);
 }
 
 } // namespace
 
-BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel, Announcer& announcer)
-    : QObject(&panel), board_(board), panel_(panel), announcer_(announcer)
+BoardNews::BoardNews(THraciPlocha& board, Announcer& announcer)
+    : board_(board), announcer_(announcer)
 {
-    InstallBoardAccessibility();
-    panel_.setFocusPolicy(Qt::StrongFocus);
-    panel_.installEventFilter(this);
 }
 
-BoardAccess::~BoardAccess() = default;
-
-BoardAccess* BoardAccess::Of(const QObject* panel)
-{
-    return panel ? panel->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-QString BoardAccess::Description()
+QString BoardNews::Description()
 {
     return tr("Šipkami vyberte kartu, mezerníkem nebo Enterem ji otočte. Klávesa S řekne stav "
               "hry, klávesa T zopakuje poslední tah.");
 }
 
-int BoardAccess::Dimension() const
+// Of the cards dealt, as the focus mark counts them.
+int BoardNews::Dimension() const
 {
-    return static_cast<int>(std::lround(std::sqrt(Count())));
+    return static_cast<int>(std::lround(std::sqrt(board_.Cards().Count())));
 }
 
-int BoardAccess::Count() const
-{
-    return board_.Cards().Count();
-}
-
-CardImage* BoardAccess::ImageAt(int index) const
-{
-    if (index < 0 || index >= Count())
-        return nullptr;
-    return board_.Cards().Items(index)->Image();
-}
-
-int BoardAccess::IndexOf(const QObject* image) const
-{
-    for (int i = 0; i < Count(); ++i) {
-        if (ImageAt(i) == image)
-            return i;
-    }
-    return -1;
-}
-
-QString BoardAccess::CardName(int index) const
+QString BoardNews::CardName(int index) const
 {
     const int dimension = Dimension();
     const TKarta& card = *board_.Cards().Items(index);
@@ -101,7 +63,7 @@ QString BoardAccess::CardName(int index) const
 }
 
 // Both cards of the pair face up, and not as a hint.
-bool BoardAccess::IsFound(int index) const
+bool BoardNews::IsFound(int index) const
 {
     const TKarty& cards = board_.Cards();
     const TKarta& card = *cards.Items(index);
@@ -117,7 +79,7 @@ bool BoardAccess::IsFound(int index) const
 }
 
 // One of the two cards of a miss while it is shown.
-bool BoardAccess::IsMissed(int index) const
+bool BoardNews::IsMissed(int index) const
 {
     if (board_.RevealIndex() != 1 || board_.HintActive())
         return false;
@@ -128,14 +90,14 @@ bool BoardAccess::IsMissed(int index) const
            cards.Items(first)->PairId() != cards.Items(second)->PairId();
 }
 
-void BoardAccess::Say(const QString& message)
+void BoardNews::Say(const QString& message)
 {
     if (announcer_.Listening())
         announcer_.Announce(message);
 }
 
 // "liška, řádek 1, sloupec 2": the picture first, it is the news.
-QString BoardAccess::CardNews(const TKarta& card) const
+QString BoardNews::CardNews(const TKarta& card) const
 {
     const int index = board_.Cards().IndexOf(&card);
     const int dimension = Dimension();
@@ -145,36 +107,36 @@ QString BoardAccess::CardNews(const TKarta& card) const
         .arg(index % dimension + 1);
 }
 
-QString BoardAccess::PlayerNews(const THrac& player) const
+QString BoardNews::PlayerNews(const THrac& player) const
 {
     return player.Role() == PlayerRole::Computer ? tr("%1, počítač").arg(player.Name())
                                                  : player.Name();
 }
 
-void BoardAccess::GameStarted()
+bool BoardNews::GameStarted()
 {
-    focus_ = 0;
     finders_.clear();
     turnPlayer_.clear();
     turnCards_.clear();
     turnOutcome_.clear();
-    UpdateMark();
     if (!announcer_.Listening())
-        return;
+        return false;
     QStringList players;
     for (int i = 0; i < board_.PlayerCount(); ++i)
         players << PlayerNews(*board_.Players().Items(i));
     startNews_ = tr("Nová hra, %1 x %1, hráči: %2. Začíná %3.")
                      .arg(Dimension())
                      .arg(players.join(QStringLiteral("; ")), board_.CurrentPlayer().Name());
-    // Until the window is back from the options dialog, its return would cut the news off.
-    if (panel_.hasFocus()) {
-        SendFocus();
-        Say(std::exchange(startNews_, QString()));
-    }
+    return true;
 }
 
-void BoardAccess::CardRevealed(TKarta& card)
+void BoardNews::TellStart()
+{
+    if (!startNews_.isEmpty())
+        Say(std::exchange(startNews_, QString()));
+}
+
+void BoardNews::CardRevealed(const TKarta& card)
 {
     if (!announcer_.Listening())
         return;
@@ -195,9 +157,8 @@ void BoardAccess::CardRevealed(TKarta& card)
     Say(turnCards_.back() + u'.');
 }
 
-void BoardAccess::PairFound(TKarta& first, TKarta& second)
+void BoardNews::PairFound(const TKarta& first)
 {
-    Q_UNUSED(second);
     const THrac& player = board_.CurrentPlayer();
     finders_.insert(first.PairId(), player.Name());
     if (!announcer_.Listening())
@@ -206,7 +167,7 @@ void BoardAccess::PairFound(TKarta& first, TKarta& second)
     Say(turnOutcome_ + u' ' + tr("%1 má %2.").arg(player.Name(), Points(player.Score())));
 }
 
-void BoardAccess::PairMissed()
+void BoardNews::PairMissed()
 {
     if (board_.HintActive() || !announcer_.Listening())
         return;
@@ -214,7 +175,7 @@ void BoardAccess::PairMissed()
     Say(turnOutcome_);
 }
 
-void BoardAccess::PlayerChanged(THrac& player)
+void BoardNews::PlayerChanged(const THrac& player)
 {
     // The first turn of a deal is told with the start of the game; alone, a player goes on.
     if (!board_.GameRunning() || board_.PlayerCount() < 2 || !announcer_.Listening())
@@ -222,7 +183,7 @@ void BoardAccess::PlayerChanged(THrac& player)
     Say(tr("Na tahu: %1.").arg(PlayerNews(player)));
 }
 
-void BoardAccess::GameOver(const QString& duration)
+void BoardNews::GameOver(const QString& duration)
 {
     if (!announcer_.Listening())
         return;
@@ -234,12 +195,12 @@ void BoardAccess::GameOver(const QString& duration)
     Say(tr("Konec hry. %1. Čas trvání hry: %2.").arg(ranks.join(QStringLiteral("; ")), duration));
 }
 
-void BoardAccess::HintRefused()
+void BoardNews::HintRefused()
 {
     Say(tr("Nápovědu teď nelze použít."));
 }
 
-void BoardAccess::SpeakStatus(const QString& time)
+void BoardNews::SpeakStatus(const QString& time)
 {
     if (!announcer_.Listening())
         return;
@@ -258,7 +219,7 @@ void BoardAccess::SpeakStatus(const QString& time)
             .arg(time));
 }
 
-void BoardAccess::RepeatLastTurn()
+void BoardNews::RepeatLastTurn()
 {
     if (turnCards_.isEmpty()) {
         Say(tr("Zatím nikdo netáhl."));
@@ -270,8 +231,8 @@ void BoardAccess::RepeatLastTurn()
     Say(turn);
 }
 
-// Why the marked card cannot be turned now, or nothing when it can.
-QString BoardAccess::Refusal() const
+// Why the card cannot be turned now, or nothing when it can.
+QString BoardNews::Refusal(int index) const
 {
     if (!board_.GameRunning())
         return tr("Hra neběží.");
@@ -279,136 +240,24 @@ QString BoardAccess::Refusal() const
         return tr("Na tahu je počítač.");
     if (!board_.InputEnabled())
         return tr("Počkejte, karty se otáčejí.");
-    const TKarta& card = *board_.Cards().Items(focus_);
+    const TKarta& card = *board_.Cards().Items(index);
     if (card.Side() != CardSide::FaceDown || card.IsFlipping())
         return tr("Karta je už otočená.");
     return {};
 }
 
-void BoardAccess::SetFocusIndex(int index)
+bool BoardNews::Refuse(int index)
 {
-    if (Count() == 0)
-        return;
-    index = std::clamp(index, 0, Count() - 1);
-    if (index == focus_)
-        return;
-    focus_ = index;
-    UpdateMark();
-    SendFocus();
-}
-
-bool BoardAccess::FocusShown() const
-{
-    return keyboardUsed_ && panel_.hasFocus();
-}
-
-void BoardAccess::Press()
-{
-    keyboardUsed_ = true;
-    UpdateMark();
-    CardImage* image = ImageAt(focus_);
-    if (image == nullptr)
-        return;
-    if (announcer_.Listening()) {
-        const QString refusal = Refusal();
-        if (!refusal.isEmpty()) {
-            Say(refusal);
-            return;
-        }
-    }
-    // The click may end the game and deal the next one: nothing is touched after it.
-    image->Click();
-}
-
-void BoardAccess::UpdateMark()
-{
-    const bool shown = FocusShown();
-    for (int i = 0; i < Count(); ++i)
-        ImageAt(i)->SetFocusMark(shown && i == focus_);
-}
-
-void BoardAccess::SendFocus()
-{
-    CardImage* image = ImageAt(focus_);
-    if (image == nullptr || !panel_.hasFocus())
-        return;
-    QAccessibleEvent event(image, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}
-
-// After the window has told of the panel's own focus, which would otherwise hide the card's;
-// then the start of a game that waited for it.
-void BoardAccess::SendFocusLater()
-{
-    if (!QAccessible::isActive())
-        return;
-    QTimer::singleShot(0, this, [this] {
-        SendFocus();
-        if (!startNews_.isEmpty() && panel_.hasFocus())
-            Say(std::exchange(startNews_, QString()));
-    });
-}
-
-bool BoardAccess::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != &panel_)
+    if (!announcer_.Listening())
         return false;
-    switch (event->type()) {
-    case QEvent::KeyPress: return KeyPress(static_cast<const QKeyEvent&>(*event));
-    case QEvent::FocusIn: {
-        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-            keyboardUsed_ = true;
-        UpdateMark();
-        // The marked card stands for the panel that has the focus.
-        SendFocus();
-        SendFocusLater();
+    const QString refusal = Refusal(index);
+    if (refusal.isEmpty())
         return false;
-    }
-    case QEvent::FocusOut: UpdateMark(); return false;
-    default: return false;
-    }
-}
-
-bool BoardAccess::KeyPress(const QKeyEvent& event)
-{
-    const int count = Count();
-    if (count == 0)
-        return false;
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const bool control = modifiers == Qt::ControlModifier;
-    if (modifiers != Qt::NoModifier && !control)
-        return false;
-    const int dimension = Dimension();
-    const int row = focus_ / dimension;
-    const int column = focus_ % dimension;
-    int target = -1;
-    switch (event.key()) {
-    case Qt::Key_Left: target = column > 0 ? focus_ - 1 : -1; break;
-    case Qt::Key_Right: target = column < dimension - 1 ? focus_ + 1 : -1; break;
-    case Qt::Key_Up: target = row > 0 ? focus_ - dimension : -1; break;
-    case Qt::Key_Down: target = row < dimension - 1 ? focus_ + dimension : -1; break;
-    case Qt::Key_Home: target = control ? 0 : row * dimension; break;
-    case Qt::Key_End: target = control ? count - 1 : row * dimension + dimension - 1; break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (control)
-            return false;
-        if (!event.isAutoRepeat())
-            Press();
-        return true;
-    default: return false;
-    }
-    if (control && event.key() != Qt::Key_Home && event.key() != Qt::Key_End)
-        return false;
-    keyboardUsed_ = true;
-    UpdateMark();
-    if (target < 0) {
-        // An arrow against the edge: the mark stays, and the player hears where it is.
-        Say(tr("Okraj. %1").arg(CardName(focus_)));
-        return true;
-    }
-    SetFocusIndex(target);
+    Say(refusal);
     return true;
+}
+
+void BoardNews::Edge(int index)
+{
+    Say(tr("Okraj. %1").arg(CardName(index)));
 }

@@ -46,7 +46,3 @@ public:
 private:
     BoardAccess* Access() const;
 };
-
-// Makes the board's panel and its cards known to QAccessible; once per application, before the
-// panel is first shown, which fixes its accessible interface.
-void InstallBoardAccessibility();

@@ -2,33 +2,10 @@
 #include "BoardAccessible.h"
 
 #include "board/BoardAccess.h"
-#include "board/CardAccessible.h"
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-QAccessibleInterface* BoardFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1StringView("CardImage"))
-        return new CardAccessible(static_cast<CardImage*>(object));
-    if (className == QLatin1StringView("TPanel"))
-        return new BoardAccessible(static_cast<TPanel*>(object));
-    return nullptr;
-}
-
-} // namespace
-
-void InstallBoardAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&BoardFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
 
 BoardAccessible::BoardAccessible(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Table) {}
 
@@ -41,7 +18,7 @@ QString BoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: return BoardAccess::tr("Hrací plocha");
-    case QAccessible::Description: return BoardAccess::Description();
+    case QAccessible::Description: return BoardNews::Description();
     default: return {};
     }
 }
@@ -56,20 +33,20 @@ QAccessible::State BoardAccessible::state() const
 int BoardAccessible::childCount() const
 {
     const BoardAccess* access = Access();
-    return access ? access->Count() : 0;
+    return access ? access->Focus().Count() : 0;
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const
 {
     const BoardAccess* access = Access();
-    CardImage* image = access ? access->ImageAt(index) : nullptr;
+    CardImage* image = access ? access->Focus().ImageAt(index) : nullptr;
     return image ? QAccessible::queryAccessibleInterface(image) : nullptr;
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     const BoardAccess* access = Access();
-    return access && child ? access->IndexOf(child->object()) : -1;
+    return access && child ? access->Focus().IndexOf(child->object()) : -1;
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
@@ -85,9 +62,9 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
     const BoardAccess* access = Access();
-    if (!access || !access->Panel().hasFocus())
+    if (!access || !access->Focus().Panel().hasFocus())
         return nullptr;
-    return child(access->FocusIndex());
+    return child(access->Focus().FocusIndex());
 }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -118,7 +95,7 @@ QString BoardAccessible::rowDescription(int row) const
 int BoardAccessible::columnCount() const
 {
     const BoardAccess* access = Access();
-    return access ? access->Dimension() : 0;
+    return access ? access->Focus().Dimension() : 0;
 }
 
 int BoardAccessible::rowCount() const

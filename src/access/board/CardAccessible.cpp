@@ -20,7 +20,7 @@ BoardAccess* CardAccessible::Access() const
 int CardAccessible::Index() const
 {
     const BoardAccess* access = Access();
-    return access ? access->IndexOf(Image()) : -1;
+    return access ? access->Focus().IndexOf(Image()) : -1;
 }
 
 QString CardAccessible::text(QAccessible::Text t) const
@@ -28,7 +28,7 @@ QString CardAccessible::text(QAccessible::Text t) const
     const int index = Index();
     if (t != QAccessible::Name || index < 0)
         return {};
-    return Access()->CardName(index);
+    return Access()->News().CardName(index);
 }
 
 QAccessible::State CardAccessible::state() const
@@ -36,7 +36,8 @@ QAccessible::State CardAccessible::state() const
     QAccessible::State state = QAccessibleWidget::state();
     state.focusable = true;
     const BoardAccess* access = Access();
-    state.focused = access && access->Panel().hasFocus() && access->FocusIndex() == Index();
+    state.focused =
+        access && access->Focus().Panel().hasFocus() && access->Focus().FocusIndex() == Index();
     return state;
 }
 
@@ -79,13 +80,13 @@ QStringList CardAccessible::keyBindingsForAction(const QString& actionName) cons
 int CardAccessible::columnIndex() const
 {
     const int index = Index();
-    return index < 0 ? -1 : index % Access()->Dimension();
+    return index < 0 ? -1 : index % Access()->Focus().Dimension();
 }
 
 int CardAccessible::rowIndex() const
 {
     const int index = Index();
-    return index < 0 ? -1 : index / Access()->Dimension();
+    return index < 0 ? -1 : index / Access()->Focus().Dimension();
 }
 
 QAccessibleInterface* CardAccessible::table() const

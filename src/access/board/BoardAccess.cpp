@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+#include "BoardAccess.h"
+
+#include "board/TPanel.h"
+#include "cards/CardImage.h"
+
+#include <QAccessible>
+#include <QTimer>
+
+BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel, Announcer& announcer)
+    : QObject(&panel), focus_(board, panel), news_(board, announcer)
+{
+    focus_.SetRefusal([this](int index) { return news_.Refuse(index); });
+    focus_.OnFocusMove = [this] { SendFocus(); };
+    // The marked card stands for the panel that has the focus.
+    focus_.OnFocusIn = [this] {
+        SendFocus();
+        SendFocusLater();
+    };
+    focus_.OnEdge = [this](int index) { news_.Edge(index); };
+}
+
+BoardAccess::~BoardAccess() = default;
+
+BoardAccess* BoardAccess::Of(const QObject* panel)
+{
+    return panel ? panel->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void BoardAccess::GameStarted()
+{
+    focus_.Reset();
+    // Until the window is back from the options dialog, its return would cut the news off.
+    if (news_.GameStarted() && focus_.Panel().hasFocus()) {
+        SendFocus();
+        news_.TellStart();
+    }
+}
+
+void BoardAccess::CardRevealed(TKarta& card)
+{
+    news_.CardRevealed(card);
+}
+
+void BoardAccess::PairFound(TKarta& first, TKarta&)
+{
+    news_.PairFound(first);
+}
+
+void BoardAccess::PairMissed()
+{
+    news_.PairMissed();
+}
+
+void BoardAccess::PlayerChanged(THrac& player)
+{
+    news_.PlayerChanged(player);
+}
+
+void BoardAccess::GameOver(const QString& duration)
+{
+    news_.GameOver(duration);
+}
+
+void BoardAccess::HintRefused()
+{
+    news_.HintRefused();
+}
+
+void BoardAccess::SpeakStatus(const QString& time)
+{
+    news_.SpeakStatus(time);
+}
+
+void BoardAccess::RepeatLastTurn()
+{
+    news_.RepeatLastTurn();
+}
+
+void BoardAccess::SendFocus()
+{
+    CardImage* image = focus_.ImageAt(focus_.FocusIndex());
+    if (image == nullptr || !focus_.Panel().hasFocus())
+        return;
+    QAccessibleEvent event(image, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+// After the window has told of the panel's own focus, which would otherwise hide the card's;
+// then the start of a game that waited for it.
+void BoardAccess::SendFocusLater()
+{
+    if (!QAccessible::isActive())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        SendFocus();
+        if (focus_.Panel().hasFocus())
+            news_.TellStart();
+    });
+}
