@@ -15,12 +15,12 @@
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
-#include "picturesets/PictureSet.h"
 #include "services/Announcer.h"
 #include "services/AppPaths.h"
 #include "services/Desktop.h"
 #include "services/Dialogs.h"
 #include "services/Timer.h"
+#include "sets/PictureSet.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -417,6 +417,7 @@ void TMainForm::LoadPictureSet(const QString& folder)
     clock.start();
     QProgressBar* progress = nullptr;
     const auto hide = qScopeGuard([&progress] { delete progress; });
+    pictures_->SetNamesLanguage(CurrentLanguage());
     pictures_->LoadFromFolder(folder, [&](int loaded) {
         if (clock.elapsed() < SilentLoadTime)
             return;

@@ -11,7 +11,7 @@
 // picture of every set at 70 x 70 pixels side by side, read back from the written files, to
 // look the sets over.
 
-#include "CardBack.h"
+#include "sets/CardBack.h"
 
 #include <QDir>
 #include <QFile>
