@@ -64,6 +64,21 @@ TEST(PictureNames, SetLoadedFromItsFolderCarriesTheNamesOfItsFaces)
     EXPECT_EQ(set.Names().Name(9), QString::fromUtf8("obrázek 9"));
 }
 
+TEST(PictureNames, SetTakesTheNamesInTheLanguageItIsGivenAndItsOwnByDefault)
+{
+    QTemporaryDir folder;
+    WriteTestPictureSet(folder.path());
+    WriteIni(folder,
+             QString::fromUtf8("[Obrazky]\r\n8=kůň\r\n9=pes\r\n[Obrazky.en]\r\n8=horse\r\n"));
+    TPictureSet set;
+    set.LoadFromFolder(folder.path());
+    EXPECT_EQ(set.Names().Name(8), QString::fromUtf8("kůň"));
+    set.SetNamesLanguage(QStringLiteral("en"));
+    set.LoadFromFolder(folder.path());
+    EXPECT_EQ(set.Names().Name(8), QStringLiteral("horse"));
+    EXPECT_EQ(set.Names().Name(9), QStringLiteral("pes"));
+}
+
 TEST(PictureNames, OtherLanguagesReadTheirOwnSectionAndTheCzechNameWhereItHasNone)
 {
     QTemporaryDir folder;
