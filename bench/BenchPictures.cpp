@@ -2,7 +2,7 @@
 #include "BenchPictures.h"
 
 #include "core/KartixError.h"
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
 
 #include <QColor>
 #include <QDir>

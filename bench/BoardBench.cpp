@@ -2,7 +2,7 @@
 #include "BenchPictures.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
 #include "support/Fakes.h"
 #include "support/ManualTimerService.h"
 #include "support/Simulation.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
 #include "support/BoardFixture.h"
 #include "support/Simulation.h"
 

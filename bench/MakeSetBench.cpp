@@ -4,8 +4,8 @@
 #include "BenchPictures.h"
 #include "MakeSetCommand.h"
 #include "MakeSetWindow.h"
-#include "PictureReader.h"
 #include "SetPictures.h"
+#include "photos/PictureReader.h"
 #include "support/Fakes.h"
 #include "support/JpegScans.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "BenchPictures.h"
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
 
 #include <QCoreApplication>
 #include <QDir>

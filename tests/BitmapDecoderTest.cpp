@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "picturesets/BitmapDecoder.h"
-#include "picturesets/BmpReader.h"
-#include "picturesets/PictureMemoryBudget.h"
+#include "bitmaps/BitmapDecoder.h"
+#include "bitmaps/BmpReader.h"
+#include "bitmaps/PictureMemoryBudget.h"
 #include "support/QtPrinters.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picturesets/BmpReader.h"
+#include "bitmaps/BmpReader.h"
 #include "support/QtPrinters.h"
 
 #include <QBuffer>

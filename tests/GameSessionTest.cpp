@@ -5,7 +5,8 @@
 #include "board/TPanel.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
+#include "sets/SetFolder.h"
 #include "settings/SetupStore.h"
 #include "support/BoardFixture.h"
 #include "support/QtPrinters.h"
@@ -54,7 +55,7 @@ protected:
         env.clock.now = EncodeDateTime(QDate(2026, 12, 15), QTime(10, 0));
         TIntList folders;
         ScanSetFolders(exe.path() + QStringLiteral("/sets/"), folders);
-        const QList<PictureSetEntry> sets = ReadSetNames(folders);
+        const QList<PictureSetEntry> sets = ReadSetNames(folders, SetFolder::OwnLanguage);
         ASSERT_EQ(sets.size(), 1);
         set = sets.front();
         session = std::make_unique<GameSession>(env.platform, setup, panel, view);

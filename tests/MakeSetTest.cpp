@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "CardBack.h"
 #include "MakeSetCommand.h"
 #include "MakeSetWindow.h"
-#include "PictureReader.h"
 #include "QuitSignals.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
 #include "UnreadableFiles.h"
 #include "core/Cp1250.h"
 #include "core/KartixError.h"
-#include "picturesets/PictureSet.h"
+#include "photos/PictureReader.h"
 #include "players/IntList.h"
+#include "sets/CardBack.h"
+#include "sets/PictureSet.h"
 #include "support/Fakes.h"
 #include "support/JpegScans.h"
 #include "support/QtPrinters.h"
@@ -196,7 +196,7 @@ QStringList NamesListed(const QString& setsFolder)
     TIntList folders;
     ScanSetFolders(setsFolder + u'/', folders);
     QStringList names;
-    for (const PictureSetEntry& entry : ReadSetNames(folders))
+    for (const PictureSetEntry& entry : ReadSetNames(folders, SetFolder::OwnLanguage))
         names << entry.name;
     return names;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "picturesets/PictureMemoryBudget.h"
+#include "bitmaps/PictureMemoryBudget.h"
 
 #include <QSemaphore>
 

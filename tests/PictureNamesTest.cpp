@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "picturesets/PictureNames.h"
+#include "sets/PictureNames.h"
 #include "core/Cp1250.h"
-#include "picturesets/PictureSet.h"
 #include "players/IntList.h"
+#include "sets/PictureSet.h"
 #include "support/BoardFixture.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ TEST(PictureNames, NamesComeFromTheSectionWithTheIniRulesAndNumbersFillTheGaps)
     const QString path = WriteIni(
         folder, QString::fromUtf8("[SET]\r\nName=Zvířata\r\n1=nepatří sem\r\n[obrazky]\r\n"
                                   "1=pes\r\n2=  \"želva\"  \r\n3=\r\n32=tygr\r\n33=navíc\r\n"));
-    const PictureNames names = PictureNames::Read(path);
+    const PictureNames names = PictureNames::Read(path, SetFolder::OwnLanguage);
     struct Case {
         int number;
         const char* name;
@@ -44,9 +44,12 @@ TEST(PictureNames, WithoutTheSectionOrTheFileEveryPictureIsNumbered)
 {
     QTemporaryDir folder;
     const QString path = WriteIni(folder, QStringLiteral("[SET]\r\nName=Tvary\r\n"));
-    EXPECT_EQ(PictureNames::Read(path).Name(17), QString::fromUtf8("obrázek 17"));
-    EXPECT_EQ(PictureNames::Read(folder.filePath(QStringLiteral("chybí.ini"))).Name(5),
-              QString::fromUtf8("obrázek 5"));
+    EXPECT_EQ(PictureNames::Read(path, SetFolder::OwnLanguage).Name(17),
+              QString::fromUtf8("obrázek 17"));
+    EXPECT_EQ(
+        PictureNames::Read(folder.filePath(QStringLiteral("chybí.ini")), SetFolder::OwnLanguage)
+            .Name(5),
+        QString::fromUtf8("obrázek 5"));
     EXPECT_EQ(PictureNames().Name(1), QString::fromUtf8("obrázek 1"));
 }
 
@@ -59,6 +62,21 @@ TEST(PictureNames, SetLoadedFromItsFolderCarriesTheNamesOfItsFaces)
     set.LoadFromFolder(folder.path());
     EXPECT_EQ(set.Names().Name(8), QString::fromUtf8("kůň"));
     EXPECT_EQ(set.Names().Name(9), QString::fromUtf8("obrázek 9"));
+}
+
+TEST(PictureNames, SetTakesTheNamesInTheLanguageItIsGivenAndItsOwnByDefault)
+{
+    QTemporaryDir folder;
+    WriteTestPictureSet(folder.path());
+    WriteIni(folder,
+             QString::fromUtf8("[Obrazky]\r\n8=kůň\r\n9=pes\r\n[Obrazky.en]\r\n8=horse\r\n"));
+    TPictureSet set;
+    set.LoadFromFolder(folder.path());
+    EXPECT_EQ(set.Names().Name(8), QString::fromUtf8("kůň"));
+    set.SetNamesLanguage(QStringLiteral("en"));
+    set.LoadFromFolder(folder.path());
+    EXPECT_EQ(set.Names().Name(8), QStringLiteral("horse"));
+    EXPECT_EQ(set.Names().Name(9), QStringLiteral("pes"));
 }
 
 TEST(PictureNames, OtherLanguagesReadTheirOwnSectionAndTheCzechNameWhereItHasNone)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
+#include "bitmaps/PictureMemoryBudget.h"
 #include "core/Cp1250.h"
 #include "core/IniFile.h"
 #include "core/KartixError.h"
-#include "picturesets/PictureMemoryBudget.h"
 #include "players/IntList.h"
 #include "support/QtPrinters.h"
 #include "support/SetIni.h"
@@ -299,7 +299,7 @@ TEST_F(PictureSet, FileNamesMatchRegardlessOfLetterCaseAndAnExactNameWins)
 
     TIntList folders;
     folders.Add(folder);
-    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].name, QString::fromUtf8("Velká písmena"));
 }
@@ -355,7 +355,7 @@ TEST_F(PictureSet, CatalogueOffersNamedFoldersInNameOrderEachWithItsOwnFolder)
     for (int i = 0; i < folders.Count(); ++i)
         EXPECT_EQ(folders.TextItem(i), expectedFolders[i]);
 
-    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0].name, QString::fromUtf8("Zvířátka"));
     EXPECT_EQ(entries[0].folder, animals);
@@ -383,7 +383,7 @@ TEST_F(PictureSet, ASetIniThatIsHugeOrNoRegularFileIsNotOffered)
     TIntList folders;
     ScanSetFolders(sets + "/", folders);
     ASSERT_EQ(folders.Count(), 4);
-    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].name, QStringLiteral("Fine"));
 }
@@ -403,7 +403,7 @@ TEST_F(PictureSet, CatalogueListsTheInstalledSetsBeforeTheUsersEachGroupInNameOr
 
     TIntList folders;
     ScanSetFolders(QStringList{installed + "/", user + "/"}, folders);
-    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
     const QList<PictureSetEntry> expected{{QString::fromUtf8("Zvířátka"), animals},
                                           {"Tvary", shapes},
                                           {QString::fromUtf8("Dovolená"), holiday},
@@ -426,14 +426,14 @@ TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
     folders.Add(QStringLiteral("left over"));
     ScanSetFolders(dir.filePath("sets") + "/", folders);
     EXPECT_EQ(folders.Count(), 0);
-    EXPECT_TRUE(ReadSetNames(folders).isEmpty());
+    EXPECT_TRUE(ReadSetNames(folders, SetFolder::OwnLanguage).isEmpty());
 }
 
 TEST_F(PictureSet, BundledSetsAreOfferedByTheirCzechNamesAndLoadWholeAtHiDpiSize)
 {
     TIntList folders;
     ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
-    const QList<PictureSetEntry> entries = ReadSetNames(folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
     ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries[0].name, QString::fromUtf8("Zvířátka"));
     EXPECT_EQ(entries[1].name, QString::fromUtf8("Ovoce a zelenina"));
@@ -453,7 +453,7 @@ TEST_F(PictureSet, BundledSetsNameEveryFaceInCzech)
 {
     TIntList folders;
     ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
-    for (const PictureSetEntry& entry : ReadSetNames(folders)) {
+    for (const PictureSetEntry& entry : ReadSetNames(folders, SetFolder::OwnLanguage)) {
         const IniFile ini = IniFile::Read(QDir(entry.folder).filePath("set.ini"), 64 * 1024);
         QSet<QString> names;
         for (int face = 1; face <= 32; ++face)

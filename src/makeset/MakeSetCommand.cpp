@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "MakeSetCommand.h"
 
-#include "CardBack.h"
 #include "KartixVersion.h"
-#include "PictureReader.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
 #include "core/KartixError.h"
+#include "photos/PictureReader.h"
 #include "services/AppPaths.h"
+#include "sets/CardBack.h"
 
 #include <QCoreApplication>
 #include <QDir>

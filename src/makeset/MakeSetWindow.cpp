@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MakeSetWindow.h"
 
-#include "CardBack.h"
 #include "SetMaker.h"
 #include "SetPictures.h"
 #include "UnreadableFiles.h"
@@ -9,6 +8,7 @@
 #include "core/KartixError.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
+#include "sets/CardBack.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PictureReader.h"
 #include "SetMaker.h"
+#include "photos/PictureReader.h"
 
 #include <QFutureWatcher>
 #include <QImage>

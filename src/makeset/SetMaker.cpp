@@ -8,7 +8,8 @@
 #include "core/IniFile.h"
 #include "core/KartixError.h"
 #include "core/SystemReason.h"
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
+#include "sets/SetFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,10 +29,6 @@
 
 namespace {
 
-const QString Section = QStringLiteral("SET");
-const QString Key = QStringLiteral("Name");
-// What the game reads for a set without a name; a set so named would never be offered.
-const QString NoName = QStringLiteral("{---}");
 // Longer folder names are cut; the set's name itself is kept whole in set.ini.
 constexpr qsizetype MaxFolderName = 60;
 // Numbers tried after a taken folder name before giving up.
@@ -165,9 +162,11 @@ void SetMaker::CheckName(const QString& typed)
     // The INI rules trim blanks and a pair of quotes and stop at a line end or 2047 characters;
     // the name must come back from set.ini exactly as it was typed.
     IniFile ini;
-    ini.WriteString(Section, Key, name);
-    const QString readBack = IniFile::Parse(ini.ToBytes()).ReadString(Section, Key, NoName);
-    if (readBack != name || name == NoName)
+    ini.WriteString(SetFolder::SetSection, SetFolder::NameKey, name);
+    const QString readBack =
+        IniFile::Parse(ini.ToBytes())
+            .ReadString(SetFolder::SetSection, SetFolder::NameKey, SetFolder::NoName);
+    if (readBack != name || name == SetFolder::NoName)
         throw KartixError(tr("Název sady „%1“ nelze použít: nesmí začínat ani končit mezerou nebo "
                              "uvozovkami, obsahovat konec řádku ani být delší než %2 znaků.")
                               .arg(Shown(name))
@@ -286,7 +285,7 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
             progress_(now, total);
     };
     const auto writeFace = [&](const QImage& picture, int number) {
-        const QString file = QString::number(number) + QStringLiteral(".bmp");
+        const QString file = SetFolder::PictureFileName(number);
         if (const int error =
                 write_(work.FilePath(file),
                        BitmapBytes(PictureReader::Square(picture, SetPictures::PictureSize))))
@@ -303,8 +302,8 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
         *skipped = passedOver;
     // set.ini last: until it is there, no catalogue would name the folder.
     IniFile ini;
-    ini.WriteString(Section, Key, name);
-    write(QStringLiteral("set.ini"), ini.ToBytes(),
+    ini.WriteString(SetFolder::SetSection, SetFolder::NameKey, name);
+    write(SetFolder::IniFileName, ini.ToBytes(),
           QT_TR_NOOP("Soubor „%1“ nelze zapsat do složky „%2“: %3."));
 
     // The game's own loader reads the set once; what it cannot load is not handed to it. It

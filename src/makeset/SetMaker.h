@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PictureReader.h"
+#include "photos/PictureReader.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "sets/SetFolder.h"
+
 #include <QString>
 #include <QStringList>
 
 // Which of a player's files become the pictures of a set.
 class SetPictures {
 public:
-    static constexpr int FaceCount = 32;
+    static constexpr int FaceCount = SetFolder::FaceCount;
     // The side of every picture written into a set: sharp on the largest card of a 2x screen.
     static constexpr int PictureSize = 512;
 

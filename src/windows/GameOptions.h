@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
 
 // What a game is dealt with, as the options dialog chose it. "Hrát znovu" deals the same again.
 struct GameOptions {

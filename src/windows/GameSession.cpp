@@ -3,17 +3,18 @@
 
 #include "GameSessionView.h"
 #include "Platform.h"
+#include "Translations.h"
 #include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
-#include "picturesets/PictureSet.h"
 #include "services/Announcer.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
 #include "services/Timer.h"
+#include "sets/PictureSet.h"
 #include "settings/SetupStore.h"
 
 #include <QCoreApplication>
@@ -155,6 +156,7 @@ void GameSession::LoadPictureSet(const QString& folder)
     QElapsedTimer clock;
     clock.start();
     const auto hide = qScopeGuard([this] { view_.HidePictureProgress(); });
+    pictures_->SetNamesLanguage(CurrentLanguage());
     pictures_->LoadFromFolder(folder, [&](int loaded) {
         if (clock.elapsed() >= SilentLoadTime)
             view_.ShowPictureProgress(loaded, TPictureSet::PictureCount);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "NastaveniU.h"
 
+#include "Translations.h"
 #include "board/HraciPlocha.h"
 #include "core/BoardSize.h"
 #include "core/Cp1250.h"
@@ -258,7 +259,7 @@ void TNastaveni::showEvent(QShowEvent* event)
 
 void TNastaveni::FormCreate(const TIntList& setFolders)
 {
-    pictureSets_ = ReadSetNames(setFolders);
+    pictureSets_ = ReadSetNames(setFolders, CurrentLanguage());
     // A name may run to 2047 characters: the list shows as much as fits the dialog and the
     // whole name as a tool tip; the chosen set is found by its position, never by the text.
     const QFontMetrics metrics(cbPictureSets_->font());

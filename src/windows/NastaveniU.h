@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
 
 #include <QDialog>
 #include <QList>

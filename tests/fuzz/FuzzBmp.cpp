@@ -2,9 +2,9 @@
 // Feeds arbitrary bytes to the reader of the picture sets' bitmaps, reducing them to a small
 // bound and to a larger one, and checks that both readings agree; then to the whole path of the
 // game, which hands what the reader leaves to Qt's decoder within a memory budget.
-#include "picturesets/BitmapDecoder.h"
-#include "picturesets/BmpReader.h"
-#include "picturesets/PictureMemoryBudget.h"
+#include "bitmaps/BitmapDecoder.h"
+#include "bitmaps/BmpReader.h"
+#include "bitmaps/PictureMemoryBudget.h"
 
 #include <QBuffer>
 

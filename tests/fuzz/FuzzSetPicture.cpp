@@ -3,7 +3,7 @@
 // suffix it may carry, and checks that a picture is either read at the size asked for or
 // refused with a reason. Run with -malloc_limit_mb a little above the reader's memory budget,
 // so that a header that makes a decoder allocate more than the budget fails the run.
-#include "PictureReader.h"
+#include "photos/PictureReader.h"
 
 #include <QBuffer>
 

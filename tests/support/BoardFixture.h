@@ -6,7 +6,7 @@
 #include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
-#include "picturesets/PictureSet.h"
+#include "sets/PictureSet.h"
 
 #include <QTemporaryDir>
 

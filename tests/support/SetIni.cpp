@@ -2,6 +2,7 @@
 #include "SetIni.h"
 
 #include "core/Cp1250.h"
+#include "sets/SetFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,8 @@
 
 QByteArray SetIni(const QString& name)
 {
-    return EncodeCp1250(QStringLiteral("[SET]\r\nName=") + name + QStringLiteral("\r\n"));
+    return EncodeCp1250(u'[' + SetFolder::SetSection + QStringLiteral("]\r\n") +
+                        SetFolder::NameKey + u'=' + name + QStringLiteral("\r\n"));
 }
 
 void WriteSetIni(const QString& folder, const QByteArray& content, const QString& fileName)

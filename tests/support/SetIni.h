@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "sets/SetFolder.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,4 +11,4 @@ QByteArray SetIni(const QString& name);
 
 // Writes the bytes as the folder's set.ini; another file name tests letter case.
 void WriteSetIni(const QString& folder, const QByteArray& content,
-                 const QString& fileName = QStringLiteral("set.ini"));
+                 const QString& fileName = SetFolder::IniFileName);

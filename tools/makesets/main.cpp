@@ -11,7 +11,8 @@
 // picture of every set at 70 x 70 pixels side by side, read back from the written files, to
 // look the sets over.
 
-#include "CardBack.h"
+#include "sets/CardBack.h"
+#include "sets/SetFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr int Faces = 32;
+constexpr int Faces = SetFolder::FaceCount;
 // Pixels of each written bitmap: a card on a large board of a 2x screen is about this size.
 // The cards scale them to their size.
 constexpr int BitmapSize = 256;
@@ -538,21 +539,24 @@ QString WriteSet(const QString& output, const PictureSetDesign& design)
     // Sets are described in code page 1250 with Windows line ends, as the game reads them.
     // [Obrazky] names every face, for screen readers, and [Obrazky.en] in English; older
     // readers ignore the sections and the English name.
-    QString text = QStringLiteral("[SET]\r\nName=%1\r\nName.en=%2\r\n\r\n[Obrazky]\r\n")
-                       .arg(design.name, design.englishName);
+    const QString english = QStringLiteral("en");
+    QString text =
+        QStringLiteral("[%1]\r\n%2=%3\r\n%4=%5\r\n\r\n[%6]\r\n")
+            .arg(SetFolder::SetSection, SetFolder::NameKey, design.name,
+                 SetFolder::NameKeyIn(english), design.englishName, SetFolder::NamesSection);
     for (int number = 1; number <= Faces; ++number)
         text += QStringLiteral("%1=%2\r\n").arg(number).arg(design.faceName(number));
-    text += QStringLiteral("\r\n[Obrazky.en]\r\n");
+    text += QStringLiteral("\r\n[%1]\r\n").arg(SetFolder::NamesSectionIn(english));
     for (int number = 1; number <= Faces; ++number)
         text += QStringLiteral("%1=%2\r\n").arg(number).arg(design.englishFaceName(number));
     QStringEncoder cp1250("windows-1250");
     const QByteArray ini = cp1250.encode(text);
     if (cp1250.hasError())
         Fail(QStringLiteral("the names of %1 do not fit code page 1250").arg(design.name));
-    WriteFile(QDir(folder).filePath("set.ini"), ini);
+    WriteFile(QDir(folder).filePath(SetFolder::IniFileName), ini);
     for (int number = 0; number <= Faces; ++number) {
         const QImage picture = number == 0 ? Back(design.back) : design.face(number);
-        const QString path = QDir(folder).filePath(QString::number(number) + ".bmp");
+        const QString path = QDir(folder).filePath(SetFolder::PictureFileName(number));
         // BMP keeps no alpha, so the pictures are opaque from the start.
         if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
             Fail(QStringLiteral("cannot write %1").arg(path));
@@ -575,7 +579,7 @@ void WriteSheet(const QStringList& folders, const QString& path)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (qsizetype set = 0; set < folders.size(); ++set) {
         for (int number = 0; number <= Faces; ++number) {
-            const QString file = QDir(folders[set]).filePath(QString::number(number) + ".bmp");
+            const QString file = QDir(folders[set]).filePath(SetFolder::PictureFileName(number));
             const QImage picture(file, "BMP");
             if (picture.isNull())
                 Fail(QStringLiteral("cannot read back %1").arg(file));

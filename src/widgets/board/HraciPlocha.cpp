@@ -4,9 +4,9 @@
 #include "board/TPanel.h"
 #include "core/BoardSize.h"
 #include "core/KartixError.h"
-#include "picturesets/PictureSet.h"
 #include "services/RandomSource.h"
 #include "services/Timer.h"
+#include "sets/PictureSet.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

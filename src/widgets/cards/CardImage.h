@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cards/CardPicture.h"
 #include "core/EventSlot.h"
+#include "sets/CardPicture.h"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "cards/CardImage.h"
-#include "cards/CardPicture.h"
 #include "core/EventSlot.h"
 #include "core/OwningList.h"
+#include "sets/CardPicture.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cards/CardPicture.h"
 #include "core/OwningList.h"
-#include "picturesets/PictureNames.h"
+#include "sets/CardPicture.h"
+#include "sets/PictureNames.h"
+#include "sets/SetFolder.h"
 
 #include <QList>
 #include <QSize>
@@ -18,7 +19,7 @@ class TIntList;
 // face of the pair with pair id k.
 class TPictureSet {
 public:
-    static constexpr int PictureCount = 33;
+    static constexpr int PictureCount = SetFolder::PictureCount;
     // The fewest cards a row of the board holds, so the largest a card is ever drawn at is the
     // screen over this.
     static constexpr int SmallestBoardDimension = 4;
@@ -55,6 +56,8 @@ public:
     bool HoldsSet(const QString& folder) const;
     // The names of the faces, read with the pictures.
     const PictureNames& Names() const { return names_; }
+    // The language whose names of the faces the next load reads; by default the set's own.
+    void SetNamesLanguage(const QString& language) { namesLanguage_ = language; }
 
     // The bound the pictures are reduced to; by default the largest card on the primary screen.
     void SetPictureBound(QSize bound) { bound_ = bound; }
@@ -66,6 +69,7 @@ public:
 private:
     OwningList<CardPicture> pictures_;
     PictureNames names_;
+    QString namesLanguage_ = SetFolder::OwnLanguage;
     QSize bound_;
     PictureMemoryBudget* budget_;
     // What the set holds whole, or an empty folder.
@@ -85,8 +89,7 @@ void ScanSetFolders(const QString& setsPath, TIntList& list);
 // The same for several sets folders: the entries of each in turn, each folder sorted by itself.
 void ScanSetFolders(const QStringList& setsPaths, TIntList& list);
 
-// The display names of the listed folders, in list order, each with its folder. A folder whose
-// set.ini gives no name is left out, so the k-th entry need not come from the k-th folder.
+// The display names of the listed folders for a player of the language, in list order, each
+// with its folder. A folder whose set.ini gives no name is left out, so the k-th entry need not
+// come from the k-th folder.
 QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& language);
-// In the language of the interface.
-QList<PictureSetEntry> ReadSetNames(const TIntList& folders);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PictureSet.h"
-#include "BitmapDecoder.h"
-#include "PictureMemoryBudget.h"
-#include "Translations.h"
 
+#include "bitmaps/BitmapDecoder.h"
+#include "bitmaps/PictureMemoryBudget.h"
 #include "core/IniFile.h"
 #include "core/KartixError.h"
 #include "players/IntList.h"
@@ -15,9 +14,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QGuiApplication>
-#include <QHash>
 #include <QScreen>
-#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -27,37 +24,6 @@ namespace {
 
 // Sets whose files are smaller than this in all are read on the calling thread alone.
 constexpr qint64 ParallelLoadBytes = 16 << 20;
-
-// What the name lookup gives for a set without a name; such a set is not offered.
-const QString NoName = QStringLiteral("{---}");
-
-// The plain files of one folder, listed once and found by name regardless of letter case, as
-// on Windows, where the sets are made. A file named exactly as asked wins over one that differs
-// only in case.
-class FolderFiles {
-public:
-    explicit FolderFiles(const QString& folder) : dir_(folder)
-    {
-        for (const QString& name : dir_.entryList(QDir::Files)) {
-            exact_.insert(name);
-            folded_.insert(name.toCaseFolded(), name);
-        }
-    }
-
-    // The path of the file, or an empty text when the folder holds no such file.
-    QString Path(const QString& name) const
-    {
-        if (exact_.contains(name))
-            return dir_.filePath(name);
-        const QString found = folded_.value(name.toCaseFolded());
-        return found.isEmpty() ? QString() : dir_.filePath(found);
-    }
-
-private:
-    QDir dir_;
-    QSet<QString> exact_;
-    QHash<QString, QString> folded_;
-};
 
 // A picture read on a worker thread, or the message of the error that reading it gave.
 struct ReadResult {
@@ -154,13 +120,13 @@ void TPictureSet::LoadPicture(const QString& fileName)
 void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress)
 {
     Clear();
-    const FolderFiles files(folder);
-    names_ = PictureNames::Read(files.Path(QStringLiteral("set.ini")));
+    const SetFolder files(folder);
+    names_ = PictureNames::Read(files.IniPath(), namesLanguage_);
     const QSize bound = PictureBound();
     QStringList paths;
     qint64 bytes = 0;
     for (int number = 0; number < PictureCount; ++number) {
-        const QString path = files.Path(QString::number(number) + QStringLiteral(".bmp"));
+        const QString path = files.PicturePath(number);
         if (path.isEmpty())
             break;
         paths.append(path);
@@ -220,21 +186,19 @@ QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& lang
     QList<PictureSetEntry> entries;
     for (int i = 0; i < folders.Count(); ++i) {
         const QString folder = folders.TextItem(i);
-        const QString iniPath = FolderFiles(folder).Path(QStringLiteral("set.ini"));
-        const IniFile ini = iniPath.isEmpty() ? IniFile() : IniFile::Read(iniPath, MaxSetIniBytes);
-        const QString name = ini.ReadString("SET", "Name", NoName);
+        const QString iniPath = SetFolder(folder).IniPath();
+        const IniFile ini =
+            iniPath.isEmpty() ? IniFile() : IniFile::Read(iniPath, SetFolder::MaxIniBytes);
+        const QString name =
+            ini.ReadString(SetFolder::SetSection, SetFolder::NameKey, SetFolder::NoName);
         // A set may also name itself in the player's language ("Name.en"), which older
         // readers pass over.
-        const QString localized = language == SourceLanguage
-                                      ? QString()
-                                      : ini.ReadString("SET", "Name." + language, QString());
-        if (name != NoName)
+        const QString localized =
+            language == SetFolder::OwnLanguage
+                ? QString()
+                : ini.ReadString(SetFolder::SetSection, SetFolder::NameKeyIn(language), QString());
+        if (name != SetFolder::NoName)
             entries.append(PictureSetEntry{localized.isEmpty() ? name : localized, folder});
     }
     return entries;
-}
-
-QList<PictureSetEntry> ReadSetNames(const TIntList& folders)
-{
-    return ReadSetNames(folders, CurrentLanguage());
 }

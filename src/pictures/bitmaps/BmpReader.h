@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 
+class BitmapHeader;
 class QIODevice;
 
 // Reads the Windows bitmaps that picture sets are made of (1, 4, 8, 16, 24 and 32 bits per
@@ -32,7 +33,7 @@ public:
     const QImage& Picture() const { return picture_; }
 
 private:
-    Status ReadOurs(QIODevice& device, QSize bound);
+    Status ReadOurs(QIODevice& device, const BitmapHeader& header, QSize bound);
 
     QImage picture_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BmpReader.h"
 
+#include "bitmaps/BitmapHeader.h"
+
 #include <QIODevice>
 
 #include <algorithm>
@@ -10,22 +12,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
-constexpr qint64 FileHeaderSize = 14;
-// The OS/2 header with 16-bit sizes and 3-byte palette entries.
-constexpr quint32 CoreHeaderSize = 12;
-// BITMAPINFOHEADER and its V4 and V5 extensions; the others (OS/2 2, V2, V3) are left to Qt.
-constexpr quint32 InfoHeaderSize = 40;
-constexpr quint32 V4HeaderSize = 108;
-constexpr quint32 V5HeaderSize = 124;
-constexpr qint64 MasksOffset = FileHeaderSize + InfoHeaderSize;
-constexpr quint32 BiRgb = 0;
-constexpr quint32 BiRle8 = 1;
-constexpr quint32 BiRle4 = 2;
-constexpr quint32 BiBitfields = 3;
+using Header = BitmapHeader;
+
 // Rows are read in pieces of at most this many bytes. It is divisible by 3 and 4, so a piece of
 // a long row always ends on a whole pixel, and small enough for the allocator to reuse the
 // buffer from one picture to the next instead of mapping fresh pages.
@@ -34,11 +27,6 @@ constexpr qint64 PieceBytes = 3 * 4 * 4096;
 quint16 U16(const uchar* p)
 {
     return static_cast<quint16>(p[0] | p[1] << 8);
-}
-
-quint32 U32(const uchar* p)
-{
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 
 // The byte of a 32-bit pixel that a channel mask selects, or -1 when the mask is not one whole
@@ -352,6 +340,64 @@ private:
     std::size_t end_ = 0;
 };
 
+// The codes of a run-length encoded pixel array (8 or 4 bits), one at a time: the decoder and
+// the check of a stream left to Qt's decoder walk it alike.
+class RunLengthStream {
+public:
+    enum class Code {
+        Run,        // Count() pixels of the colour (or the two colours) in Value()
+        Pixels,     // Count() pixels given one by one, in Pixels()
+        RowEnd,     // the end of the row
+        PictureEnd, // the end of the picture
+        Jump,       // Right() columns right and Down() rows down
+        FileEnd,    // the file ends within the code
+    };
+
+    RunLengthStream(QIODevice& device, qint64 start, int bits) : stream_(device, start), bits_(bits)
+    {
+    }
+
+    Code Next()
+    {
+        uchar count = 0;
+        uchar code = 0;
+        if (!stream_.Next(count) || !stream_.Next(code))
+            return Code::FileEnd;
+        if (count != 0) {
+            count_ = count;
+            value_ = code;
+            return Code::Run;
+        }
+        switch (code) {
+        case 0: return Code::RowEnd;
+        case 1: return Code::PictureEnd;
+        case 2: return stream_.Next(right_) && stream_.Next(down_) ? Code::Jump : Code::FileEnd;
+        default: { // padded to a whole word
+            const qint64 bytes = bits_ == 8 ? code : (code + 1) / 2;
+            if (!stream_.Read(pixels_.data(), bytes) || !stream_.Skip(bytes % 2))
+                return Code::FileEnd;
+            count_ = code;
+            return Code::Pixels;
+        }
+        }
+    }
+
+    int Count() const { return count_; }
+    uchar Value() const { return value_; }
+    const uchar* Pixels() const { return pixels_.data(); }
+    int Right() const { return right_; }
+    int Down() const { return down_; }
+
+private:
+    ByteStream stream_;
+    const int bits_;
+    std::array<uchar, 256> pixels_{};
+    int count_ = 0;
+    uchar value_ = 0;
+    uchar right_ = 0;
+    uchar down_ = 0;
+};
+
 // Decodes a run-length encoded pixel array (8 or 4 bits) as it hands out its rows, one row at
 // a time and straight into the reducer. The pixels the stream skips, by a jump or by ending a
 // row or the picture early, have the palette's first colour; rows it skips altogether are added
@@ -359,7 +405,7 @@ private:
 class RunLengthReader {
 public:
     RunLengthReader(QIODevice& device, const Layout& layout, qint64 start)
-        : stream_(device, start), layout_(layout)
+        : stream_(device, start, layout.bits), layout_(layout)
     {
     }
 
@@ -384,6 +430,8 @@ public:
     }
 
 private:
+    using Code = RunLengthStream::Code;
+
     // Decodes the row the stream is at, up to the code that ends it or moves below it.
     bool DecodeRow(RowReducer& reducer)
     {
@@ -395,57 +443,43 @@ private:
                 reducer.Fill(filled, end - filled, layout_.palette[0]);
             filled = std::max(filled, end);
         };
-        const auto pixels = [&](qint64 count) {
+        const auto pixels = [&](const uchar* data, qint64 count) {
             skipTo(x_);
             const qint64 kept = std::clamp<qint64>(width - x_, 0, count);
             if (kept > 0)
-                reducer.Add(run_.data(), x_, kept);
+                reducer.Add(data, x_, kept);
             filled = std::max(filled, x_ + kept);
             x_ += count;
         };
         for (;;) {
-            uchar count = 0;
-            uchar code = 0;
-            if (!stream_.Next(count) || !stream_.Next(code))
-                return false;
-            if (count != 0) { // count pixels of the colour (or the two colours) in code
-                std::fill(run_.begin(), run_.end(), code);
-                pixels(count);
-                continue;
-            }
-            switch (code) {
-            case 0: // the end of the row
+            switch (stream_.Next()) {
+            case Code::Run:
+                std::fill(run_.begin(), run_.end(), stream_.Value());
+                pixels(run_.data(), stream_.Count());
+                break;
+            case Code::Pixels: pixels(stream_.Pixels(), stream_.Count()); break;
+            case Code::RowEnd:
                 skipTo(width);
                 ++at_;
                 x_ = 0;
                 return true;
-            case 1: // the end of the picture
+            case Code::PictureEnd:
                 skipTo(width);
                 at_ = layout_.height;
                 return true;
-            case 2: { // a jump right and down
-                uchar right = 0;
-                uchar down = 0;
-                if (!stream_.Next(right) || !stream_.Next(down))
-                    return false;
-                x_ += right;
-                if (down == 0)
-                    continue;
+            case Code::Jump:
+                x_ += stream_.Right();
+                if (stream_.Down() == 0)
+                    break;
                 skipTo(width);
-                at_ += down;
+                at_ += stream_.Down();
                 return true;
-            }
-            default: { // code pixels given one by one, padded to a whole word
-                const qint64 bytes = layout_.bits == 8 ? code : (code + 1) / 2;
-                if (!stream_.Read(run_.data(), bytes) || !stream_.Skip(bytes % 2))
-                    return false;
-                pixels(code);
-            }
+            case Code::FileEnd: return false;
             }
         }
     }
 
-    ByteStream stream_;
+    RunLengthStream stream_;
     const Layout& layout_;
     std::array<uchar, 256> run_{};
     qint64 next_ = 0; // the next row to hand out, in file order
@@ -456,32 +490,18 @@ private:
 // Whether a run-length encoded pixel array reaches its end marker, or the end of its last row,
 // before the file ends. Rows only ever move forward, so the stream is followed without
 // decoding a pixel.
-bool RunLengthComplete(ByteStream& stream, int bits, qint64 height)
+bool RunLengthComplete(QIODevice& device, qint64 start, int bits, qint64 height)
 {
-    qint64 y = 0;
-    uchar count = 0;
-    uchar code = 0;
-    while (y < height) {
-        if (!stream.Next(count) || !stream.Next(code))
-            return false;
-        if (count != 0)
-            continue; // a run of one colour: count pixels of the colour in code
-        switch (code) {
-        case 0: ++y; break;  // end of the row
-        case 1: return true; // end of the picture
-        case 2: {            // a jump right and down
-            uchar right = 0;
-            uchar down = 0;
-            if (!stream.Next(right) || !stream.Next(down))
-                return false;
-            y += down;
-            break;
-        }
-        default: { // code pixels given one by one, padded to a whole word
-            const qint64 bytes = bits == 8 ? code : (code + 1) / 2;
-            if (!stream.Skip(bytes + bytes % 2))
-                return false;
-        }
+    using Code = RunLengthStream::Code;
+    RunLengthStream stream(device, start, bits);
+    for (qint64 y = 0; y < height;) {
+        switch (stream.Next()) {
+        case Code::Run:
+        case Code::Pixels: break;
+        case Code::RowEnd: ++y; break;
+        case Code::PictureEnd: return true;
+        case Code::Jump: y += stream.Down(); break;
+        case Code::FileEnd: return false;
         }
     }
     return true;
@@ -490,37 +510,29 @@ bool RunLengthComplete(ByteStream& stream, int bits, qint64 height)
 // The kinds of bitmap the reader leaves to Qt's decoder (the V2, V3 and OS/2 2 headers, the
 // masks it does not take, a palette that overlaps the pixels), which fills what a short file
 // lacks without a word: whether the pixel data the header declares is all in the file.
-BmpReader::Status CheckLength(QIODevice& device)
+BmpReader::Status CheckLength(QIODevice& device, const Header& header)
 {
-    const qint64 fileSize = device.size();
-    std::array<uchar, FileHeaderSize + InfoHeaderSize> head{};
-    if (!device.seek(0) || fileSize < FileHeaderSize + 4 ||
-        !ReadFully(device, head.data(), std::min<qint64>(fileSize, head.size())))
+    const qint64 fileSize = header.FileSize();
+    const quint32 headerSize = header.HeaderSize();
+    const bool core = header.Core();
+    if (!core && (headerSize < Header::InfoHeaderSize || headerSize > Header::V5HeaderSize))
         return BmpReader::Status::NotOurs;
-    if (head[0] != 'B' || head[1] != 'M')
-        return BmpReader::Status::NotOurs;
-    const quint32 headerSize = U32(&head[14]);
-    const bool core = headerSize == CoreHeaderSize;
-    if (!core && (headerSize < InfoHeaderSize || headerSize > V5HeaderSize))
-        return BmpReader::Status::NotOurs;
-    if (FileHeaderSize + headerSize > fileSize)
+    if (Header::FileHeaderSize + headerSize > fileSize)
         return BmpReader::Status::Truncated;
-    const qint64 width =
-        core ? static_cast<qint16>(U16(&head[18])) : static_cast<qint32>(U32(&head[18]));
-    const qint64 rawHeight =
-        core ? static_cast<qint16>(U16(&head[20])) : static_cast<qint32>(U32(&head[22]));
-    const int bits = U16(&head[core ? 24 : 28]);
-    const quint32 compression = core ? BiRgb : U32(&head[30]);
-    const quint32 coloursUsed = core ? 0 : U32(&head[46]);
+    const qint64 width = header.QtWidth();
+    const qint64 rawHeight = header.QtHeight();
+    const int bits = header.Bits();
+    const quint32 compression = header.Compression();
+    const quint32 coloursUsed = header.ColoursUsed();
     const qint64 height = std::abs(rawHeight);
     if (width <= 0 || height == 0 || rawHeight == INT_MIN)
         return BmpReader::Status::NotOurs;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return BmpReader::Status::NotOurs;
 
-    qint64 headerEnd = FileHeaderSize + headerSize;
-    if (compression == BiBitfields && headerSize == InfoHeaderSize)
-        headerEnd += 12;
+    qint64 headerEnd = Header::FileHeaderSize + headerSize;
+    if (compression == Header::BiBitfields && headerSize == Header::InfoHeaderSize)
+        headerEnd += Header::MasksSize;
     if (bits <= 8) {
         const qint64 colours = coloursUsed != 0 ? coloursUsed : qint64(1) << bits;
         if (colours > 256)
@@ -529,19 +541,17 @@ BmpReader::Status CheckLength(QIODevice& device)
     }
     if (headerEnd > fileSize)
         return BmpReader::Status::Truncated;
-    const qint64 pixelsStart = std::max<qint64>(U32(&head[10]), headerEnd);
+    const qint64 pixelsStart = std::max<qint64>(header.PixelsOffset(), headerEnd);
     if (pixelsStart > fileSize)
         return BmpReader::Status::Truncated;
 
-    if ((compression == BiRle8 && bits == 8) || (compression == BiRle4 && bits == 4)) {
-        const qint64 imageSize = U32(&head[34]);
-        if (fileSize - pixelsStart < imageSize)
+    if (header.RunLength()) {
+        if (fileSize - pixelsStart < header.ImageSize())
             return BmpReader::Status::Truncated;
-        ByteStream stream(device, pixelsStart);
-        return RunLengthComplete(stream, bits, height) ? BmpReader::Status::NotOurs
-                                                       : BmpReader::Status::Truncated;
+        return RunLengthComplete(device, pixelsStart, bits, height) ? BmpReader::Status::NotOurs
+                                                                    : BmpReader::Status::Truncated;
     }
-    if (compression != BiRgb && compression != BiBitfields)
+    if (compression != Header::BiRgb && compression != Header::BiBitfields)
         return BmpReader::Status::NotOurs;
     const qint64 stride = (width * bits + 31) / 32 * 4;
     return (fileSize - pixelsStart) / stride < height ? BmpReader::Status::Truncated
@@ -585,38 +595,33 @@ QSize BmpReader::ReducedSize(QSize size, QSize bound)
 BmpReader::Status BmpReader::Read(QIODevice& device, QSize bound)
 {
     picture_ = QImage();
-    const Status status = ReadOurs(device, bound);
-    return status == Status::NotOurs ? CheckLength(device) : status;
+    const std::optional<Header> header = Header::Read(device);
+    if (!header)
+        return Status::NotOurs;
+    const Status status = ReadOurs(device, *header, bound);
+    return status == Status::NotOurs ? CheckLength(device, *header) : status;
 }
 
-BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
+BmpReader::Status BmpReader::ReadOurs(QIODevice& device, const BitmapHeader& header, QSize bound)
 {
-    const qint64 fileSize = device.size();
-    std::array<uchar, FileHeaderSize + V5HeaderSize + 12> head{};
-    if (!device.seek(0) || fileSize < FileHeaderSize + 4 ||
-        !ReadFully(device, head.data(), std::min<qint64>(fileSize, head.size())))
+    const qint64 fileSize = header.FileSize();
+    const quint32 headerSize = header.HeaderSize();
+    const bool core = header.Core();
+    if (!core && headerSize != Header::InfoHeaderSize && headerSize != Header::V4HeaderSize &&
+        headerSize != Header::V5HeaderSize)
         return Status::NotOurs;
-    if (head[0] != 'B' || head[1] != 'M')
-        return Status::NotOurs;
-    const quint32 headerSize = U32(&head[14]);
-    const bool core = headerSize == CoreHeaderSize;
-    if (!core && headerSize != InfoHeaderSize && headerSize != V4HeaderSize &&
-        headerSize != V5HeaderSize)
-        return Status::NotOurs;
-    if (FileHeaderSize + headerSize > fileSize)
+    if (Header::FileHeaderSize + headerSize > fileSize)
         return Status::Truncated;
 
-    // The OS/2 header's sizes are unsigned 16-bit numbers, and it knows no compression.
     Layout layout;
-    const qint64 width = core ? U16(&head[18]) : static_cast<qint32>(U32(&head[18]));
-    const qint32 height = core ? U16(&head[20]) : static_cast<qint32>(U32(&head[22]));
-    const quint16 planes = U16(&head[core ? 22 : 26]);
-    layout.bits = U16(&head[core ? 24 : 28]);
-    const quint32 compression = core ? BiRgb : U32(&head[30]);
-    const quint32 coloursUsed = core ? 0 : U32(&head[46]);
-    const qint64 pixelsOffset = U32(&head[10]);
-    const bool runLength =
-        (compression == BiRle8 && layout.bits == 8) || (compression == BiRle4 && layout.bits == 4);
+    const qint64 width = header.Width();
+    const qint64 height = header.Height();
+    const quint16 planes = header.Planes();
+    layout.bits = header.Bits();
+    const quint32 compression = header.Compression();
+    const quint32 coloursUsed = header.ColoursUsed();
+    const qint64 pixelsOffset = header.PixelsOffset();
+    const bool runLength = header.RunLength();
     if (width <= 0 || height == 0 || height == INT_MIN || planes != 1)
         return Status::NotOurs;
     if (layout.bits != 1 && layout.bits != 4 && layout.bits != 8 && layout.bits != 16 &&
@@ -624,16 +629,15 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
         return Status::NotOurs;
 
     // The masks follow a plain info header, or are part of a V4 or V5 header.
-    qint64 headerEnd = FileHeaderSize + headerSize;
-    const bool v4 = headerSize >= V4HeaderSize;
-    const quint32 alphaMask = v4 ? U32(&head[MasksOffset + 12]) : 0;
-    const std::array<quint32, 3> masks{U32(&head[MasksOffset]), U32(&head[MasksOffset + 4]),
-                                       U32(&head[MasksOffset + 8])};
-    if (compression == BiBitfields) {
+    qint64 headerEnd = Header::FileHeaderSize + headerSize;
+    const bool v4 = headerSize >= Header::V4HeaderSize;
+    const quint32 alphaMask = v4 ? header.AlphaMask() : 0;
+    const std::array<quint32, 3> masks = header.Masks();
+    if (compression == Header::BiBitfields) {
         if (layout.bits != 16 && layout.bits != 32)
             return Status::NotOurs;
         if (!v4)
-            headerEnd += 12;
+            headerEnd += Header::MasksSize;
         if (headerEnd > fileSize)
             return Status::Truncated;
         layout.channels = {MaskByte(masks[0]), MaskByte(masks[1]), MaskByte(masks[2]), -1};
@@ -643,7 +647,7 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
                 return Status::NotOurs;
             layout.fields = {Field(masks[0]), Field(masks[1]), Field(masks[2])};
         }
-    } else if (compression != BiRgb && !runLength) {
+    } else if (compression != Header::BiRgb && !runLength) {
         return Status::NotOurs;
     } else if (v4 && (masks[0] | masks[1] | masks[2]) != 0 &&
                masks != (layout.bits == 16 ? std::array<quint32, 3>{0x7C00, 0x3E0, 0x1F}
@@ -690,13 +694,13 @@ BmpReader::Status BmpReader::ReadOurs(QIODevice& device, QSize bound)
     if (pixelsOffset < headerEnd)
         return Status::NotOurs;
     layout.width = width;
-    layout.height = height < 0 ? -qint64(height) : height;
+    layout.height = std::abs(height);
     layout.bottomUp = height > 0;
     layout.stride = (width * layout.bits + 31) / 32 * 4;
     if (pixelsOffset > fileSize)
         return Status::Truncated;
     // A run-length stream may be as short as its end marker; it is checked as it is decoded.
-    if (runLength ? fileSize - pixelsOffset < U32(&head[34])
+    if (runLength ? fileSize - pixelsOffset < header.ImageSize()
                   : (fileSize - pixelsOffset) / layout.stride < layout.height)
         return Status::Truncated;
 

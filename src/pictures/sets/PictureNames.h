@@ -4,22 +4,16 @@
 #include <QList>
 #include <QString>
 
-// A set.ini holds a name and the names of the faces; anything much larger is not one.
-constexpr qint64 MaxSetIniBytes = 64 * 1024;
-
 // What a set calls its face pictures, for the players who cannot see them: the optional
 // section [Obrazky] of set.ini ("1=pes" … "32=tygr"), and for a player of another language
 // the section of that language ([Obrazky.en]), where it names the picture. A picture no
 // section names, or names with an empty value, is called "obrázek" and its number.
 class PictureNames {
 public:
-    static constexpr auto Section = "Obrazky";
-
     PictureNames() = default;
-    // A missing or unreadable file, or one without the section, names nothing.
+    // The names for a player of the language (SetFolder::OwnLanguage for the set's own). A
+    // missing or unreadable file, or one without the section, names nothing.
     static PictureNames Read(const QString& iniPath, const QString& language);
-    // In the language of the interface.
-    static PictureNames Read(const QString& iniPath);
 
     QString Name(int number) const;
 

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "PictureReader.h"
 
+#include "bitmaps/BitmapHeader.h"
+#include "bitmaps/PictureMemoryBudget.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSemaphore>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -242,36 +246,23 @@ qint64 JpegScans(QIODevice& device, qint64 limit)
 // compressed one, whose end only its decoder finds.
 qint64 BmpDataEnd(QIODevice& device)
 {
-    const QByteArray header = BytesAt(device, 0, 30);
-    if (header.isEmpty() || !header.startsWith("BM"))
+    const std::optional<BitmapHeader> header = BitmapHeader::Read(device);
+    // The sizes, the bits and the compression, wherever the header keeps them.
+    if (!header || header->Available() < (header->Core() ? 30 : 34))
         return -1;
-    const quint32 offset = qFromLittleEndian<quint32>(header.constData() + 10);
-    const quint32 infoSize = qFromLittleEndian<quint32>(header.constData() + 14);
-    qint64 width = 0;
-    qint64 height = 0;
-    int bits = 0;
-    quint32 compression = 0;
-    if (infoSize == 12) {
-        width = qFromLittleEndian<quint16>(header.constData() + 18);
-        height = qFromLittleEndian<quint16>(header.constData() + 20);
-        bits = qFromLittleEndian<quint16>(header.constData() + 24);
-    } else {
-        const QByteArray info = BytesAt(device, 14, 20);
-        if (info.isEmpty())
-            return -1;
-        width = qFromLittleEndian<qint32>(info.constData() + 4);
-        height = std::abs(qint64(qFromLittleEndian<qint32>(info.constData() + 8)));
-        bits = qFromLittleEndian<quint16>(info.constData() + 14);
-        compression = qFromLittleEndian<quint32>(info.constData() + 16);
-    }
+    const qint64 width = header->Width();
+    const qint64 height = std::abs(header->Height());
+    const int bits = header->Bits();
+    const quint32 compression = header->Compression();
     // BI_RGB, BI_BITFIELDS and BI_ALPHABITFIELDS store rows of whole 32-bit words.
-    if (compression != 0 && compression != 3 && compression != 6)
+    if (compression != BitmapHeader::BiRgb && compression != BitmapHeader::BiBitfields &&
+        compression != BitmapHeader::BiAlphaBitfields)
         return -1;
     constexpr qint64 MaxSide = 1 << 24; // far beyond any limit, so the product cannot overflow
     if (width <= 0 || width > MaxSide || height > MaxSide || bits <= 0 || bits > 64)
         return -1;
     const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return offset + rowBytes * height;
+    return header->PixelsOffset() + rowBytes * height;
 }
 
 int BytesPerPixel(QImage::Format format)
@@ -343,22 +334,11 @@ qint64 MemoryNeeded(QIODevice& device, const QByteArray& format, QSize stored,
 
 // Decoding waits for its memory here; a picture's whole need is taken at once, so two decoders
 // never hold half of what each needs.
-QSemaphore& Budget()
+PictureMemoryBudget& Budget()
 {
-    static QSemaphore budget(int(PictureReader::MemoryBudget >> 10));
+    static PictureMemoryBudget budget(PictureReader::MemoryBudget);
     return budget;
 }
-
-class BudgetShare {
-public:
-    explicit BudgetShare(qint64 bytes) : kib_(int((bytes + 1023) >> 10)) { Budget().acquire(kib_); }
-    ~BudgetShare() { Budget().release(kib_); }
-    BudgetShare(const BudgetShare&) = delete;
-    BudgetShare& operator=(const BudgetShare&) = delete;
-
-private:
-    int kib_;
-};
 
 // The square around the centre to decode. A side reduced by the JPEG decoder starts and ends
 // on a multiple of 8, where it reduces fastest; the few pixels lost do not show.
@@ -428,7 +408,7 @@ PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& f
     if (format == "bmp" && BmpDataEnd(device) > device.size())
         return Refused(cutOff);
 
-    const BudgetShare share(need);
+    const PictureMemoryBudget::Lease share = Budget().Acquire(need);
     const QRect square = CentreSquare(stored, size);
     reader.setClipRect(square);
     if (square.width() > size)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BitmapDecoder.h"
-#include "BmpReader.h"
-#include "PictureMemoryBudget.h"
+
+#include "bitmaps/BmpReader.h"
+#include "bitmaps/PictureMemoryBudget.h"
 
 #include <QIODevice>
 #include <QImageReader>

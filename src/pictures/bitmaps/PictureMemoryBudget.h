@@ -8,7 +8,8 @@
 // The memory that the readers of pictures share for what they must hold whole while they read
 // a picture. A reader waits until its share is free, so however many threads read at once,
 // together they never hold more than the budget; a picture that needs more than the whole
-// budget is refused at once.
+// budget is refused at once. The game's bitmap readers share one (Shared()), the set maker's
+// readers of photos another of their own size.
 class PictureMemoryBudget {
 public:
     // The share of one reader, given back when the lease ends.

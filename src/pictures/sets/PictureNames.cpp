@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "PictureNames.h"
+
+#include "core/IniFile.h"
+#include "sets/SetFolder.h"
+
+#include <QCoreApplication>
+
+PictureNames PictureNames::Read(const QString& iniPath, const QString& language)
+{
+    PictureNames names;
+    if (iniPath.isEmpty())
+        return names;
+    const IniFile ini = IniFile::Read(iniPath, SetFolder::MaxIniBytes);
+    const QString translated = SetFolder::NamesSectionIn(language);
+    // Numbers 1..32 are the faces; 0, the back, is never named.
+    names.names_.resize(SetFolder::FaceCount + 1);
+    for (int number = 1; number <= SetFolder::FaceCount; ++number) {
+        const QString key = QString::number(number);
+        const QString name = language == SetFolder::OwnLanguage
+                                 ? QString()
+                                 : ini.ReadString(translated, key, QString());
+        names.names_[number] =
+            name.isEmpty() ? ini.ReadString(SetFolder::NamesSection, key, QString()) : name;
+    }
+    return names;
+}
+
+QString PictureNames::Name(int number) const
+{
+    if (number >= 0 && number < names_.size() && !names_[number].isEmpty())
+        return names_[number];
+    return QCoreApplication::translate("PictureNames", "obrázek %1").arg(number);
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "SetFolder.h"
+
+QString SetFolder::NameKeyIn(const QString& language)
+{
+    return NameKey + u'.' + language;
+}
+
+QString SetFolder::NamesSectionIn(const QString& language)
+{
+    return NamesSection + u'.' + language;
+}
+
+QString SetFolder::PictureFileName(int number)
+{
+    return QString::number(number) + QStringLiteral(".bmp");
+}
+
+SetFolder::SetFolder(const QString& folder) : dir_(folder)
+{
+    for (const QString& name : dir_.entryList(QDir::Files)) {
+        exact_.insert(name);
+        folded_.insert(name.toCaseFolded(), name);
+    }
+}
+
+QString SetFolder::Path(const QString& name) const
+{
+    if (exact_.contains(name))
+        return dir_.filePath(name);
+    const QString found = folded_.value(name.toCaseFolded());
+    return found.isEmpty() ? QString() : dir_.filePath(found);
+}
