@@ -10,6 +10,7 @@
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/BoardAccess.h"
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "core/DateTime.h"
@@ -244,8 +245,9 @@ QString TMainForm::StatusText(int panel) const
 
 void TMainForm::FormCreate()
 {
-    board_ = THraciPlocha::CreateOn(*panel_, platform_.timers, platform_.random);
-    access_ = new BoardAccess(*board_, *panel_, platform_.announcer);
+    board_ = std::make_unique<THraciPlocha>(platform_.timers, platform_.random);
+    view_ = BoardView::CreateOn(*board_, *panel_);
+    access_ = new BoardAccess(*board_, *view_, platform_.announcer);
     board_->SetComputerHold(
         [this] { return ComputerWaitsForSpeech() && platform_.announcer.Speaking(); });
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
@@ -280,6 +282,7 @@ void TMainForm::FormDestroy()
     SaveHistory(TVysledkyHry::LockWait);
     delete access_;
     access_ = nullptr;
+    view_.reset();
     board_.reset();
     pictures_.reset();
     history_.reset();
@@ -332,7 +335,7 @@ void TMainForm::StartGame()
         board_->Cards().Clear();
         LoadPictureSet(chosen->folder);
     }
-    board_->SetPictureSet(pictures_.get());
+    view_->SetPictureSet(pictures_.get());
     board_->SetPlayerCount(nastaveni_->PlayerCountIndex() + 1);
     board_->SetBoardSize(nastaveni_->BoardSizeIndex());
     gameStartTime_ = platform_.clock.Now();

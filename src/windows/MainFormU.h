@@ -11,6 +11,7 @@
 #include <memory>
 
 class BoardAccess;
+class BoardView;
 class QAction;
 class QLabel;
 class TAbout;
@@ -40,6 +41,7 @@ public:
     ~TMainForm() override;
 
     THraciPlocha& Board() const { return *board_; }
+    BoardView& View() const { return *view_; }
     TVysledkyHry& History() const { return *history_; }
     const TIntList& SetFolders() const { return setFolders_; }
     QString StatusText(int panel) const;
@@ -112,6 +114,8 @@ private:
     std::array<QLabel*, 4> statusPanels_{};
     std::unique_ptr<Timer> gameTimer_;
     std::unique_ptr<THraciPlocha> board_;
+    // Shows the board: freed before it.
+    std::unique_ptr<BoardView> view_;
     std::unique_ptr<TVysledkyHry> history_;
     std::unique_ptr<TPictureSet> pictures_;
     double gameStartTime_ = 0;

@@ -5,7 +5,6 @@
 #include <vector>
 
 class THraciPlocha;
-class TPictureSet;
 
 // One game of computer players only: board size code, one level per player, the seed of the
 // random source.
@@ -19,8 +18,8 @@ struct ComputerGame {
 // revealed) and every step of the clock, with the number of pairs found so far.
 using BoardCheck = std::function<void(const THraciPlocha&, int pairsFound)>;
 
-// Plays the game on the manual clock to its end and returns the players' scores. With a check
-// the clock moves one animation tick at a time, without one as fast as it can. An empty result
-// means the game did not end within its time limit.
-std::vector<int> PlayComputerGame(const TPictureSet& pictures, const ComputerGame& game,
-                                  const BoardCheck& check = {});
+// Plays the game by its rules alone, without a display, on the manual clock to its end and
+// returns the players' scores. With a check the clock moves one animation tick at a time,
+// without one as fast as it can. An empty result means the game did not end within its time
+// limit.
+std::vector<int> PlayComputerGame(const ComputerGame& game, const BoardCheck& check = {});

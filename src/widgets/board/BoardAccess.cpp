@@ -2,6 +2,7 @@
 #include "BoardAccess.h"
 
 #include "board/BoardAccessible.h"
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
@@ -29,8 +30,9 @@ QString Points(int score)
 
 } // namespace
 
-BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel, Announcer& announcer)
-    : QObject(&panel), board_(board), panel_(panel), announcer_(announcer)
+BoardAccess::BoardAccess(THraciPlocha& board, BoardView& view, Announcer& announcer)
+    : QObject(&view.Owner()), board_(board), view_(view), panel_(view.Owner()),
+      announcer_(announcer)
 {
     InstallBoardAccessibility();
     panel_.setFocusPolicy(Qt::StrongFocus);
@@ -64,7 +66,7 @@ CardImage* BoardAccess::ImageAt(int index) const
 {
     if (index < 0 || index >= Count())
         return nullptr;
-    return board_.Cards().Items(index)->Image();
+    return view_.ImageAt(index);
 }
 
 int BoardAccess::IndexOf(const QObject* image) const

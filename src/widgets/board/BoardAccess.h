@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class Announcer;
+class BoardView;
 class CardImage;
 class QKeyEvent;
 class THrac;
@@ -23,7 +24,7 @@ class TPanel;
 class BoardAccess : public QObject {
     Q_OBJECT
 public:
-    BoardAccess(THraciPlocha& board, TPanel& panel, Announcer& announcer);
+    BoardAccess(THraciPlocha& board, BoardView& view, Announcer& announcer);
     ~BoardAccess() override;
 
     // The helper of a board's panel, if it has one.
@@ -77,6 +78,7 @@ private:
     void Say(const QString& message);
 
     THraciPlocha& board_;
+    BoardView& view_;
     TPanel& panel_;
     Announcer& announcer_;
     int focus_ = 0;
