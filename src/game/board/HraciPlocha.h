@@ -28,7 +28,7 @@ public:
     THraciPlocha(const THraciPlocha&) = delete;
     THraciPlocha& operator=(const THraciPlocha&) = delete;
 
-    // What shows the board, if anything; it must outlive the board or be unset first.
+    // What shows the board, if anything; unset it before it is freed.
     void SetObserver(BoardObserver* observer) { observer_ = observer; }
     BoardObserver* Observer() const { return observer_; }
 
