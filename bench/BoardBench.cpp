@@ -83,9 +83,34 @@ void BoardNewGame8x8(benchmark::State& state)
 }
 BENCHMARK(BoardNewGame8x8)->Unit(benchmark::kMicrosecond);
 
-// Whole games of two computer players, level 2 against level 3, on a 6 x 6 board, by the rules
-// alone.
+// What shows a computer game: the cards with their pictures on a panel that is never shown.
+struct ShownGame {
+    TPanel panel;
+    std::unique_ptr<BoardView> view;
+};
+
+// Whole games of two computer players, level 2 against level 3, on a 6 x 6 board, with their
+// cards on a panel.
 void ComputerGames(benchmark::State& state)
+{
+    DealtBoard dealt;
+    const BoardShow show = [&](THraciPlocha& board) {
+        auto shown = std::make_shared<ShownGame>();
+        shown->panel.resize(602, 610);
+        shown->view = BoardView::CreateOn(board, shown->panel);
+        shown->view->SetPictureSet(&dealt.pictures);
+        return shown;
+    };
+    unsigned seed = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayComputerGame({1, {2, 3}, seed++}, {}, show));
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ComputerGames)->Unit(benchmark::kMillisecond);
+
+// The same games by the rules alone, without a display.
+void ComputerGamesRulesOnly(benchmark::State& state)
 {
     unsigned seed = 1;
     for (auto _ : state)
@@ -93,6 +118,6 @@ void ComputerGames(benchmark::State& state)
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(ComputerGames)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputerGamesRulesOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

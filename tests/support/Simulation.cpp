@@ -13,13 +13,15 @@ constexpr qint64 TimeLimit = 24LL * 3600 * 1000;
 
 } // namespace
 
-std::vector<int> PlayComputerGame(const ComputerGame& game, const BoardCheck& check)
+std::vector<int> PlayComputerGame(const ComputerGame& game, const BoardCheck& check,
+                                  const BoardShow& show)
 {
     ManualTimerService timers;
     ScriptedRandom random(game.seed);
     const NumberedFaces faces;
     THraciPlocha board(timers, random);
     board.SetPictureSet(&faces);
+    const std::shared_ptr<void> shown = show ? show(board) : nullptr;
     board.SetPlayerCount(static_cast<int>(game.levels.size()));
     for (int i = 0; i < board.PlayerCount(); ++i) {
         board.Players().Items(i)->SetRole(PlayerRole::Computer);
