@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -135,37 +136,44 @@ int BoardView::CardTop(int index) const
     return index / dimension_ * pitch + (height - pitch * dimension_) / 2;
 }
 
-void BoardView::SetCardWidth(int width)
+void BoardView::SetCardWidth(int width, const std::vector<CardView*>& shown)
 {
     cardWidth_ = width;
-    const TKarty& cards = board_.Cards();
-    for (int i = 0; i < cards.Count(); ++i) {
-        CardView* card = CardView::Of(*cards.Items(i));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        CardView* card = shown[i];
         if (card == nullptr)
             continue;
+        const int index = static_cast<int>(i);
         card->SetWidth(width);
         card->SetFullWidth(width);
-        card->SetLeft(CardLeft(i));
-        card->SetTop(CardTop(i));
+        card->SetLeft(CardLeft(index));
+        card->SetTop(CardTop(index));
     }
 }
 
-void BoardView::SetCardHeight(int height)
+void BoardView::SetCardHeight(int height, const std::vector<CardView*>& shown)
 {
     cardHeight_ = height;
-    const TKarty& cards = board_.Cards();
-    for (int i = 0; i < cards.Count(); ++i) {
-        CardView* card = CardView::Of(*cards.Items(i));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        CardView* card = shown[i];
         if (card == nullptr)
             continue;
+        const int index = static_cast<int>(i);
         card->SetHeight(height);
-        card->SetLeft(CardLeft(i));
-        card->SetTop(CardTop(i));
+        card->SetLeft(CardLeft(index));
+        card->SetTop(CardTop(index));
     }
 }
 
 void BoardView::Relayout()
 {
-    SetCardWidth(CardSize());
-    SetCardHeight(CardSize());
+    // The views are looked up once for both passes: a resize event comes many times a second
+    // while the window's border is dragged.
+    const TKarty& cards = board_.Cards();
+    std::vector<CardView*> shown;
+    shown.reserve(static_cast<std::size_t>(cards.Count()));
+    for (int i = 0; i < cards.Count(); ++i)
+        shown.push_back(CardView::Of(*cards.Items(i)));
+    SetCardWidth(CardSize(), shown);
+    SetCardHeight(CardSize(), shown);
 }

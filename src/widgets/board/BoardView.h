@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class CardImage;
 class CardView;
@@ -60,8 +61,9 @@ public:
 private:
     int CardLeft(int index) const;
     int CardTop(int index) const;
-    void SetCardWidth(int width);
-    void SetCardHeight(int height);
+    // Both apply the value to the views of the cards, given in card-index order.
+    void SetCardWidth(int width, const std::vector<CardView*>& shown);
+    void SetCardHeight(int height, const std::vector<CardView*>& shown);
 
     THraciPlocha& board_;
     QPointer<TPanel> owner_;

@@ -12,11 +12,6 @@ CardView& CardView::AttachTo(TKarta& card)
     return attached;
 }
 
-CardView* CardView::Of(const TKarta& card)
-{
-    return dynamic_cast<CardView*>(card.Observer());
-}
-
 CardView::CardView(TKarta& card) : image_(new CardImage)
 {
     image_->OnClick = [&card] { card.Click(); };

@@ -7,16 +7,26 @@
 
 #include <QPointer>
 
+#include <typeinfo>
+
 class QWidget;
 
 // A card on the screen: its image control, its pictures and its geometry, which narrows and
 // widens as the card's flip steps. A click on the image is a click on the card.
-class CardView : public CardObserver {
+class CardView final : public CardObserver {
 public:
     // The view of the card, made and handed to the card, which frees it.
     static CardView& AttachTo(TKarta& card);
-    // The view the card has, if it is shown by one.
-    static CardView* Of(const TKarta& card);
+    // The view the card has, if it is shown by one. The layout asks this of every card on every
+    // resize: comparing the type is cheaper than a dynamic_cast, and exact, as nothing derives
+    // from CardView.
+    static CardView* Of(const TKarta& card)
+    {
+        CardObserver* observer = card.Observer();
+        if (observer == nullptr || typeid(*observer) != typeid(CardView))
+            return nullptr;
+        return static_cast<CardView*>(observer);
+    }
 
     explicit CardView(TKarta& card);
     ~CardView() override;
