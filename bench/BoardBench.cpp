@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "BenchPictures.h"
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "cards/CardView.h"
 #include "sets/PictureSet.h"
 #include "support/Fakes.h"
 #include "support/ManualTimerService.h"
@@ -26,7 +28,7 @@ struct DealtBoard {
         panel.show();
         // Painting happens only on an exposed window.
         exposed = QTest::qWaitForWindowExposed(&panel);
-        board->SetPictureSet(&pictures);
+        view->SetPictureSet(&pictures);
         board->SetPlayerCount(1);
         board->SetBoardSize(2);
         board->NewGame();
@@ -38,14 +40,15 @@ struct DealtBoard {
     ScriptedRandom random;
     TPictureSet pictures;
     TPanel panel;
-    std::unique_ptr<THraciPlocha> board = THraciPlocha::CreateOn(panel, timers, random);
+    std::unique_ptr<THraciPlocha> board = std::make_unique<THraciPlocha>(timers, random);
+    std::unique_ptr<BoardView> view = BoardView::CreateOn(*board, panel);
 };
 
 void BoardRelayout64Cards(benchmark::State& state)
 {
     DealtBoard dealt;
     for (auto _ : state)
-        dealt.board->Relayout();
+        dealt.view->Relayout();
 }
 BENCHMARK(BoardRelayout64Cards)->Unit(benchmark::kMicrosecond);
 
@@ -65,7 +68,8 @@ void CardFlipTick(benchmark::State& state)
         dealt.timers.advance(TKarta::AnimationInterval);
         ++ticks;
     }
-    const int scaled = card.FacePicture().ScaleCount() + card.BackPicture().ScaleCount();
+    const CardView& shown = *CardView::Of(card);
+    const int scaled = shown.FacePicture().ScaleCount() + shown.BackPicture().ScaleCount();
     state.counters["source rescales"] = scaled;
     state.counters["ticks"] = ticks;
 }
@@ -79,16 +83,41 @@ void BoardNewGame8x8(benchmark::State& state)
 }
 BENCHMARK(BoardNewGame8x8)->Unit(benchmark::kMicrosecond);
 
-// Whole games of two computer players, level 2 against level 3, on a 6 x 6 board.
+// What shows a computer game: the cards with their pictures on a panel that is never shown.
+struct ShownGame {
+    TPanel panel;
+    std::unique_ptr<BoardView> view;
+};
+
+// Whole games of two computer players, level 2 against level 3, on a 6 x 6 board, with their
+// cards on a panel.
 void ComputerGames(benchmark::State& state)
 {
     DealtBoard dealt;
+    const BoardShow show = [&](THraciPlocha& board) {
+        auto shown = std::make_shared<ShownGame>();
+        shown->panel.resize(602, 610);
+        shown->view = BoardView::CreateOn(board, shown->panel);
+        shown->view->SetPictureSet(&dealt.pictures);
+        return shown;
+    };
     unsigned seed = 1;
     for (auto _ : state)
-        benchmark::DoNotOptimize(PlayComputerGame(dealt.pictures, {1, {2, 3}, seed++}));
+        benchmark::DoNotOptimize(PlayComputerGame({1, {2, 3}, seed++}, {}, show));
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ComputerGames)->Unit(benchmark::kMillisecond);
+
+// The same games by the rules alone, without a display.
+void ComputerGamesRulesOnly(benchmark::State& state)
+{
+    unsigned seed = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayComputerGame({1, {2, 3}, seed++}));
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ComputerGamesRulesOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

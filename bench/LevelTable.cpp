@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "sets/PictureSet.h"
-#include "support/BoardFixture.h"
 #include "support/Simulation.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +10,8 @@
 // board: kartix_levels [games per pairing, 1000 by default].
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const int games = argc > 1 ? std::atoi(argv[1]) : 1000;
-    QTemporaryDir folder;
-    TPictureSet pictures;
-    pictures.LoadFromFolder(WriteTestPictureSet(folder.path()));
 
     std::printf("mean pairs of the row's level (first player) against the column's, %d games "
                 "each, 18 pairs a game\n\n| level |",
@@ -36,7 +29,7 @@ int main(int argc, char** argv)
                 const ComputerGame game{
                     1, rowFirst ? std::vector{row, column} : std::vector{column, row},
                     static_cast<unsigned>(g + 1)};
-                const std::vector<int> scores = PlayComputerGame(pictures, game);
+                const std::vector<int> scores = PlayComputerGame(game);
                 if (scores.size() == 2)
                     total += scores[rowFirst ? 0 : 1];
             }

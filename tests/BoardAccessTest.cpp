@@ -161,27 +161,27 @@ TEST_F(BoardAccess_, FocusMarkIsDrawnOverTheCardOnlyAfterKeyboardUse)
     DealUsers(1, 0);
     std::vector<QRect> layout;
     for (int i = 0; i < 16; ++i)
-        layout.push_back(Card(i).Image()->geometry());
-    const QImage plain = Card(5).Image()->grab().toImage();
+        layout.push_back(View(i).Image()->geometry());
+    const QImage plain = View(5).Image()->grab().toImage();
 
     Click(AvailableCard(board->Cards()));
     Finish();
     for (int i = 0; i < 16; ++i)
-        EXPECT_FALSE(Card(i).Image()->FocusMark()) << "a mouse player never sees the mark";
+        EXPECT_FALSE(View(i).Image()->FocusMark()) << "a mouse player never sees the mark";
 
     Access().Focus().SetFocusIndex(4);
     Key(Qt::Key_Right);
-    ASSERT_TRUE(Card(5).Image()->FocusMark());
+    ASSERT_TRUE(View(5).Image()->FocusMark());
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(Card(i).Image()->FocusMark(), i == 5);
-        EXPECT_EQ(Card(i).Image()->geometry(), layout[i]) << "card " << i;
+        EXPECT_EQ(View(i).Image()->FocusMark(), i == 5);
+        EXPECT_EQ(View(i).Image()->geometry(), layout[i]) << "card " << i;
     }
-    const QImage marked = Card(5).Image()->grab().toImage();
+    const QImage marked = View(5).Image()->grab().toImage();
     EXPECT_NE(marked, plain);
     EXPECT_EQ(marked.size(), plain.size());
 
     panel.clearFocus();
-    EXPECT_FALSE(Card(5).Image()->FocusMark()) << "no mark without the focus";
+    EXPECT_FALSE(View(5).Image()->FocusMark()) << "no mark without the focus";
 }
 
 TEST_F(BoardAccess_, CardNamesSayWhatTheCardsShowAndWhoFoundThePair)
@@ -375,8 +375,8 @@ TEST_F(BoardAccess_, MovingTheMarkMakesTheCardTheAccessibleFocus)
     DealUsers(1, 0);
     events.Clear();
     Key(Qt::Key_Down);
-    EXPECT_EQ(Events(Card(4).Image(), QAccessible::Focus), 1);
+    EXPECT_EQ(Events(View(4).Image(), QAccessible::Focus), 1);
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
-    EXPECT_EQ(Events(Card(0).Image(), QAccessible::Focus), 1) << "no event at the edge";
+    EXPECT_EQ(Events(View(0).Image(), QAccessible::Focus), 1) << "no event at the edge";
 }

@@ -22,7 +22,7 @@ TEST_F(BoardAccessible_, BoardIsATableOfCardsWhoseFocusIsTheMarkedCard)
 
     QAccessibleInterface* cell = table->tableInterface()->cellAt(2, 3);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->object(), Card(15).Image());
+    EXPECT_EQ(cell->object(), View(15).Image());
     ASSERT_NE(cell->tableCellInterface(), nullptr);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 3);

@@ -75,9 +75,9 @@ protected:
 TEST_F(Board, OwnerMustBeAPanel)
 {
     QWidget plain;
-    EXPECT_EQ(ErrorOf([&] { THraciPlocha board(&plain, env.timers, env.random); }),
+    EXPECT_EQ(ErrorOf([&] { BoardView plainView(*board, &plain); }),
               QStringLiteral("Vlastnik plochy musí být TPanel!"));
-    EXPECT_EQ(ErrorOf([&] { THraciPlocha board(nullptr, env.timers, env.random); }),
+    EXPECT_EQ(ErrorOf([&] { BoardView noView(*board, nullptr); }),
               QStringLiteral("Vlastnik plochy musí být TPanel!"));
 }
 
@@ -96,15 +96,16 @@ TEST_F(Board, InvalidSettingsRaiseAndChangeNothing)
     EXPECT_EQ(board->Dimension(), 6);
     board->SetBoardSize(2);
     EXPECT_EQ(board->Dimension(), 8);
-    EXPECT_EQ(board->Gap(), 4);
+    EXPECT_EQ(view->Gap(), 4);
 }
 
 TEST_F(Board, NewGameChecksThePictureSetBeforeThePlayers)
 {
     TPanel otherPanel;
-    THraciPlocha bare(&otherPanel, env.timers, env.random);
+    THraciPlocha bare(env.timers, env.random);
+    const std::unique_ptr<BoardView> bareView = BoardView::CreateOn(bare, otherPanel);
     EXPECT_EQ(ErrorOf([&] { bare.NewGame(); }), QStringLiteral("Není přiřazena obrázková sada!"));
-    bare.SetPictureSet(&pictures);
+    bareView->SetPictureSet(&pictures);
     EXPECT_EQ(ErrorOf([&] { bare.NewGame(); }),
               QStringLiteral("Není určen ani jeden hráč do hry!"));
     EXPECT_EQ(bare.Cards().Count(), 0);
@@ -124,9 +125,9 @@ TEST_F(Board, DealOnAPanelInsideAWindowShowsEveryCardAndKeepsThePanelsFocus)
     QApplication::setActiveWindow(&window);
     inner->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(inner->hasFocus());
-    const std::unique_ptr<THraciPlocha> innerBoard =
-        THraciPlocha::CreateOn(*inner, env.timers, env.random);
-    innerBoard->SetPictureSet(&pictures);
+    const auto innerBoard = std::make_unique<THraciPlocha>(env.timers, env.random);
+    const std::unique_ptr<BoardView> innerView = BoardView::CreateOn(*innerBoard, *inner);
+    innerView->SetPictureSet(&pictures);
     innerBoard->SetPlayerCount(1);
     for (const int size : {0, 2}) {
         innerBoard->SetBoardSize(size);
@@ -134,7 +135,7 @@ TEST_F(Board, DealOnAPanelInsideAWindowShowsEveryCardAndKeepsThePanelsFocus)
         EXPECT_TRUE(inner->isVisible());
         EXPECT_TRUE(inner->hasFocus());
         for (int i = 0; i < innerBoard->Cards().Count(); ++i)
-            EXPECT_TRUE(innerBoard->Cards().Items(i)->Image()->isVisible()) << i;
+            EXPECT_TRUE(innerView->ImageAt(i)->isVisible()) << i;
     }
 }
 
@@ -169,8 +170,8 @@ TEST_F(Board, DealLaysEveryPairTwiceFaceDownAndGivesPlayerZeroTheTurn)
     std::map<int, int> pairs;
     for (int i = 0; i < 16; ++i) {
         ++pairs[Card(i).PairId()];
-        EXPECT_EQ(Card(i).Image()->Picture().SourceSize(), QSize(8, 8));
-        EXPECT_EQ(Card(i).Image()->parentWidget(), &panel);
+        EXPECT_EQ(View(i).Image()->Picture().SourceSize(), QSize(8, 8));
+        EXPECT_EQ(View(i).Image()->parentWidget(), &panel);
     }
     EXPECT_EQ(pairs,
               (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}}));

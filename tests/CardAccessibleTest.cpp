@@ -31,7 +31,7 @@ protected:
     }
     QAccessibleInterface* Of(int index)
     {
-        return QAccessible::queryAccessibleInterface(Card(index).Image());
+        return QAccessible::queryAccessibleInterface(View(index).Image());
     }
     QString Name(int index) { return Of(index)->text(QAccessible::Name); }
     bool AnyFlipping()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cards/CardImage.h"
+#include "cards/CardView.h"
 #include "cards/Karty.h"
 #include "core/KartixError.h"
 #include "support/ManualTimerService.h"
@@ -23,13 +24,15 @@ protected:
     TKarta* AddCard(int width = 60)
     {
         TKarta* card = cards.Add();
-        card->SetParent(&panel);
-        card->SetBackPicture(back);
-        card->SetFacePicture(face);
-        card->SetWidth(width);
-        card->SetHeight(width);
+        CardView& view = CardView::AttachTo(*card);
+        view.SetParent(&panel);
+        view.SetBackPicture(back);
+        view.SetFacePicture(face);
+        view.SetWidth(width);
+        view.SetHeight(width);
         return card;
     }
+    static CardView& View(const TKarta& card) { return *CardView::Of(card); }
     // The card's width after each tick of one flip.
     std::vector<int> FlipWidths(TKarta& card)
     {
@@ -37,7 +40,7 @@ protected:
         card.Flip();
         for (int tick = 0; tick < 13; ++tick) {
             timers.advance(TKarta::AnimationInterval);
-            widths.push_back(card.Width());
+            widths.push_back(View(card).Width());
         }
         return widths;
     }
@@ -71,8 +74,8 @@ TEST_F(Cards, FlipNarrowsTurnsAtTheMidpointAndWidensInThirteenTicks)
     EXPECT_FALSE(card->IsFlipping());
     EXPECT_EQ(sides[5], CardSide::FaceDown);
     EXPECT_EQ(sides[6], CardSide::FaceUp);
-    EXPECT_EQ(card->Image()->Picture().SourceSize(), face.SourceSize());
-    EXPECT_EQ(card->Image()->width(), 60);
+    EXPECT_EQ(View(*card).Image()->Picture().SourceSize(), face.SourceSize());
+    EXPECT_EQ(View(*card).Image()->width(), 60);
     timers.advance(1000);
     EXPECT_EQ(done, 1);
 }
@@ -82,10 +85,10 @@ TEST_F(Cards, FlipWidthsFollowTheSixthOfTheFullWidth)
     TKarta* card = AddCard(60);
     EXPECT_EQ(FlipWidths(*card),
               (std::vector<int>{50, 40, 30, 20, 10, 0, 0, 10, 20, 30, 40, 50, 60}));
-    card->SetWidth(64);
+    View(*card).SetWidth(64);
     EXPECT_EQ(FlipWidths(*card),
               (std::vector<int>{54, 44, 34, 24, 14, 4, 0, 10, 20, 30, 40, 50, 64}));
-    card->SetWidth(5);
+    View(*card).SetWidth(5);
     EXPECT_EQ(FlipWidths(*card), (std::vector<int>{5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0, 5}));
 }
 
@@ -94,12 +97,12 @@ TEST_F(Cards, ResizeDuringAFlipEndsAtTheNewFullWidth)
     TKarta* card = AddCard(60);
     card->Flip();
     timers.advance(3 * TKarta::AnimationInterval);
-    card->SetWidth(90);
-    card->SetFullWidth(90);
+    View(*card).SetWidth(90);
+    View(*card).SetFullWidth(90);
     timers.advance(TKarta::AnimationInterval);
-    EXPECT_EQ(card->Width(), 75);
+    EXPECT_EQ(View(*card).Width(), 75);
     timers.advance(9 * TKarta::AnimationInterval);
-    EXPECT_EQ(card->Width(), 90);
+    EXPECT_EQ(View(*card).Width(), 90);
     EXPECT_FALSE(card->IsFlipping());
 }
 
@@ -126,13 +129,13 @@ TEST_F(Cards, CountsFollowEverySideChange)
     b->SetSide(CardSide::FaceUp);
     EXPECT_EQ(cards.FaceDownCount(), 1);
     EXPECT_EQ(cards.FaceUpCount(), 1);
-    EXPECT_EQ(b->Image()->Picture().SourceSize(), face.SourceSize());
+    EXPECT_EQ(View(*b).Image()->Picture().SourceSize(), face.SourceSize());
 
     TKarta* c = AddCard();
     c->SetSide(CardSide::FaceDown);
     c->SetSide(CardSide::NotShown);
     EXPECT_EQ(cards.FaceDownCount(), 1);
-    EXPECT_TRUE(c->Image()->Picture().IsNull());
+    EXPECT_TRUE(View(*c).Image()->Picture().IsNull());
 
     cards.Delete(1);
     EXPECT_EQ(cards.FaceUpCount(), 0);
@@ -173,13 +176,13 @@ TEST_F(Cards, NewCardIsTwentyPixelsAndClickReachesTheCollection)
     panel.resize(200, 200);
     panel.show();
     TKarta* card = cards.Add();
-    card->SetParent(&panel);
-    EXPECT_EQ(card->Image()->size(), QSize(20, 20));
-    EXPECT_EQ(card->Image()->cursor().shape(), Qt::PointingHandCursor);
+    CardView::AttachTo(*card).SetParent(&panel);
+    EXPECT_EQ(View(*card).Image()->size(), QSize(20, 20));
+    EXPECT_EQ(View(*card).Image()->cursor().shape(), Qt::PointingHandCursor);
     TKarta* clicked = nullptr;
     cards.OnCardClick = [&](TKarta& c) { clicked = &c; };
-    ASSERT_TRUE(card->Image()->isVisible());
-    QTest::mouseClick(card->Image(), Qt::LeftButton);
+    ASSERT_TRUE(View(*card).Image()->isVisible());
+    QTest::mouseClick(View(*card).Image(), Qt::LeftButton);
     EXPECT_EQ(clicked, card);
 }
 
@@ -188,7 +191,7 @@ TEST_F(Cards, DestroyingTheCollectionRemovesEveryImageFromThePanel)
     {
         TKarty local(timers);
         for (int i = 0; i < 3; ++i)
-            local.Add()->SetParent(&panel);
+            CardView::AttachTo(*local.Add()).SetParent(&panel);
         EXPECT_EQ(panel.findChildren<CardImage*>().size(), 3);
     }
     EXPECT_TRUE(panel.findChildren<CardImage*>().isEmpty());
@@ -238,18 +241,19 @@ TEST_F(Cards, FlipTicksNeverRescaleTheSourceBitmap)
     source.fill(Qt::green);
     const CardPicture picture(source);
     TKarta card(timers);
-    card.SetParent(&panel);
-    card.SetBackPicture(picture);
-    card.SetFacePicture(picture);
-    card.SetWidth(120);
-    card.SetHeight(120);
-    card.SetFullWidth(120);
+    CardView& view = CardView::AttachTo(card);
+    view.SetParent(&panel);
+    view.SetBackPicture(picture);
+    view.SetFacePicture(picture);
+    view.SetWidth(120);
+    view.SetHeight(120);
+    view.SetFullWidth(120);
     card.SetSide(CardSide::FaceDown);
-    card.Image()->repaint();
+    view.Image()->repaint();
     const int scaledBefore = picture.ScaleCount();
     card.Flip();
     timers.advance(13 * TKarta::AnimationInterval);
     EXPECT_EQ(scaledBefore, 1);
     EXPECT_EQ(picture.ScaleCount(), scaledBefore);
-    EXPECT_EQ(card.Image()->PictureRect(), QRect(0, 0, 120, 120));
+    EXPECT_EQ(view.Image()->PictureRect(), QRect(0, 0, 120, 120));
 }

@@ -6,13 +6,15 @@
 #include "QuitSignals.h"
 #include "VysledkyU.h"
 #include "board/BoardAccess.h"
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "cards/CardView.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
 #include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
-#include "support/CardQueries.h"
+#include "support/CardClick.h"
 #include "support/Child.h"
 #include "support/LockHolder.h"
 #include "support/QtPrinters.h"
@@ -815,10 +817,10 @@ TEST_F(MainForm, F11TogglesFullScreenAndTheBoardLaysItselfOut)
     ASSERT_TRUE(fullScreen->isCheckable());
     EXPECT_EQ(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
     const QRect normal = form->geometry();
-    const int cardWidth = Board().CardWidth();
+    const int cardWidth = form->View().CardWidth();
     const auto cardsFit = [this] {
         const QWidget* panel = Child<TPanel>(*form, "Panel1");
-        const TKarta& last = Card(Board().Cards().Count() - 1);
+        const CardView& last = *form->View().CardAt(Board().Cards().Count() - 1);
         return last.Left() + last.Width() <= panel->width() &&
                last.Top() + last.Height() <= panel->height();
     };
@@ -833,7 +835,7 @@ TEST_F(MainForm, F11TogglesFullScreenAndTheBoardLaysItselfOut)
     EXPECT_FALSE(form->isFullScreen());
     EXPECT_FALSE(fullScreen->isChecked());
     EXPECT_EQ(form->geometry(), normal);
-    EXPECT_EQ(Board().CardWidth(), cardWidth);
+    EXPECT_EQ(form->View().CardWidth(), cardWidth);
     EXPECT_TRUE(cardsFit());
 }
 

@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "Translations.h"
 #include "board/BoardAccess.h"
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "core/DateTime.h"
@@ -61,8 +62,9 @@ GameSession::GameSession(Platform& platform, const SetupStore& setupStore, TPane
 
 void GameSession::CreateBoard()
 {
-    board_ = THraciPlocha::CreateOn(panel_, platform_.timers, platform_.random);
-    access_ = new BoardAccess(*board_, panel_, platform_.announcer);
+    board_ = std::make_unique<THraciPlocha>(platform_.timers, platform_.random);
+    boardView_ = BoardView::CreateOn(*board_, panel_);
+    access_ = new BoardAccess(*board_, *boardView_, platform_.announcer);
     board_->SetComputerHold(
         [this] { return computerWaitsForSpeech_ && platform_.announcer.Speaking(); });
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
@@ -84,6 +86,7 @@ GameSession::~GameSession()
     SaveHistory(TVysledkyHry::LockWait);
     delete access_;
     access_ = nullptr;
+    boardView_.reset();
     board_.reset();
     pictures_.reset();
     history_.reset();
@@ -136,7 +139,7 @@ void GameSession::StartGame(const GameOptions& options)
         board_->Cards().Clear();
         LoadPictureSet(options_.pictureSet.folder);
     }
-    board_->SetPictureSet(pictures_.get());
+    boardView_->SetPictureSet(pictures_.get());
     board_->SetPlayerCount(options_.playerCount);
     board_->SetBoardSize(options_.boardSize);
     gameStartTime_ = platform_.clock.Now();

@@ -10,6 +10,7 @@
 #include <memory>
 
 class BoardAccess;
+class BoardView;
 class GameSessionView;
 class SetupStore;
 class THrac;
@@ -42,6 +43,7 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     THraciPlocha& Board() const { return *board_; }
+    BoardView& View() const { return *boardView_; }
     TVysledkyHry& History() const { return *history_; }
     bool GameRunning() const;
 
@@ -98,6 +100,8 @@ private:
     SoundCues cues_;
     std::unique_ptr<Timer> gameTimer_;
     std::unique_ptr<THraciPlocha> board_;
+    // Shows the board: freed before it.
+    std::unique_ptr<BoardView> boardView_;
     // A child of the panel, freed before the board it speaks of.
     BoardAccess* access_ = nullptr;
     std::unique_ptr<TPictureSet> pictures_;

@@ -233,6 +233,11 @@ THraciPlocha& TMainForm::Board() const
     return session_->Board();
 }
 
+BoardView& TMainForm::View() const
+{
+    return session_->View();
+}
+
 TVysledkyHry& TMainForm::History() const
 {
     return session_->History();

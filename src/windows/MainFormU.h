@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class BoardView;
 class GameSession;
 class QAction;
 class QLabel;
@@ -34,6 +35,7 @@ public:
     ~TMainForm() override;
 
     THraciPlocha& Board() const;
+    BoardView& View() const;
     TVysledkyHry& History() const;
     const TIntList& SetFolders() const { return setFolders_; }
     QString StatusText(int panel) const;

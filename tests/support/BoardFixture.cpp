@@ -27,11 +27,13 @@ QString WriteTestPictureSet(const QString& folder)
 void BoardFixture::SetUp()
 {
     panel.resize(602, 610);
-    board = THraciPlocha::CreateOn(panel, env.timers, env.random);
-    access = new BoardAccess(*board, panel, env.announcer);
+    board = std::make_unique<THraciPlocha>(env.timers, env.random);
+    view = BoardView::CreateOn(*board, panel);
+    // Before the panel is shown, which fixes its accessible interface.
+    access = new BoardAccess(*board, *view, env.announcer);
     panel.show();
     pictures.LoadFromFolder(WriteTestPictureSet(folder.path()));
-    board->SetPictureSet(&pictures);
+    view->SetPictureSet(&pictures);
 }
 
 void BoardFixture::TearDown()

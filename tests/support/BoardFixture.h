@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CardQueries.h"
+#include "CardClick.h"
 #include "TestPlatform.h"
 #include "board/BoardAccess.h"
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "cards/CardView.h"
 #include "sets/PictureSet.h"
 
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@ protected:
     void Deal(int boardSize, std::initializer_list<std::pair<PlayerRole, int>> players);
     void DealUsers(int playerCount, int boardSize = 0);
     TKarta& Card(int index) { return *board->Cards().Items(index); }
+    CardView& View(int index) { return *view->CardAt(index); }
     int Partner(int index);
     // A card that does not match the given one and is face down.
     int NonPartner(int index);
@@ -45,6 +48,7 @@ protected:
     QTemporaryDir folder;
     TPictureSet pictures;
     std::unique_ptr<THraciPlocha> board;
+    std::unique_ptr<BoardView> view;
     // A child of the panel, freed before the board.
     BoardAccess* access = nullptr;
 };

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CardQueries.h"
 
-#include <QTest>
-
-#include <gtest/gtest.h>
-
 int PartnerOf(const TKarty& cards, int index)
 {
     for (int i = 0; i < cards.Count(); ++i) {
@@ -31,10 +27,4 @@ int AvailableCard(const TKarty& cards)
             return i;
     }
     return -1;
-}
-
-void ClickCard(TKarta& card)
-{
-    ASSERT_TRUE(card.Image()->isVisible());
-    QTest::mouseClick(card.Image(), Qt::LeftButton);
 }

@@ -11,5 +11,3 @@ int PartnerOf(const TKarty& cards, int index);
 int NonPartnerOf(const TKarty& cards, int index);
 // The first card that can be revealed now: face down and not turning.
 int AvailableCard(const TKarty& cards);
-// Clicks the card's image as a user would.
-void ClickCard(TKarta& card);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ManualTimerService.h"
 
-#include "ErrorReporter.h"
-
 #include <algorithm>
 
 class ManualTimerService::ManualTimer : public Timer {
@@ -42,8 +40,8 @@ public:
     void tick()
     {
         arm();
-        if (service_.errors_)
-            service_.errors_->Run([this] { fire(); });
+        if (service_.guard_)
+            service_.guard_([this] { fire(); });
         else
             fire();
     }

@@ -3,10 +3,9 @@
 
 #include "services/Timer.h"
 
-class ErrorReporter;
-
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 // Timers on a clock that moves only when a test advances it. Due timers fire in time order,
@@ -17,8 +16,10 @@ public:
     void advance(qint64 ms);
     qint64 now() const { return now_; }
     int enabledCount() const;
-    // Handlers' errors go to the error box, as with the program's timers.
-    void setErrorReporter(const ErrorReporter* errors) { errors_ = errors; }
+    // Runs every handler, so that its errors can go to the error box as with the program's
+    // timers; without one a handler's error leaves advance().
+    using Guard = std::function<void(const std::function<void()>& handler)>;
+    void setGuard(Guard guard) { guard_ = std::move(guard); }
 
 private:
     class ManualTimer;
@@ -26,7 +27,7 @@ private:
 
     ManualTimer* nextDue(qint64 until) const;
 
-    const ErrorReporter* errors_ = nullptr;
+    Guard guard_;
     std::vector<ManualTimer*> timers_;
     qint64 now_ = 0;
     quint64 sequence_ = 0;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Simulation.h"
 
-#include "Fakes.h"
 #include "ManualTimerService.h"
+#include "NumberedFaces.h"
+#include "ScriptedRandom.h"
 #include "board/HraciPlocha.h"
-#include "board/TPanel.h"
 
 namespace {
 
@@ -13,16 +13,15 @@ constexpr qint64 TimeLimit = 24LL * 3600 * 1000;
 
 } // namespace
 
-std::vector<int> PlayComputerGame(const TPictureSet& pictures, const ComputerGame& game,
-                                  const BoardCheck& check)
+std::vector<int> PlayComputerGame(const ComputerGame& game, const BoardCheck& check,
+                                  const BoardShow& show)
 {
     ManualTimerService timers;
     ScriptedRandom random(game.seed);
-    TPanel panel;
-    panel.resize(602, 610);
-    const std::unique_ptr<THraciPlocha> created = THraciPlocha::CreateOn(panel, timers, random);
-    THraciPlocha& board = *created;
-    board.SetPictureSet(&pictures);
+    const NumberedFaces faces;
+    THraciPlocha board(timers, random);
+    board.SetPictureSet(&faces);
+    const std::shared_ptr<void> shown = show ? show(board) : nullptr;
     board.SetPlayerCount(static_cast<int>(game.levels.size()));
     for (int i = 0; i < board.PlayerCount(); ++i) {
         board.Players().Items(i)->SetRole(PlayerRole::Computer);

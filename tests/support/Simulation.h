@@ -2,10 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class THraciPlocha;
-class TPictureSet;
 
 // One game of computer players only: board size code, one level per player, the seed of the
 // random source.
@@ -19,8 +19,12 @@ struct ComputerGame {
 // revealed) and every step of the clock, with the number of pairs found so far.
 using BoardCheck = std::function<void(const THraciPlocha&, int pairsFound)>;
 
-// Plays the game on the manual clock to its end and returns the players' scores. With a check
-// the clock moves one animation tick at a time, without one as fast as it can. An empty result
-// means the game did not end within its time limit.
-std::vector<int> PlayComputerGame(const TPictureSet& pictures, const ComputerGame& game,
-                                  const BoardCheck& check = {});
+// Makes what shows the board during the game, before the deal; it is freed before the board.
+using BoardShow = std::function<std::shared_ptr<void>(THraciPlocha&)>;
+
+// Plays the game on the manual clock to its end and returns the players' scores; by the rules
+// alone unless `show` makes something that shows the board. With a check the clock moves one
+// animation tick at a time, without one as fast as it can. An empty result means the game did
+// not end within its time limit.
+std::vector<int> PlayComputerGame(const ComputerGame& game, const BoardCheck& check = {},
+                                  const BoardShow& show = {});

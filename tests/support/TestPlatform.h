@@ -28,7 +28,7 @@ struct TestPlatform {
 
     TestPlatform() : previousErrors_(KartixApplication::Instance()->Errors())
     {
-        timers.setErrorReporter(&errors);
+        timers.setGuard([this](const std::function<void()>& handler) { errors.Run(handler); });
         KartixApplication::Instance()->SetErrors(&errors);
     }
     ~TestPlatform() { KartixApplication::Instance()->SetErrors(previousErrors_); }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "BoardAccess.h"
 
+#include "board/BoardView.h"
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
 
 #include <QAccessible>
 #include <QTimer>
 
-BoardAccess::BoardAccess(THraciPlocha& board, TPanel& panel, Announcer& announcer)
-    : QObject(&panel), focus_(board, panel), news_(board, announcer)
+BoardAccess::BoardAccess(THraciPlocha& board, BoardView& view, Announcer& announcer)
+    : QObject(&view.Owner()), focus_(board, view), news_(board, announcer)
 {
     focus_.SetRefusal([this](int index) { return news_.Refuse(index); });
     focus_.OnFocusMove = [this] { SendFocus(); };

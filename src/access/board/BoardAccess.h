@@ -8,10 +8,10 @@
 #include <QString>
 
 class Announcer;
+class BoardView;
 class THrac;
 class THraciPlocha;
 class TKarta;
-class TPanel;
 
 // The board for a player without sight: the keyboard's focus mark is the focus that screen
 // readers see, the news of the game is told, and the board's accessible objects find both here.
@@ -19,7 +19,7 @@ class TPanel;
 class BoardAccess : public QObject {
     Q_OBJECT
 public:
-    BoardAccess(THraciPlocha& board, TPanel& panel, Announcer& announcer);
+    BoardAccess(THraciPlocha& board, BoardView& view, Announcer& announcer);
     ~BoardAccess() override;
 
     // The access of a board's panel, if it has one.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BoardFocus.h"
 
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
@@ -10,7 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-BoardFocus::BoardFocus(THraciPlocha& board, TPanel& panel) : board_(board), panel_(panel)
+BoardFocus::BoardFocus(THraciPlocha& board, BoardView& view)
+    : board_(board), view_(view), panel_(view.Owner())
 {
     panel_.setFocusPolicy(Qt::StrongFocus);
     panel_.installEventFilter(this);
@@ -30,7 +32,7 @@ CardImage* BoardFocus::ImageAt(int index) const
 {
     if (index < 0 || index >= Count())
         return nullptr;
-    return board_.Cards().Items(index)->Image();
+    return view_.ImageAt(index);
 }
 
 int BoardFocus::IndexOf(const QObject* image) const

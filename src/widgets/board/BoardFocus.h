@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class BoardView;
 class CardImage;
 class QKeyEvent;
 class THraciPlocha;
@@ -19,7 +20,7 @@ class TPanel;
 class BoardFocus : public QObject {
     Q_OBJECT
 public:
-    BoardFocus(THraciPlocha& board, TPanel& panel);
+    BoardFocus(THraciPlocha& board, BoardView& view);
 
     TPanel& Panel() const { return panel_; }
     // Cards per row and per column of the cards dealt; 0 before the first deal.
@@ -56,6 +57,7 @@ private:
     void UpdateMark();
 
     THraciPlocha& board_;
+    BoardView& view_;
     TPanel& panel_;
     std::function<bool(int index)> refusal_;
     int focus_ = 0;

@@ -1,35 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "HraciPlocha.h"
 
-#include "board/TPanel.h"
 #include "core/BoardSize.h"
 #include "core/KartixError.h"
 #include "services/RandomSource.h"
 #include "services/Timer.h"
-#include "sets/PictureSet.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
 
-namespace {
-
-TPanel* RequirePanel(QObject* owner)
+THraciPlocha::THraciPlocha(TimerService& timers, RandomSource& random)
+    : random_(random), cards_(timers), flipBackTimer_(timers.createTimer()),
+      firstMoveTimer_(timers.createTimer()), secondMoveTimer_(timers.createTimer())
 {
-    auto* panel = qobject_cast<TPanel*>(owner);
-    if (panel == nullptr)
-        throw KartixError(
-            QCoreApplication::translate("THraciPlocha", "Vlastnik plochy musí být TPanel!"));
-    return panel;
-}
-
-} // namespace
-
-THraciPlocha::THraciPlocha(QObject* owner, TimerService& timers, RandomSource& random)
-    : owner_(RequirePanel(owner)), random_(random), cards_(timers),
-      flipBackTimer_(timers.createTimer()), firstMoveTimer_(timers.createTimer()),
-      secondMoveTimer_(timers.createTimer())
-{
-    owner_->OnResize = [this] { Relayout(); };
     for (Timer* timer : {firstMoveTimer_.get(), secondMoveTimer_.get()}) {
         timer->setEnabled(false);
         timer->setHandler([this, timer] { MoveTimerTimer(*timer); });
@@ -40,19 +23,7 @@ THraciPlocha::THraciPlocha(QObject* owner, TimerService& timers, RandomSource& r
     cards_.OnCardClick = [this](TKarta& card) { CardClick(card); };
 }
 
-THraciPlocha::~THraciPlocha()
-{
-    if (owner_)
-        owner_->OnResize = nullptr;
-}
-
-std::unique_ptr<THraciPlocha> THraciPlocha::CreateOn(TPanel& panel, TimerService& timers,
-                                                     RandomSource& random)
-{
-    auto board = std::make_unique<THraciPlocha>(&panel, timers, random);
-    board->SetPanel(&panel);
-    return board;
-}
+THraciPlocha::~THraciPlocha() = default;
 
 void THraciPlocha::SetPlayerCount(int count)
 {
@@ -71,10 +42,9 @@ void THraciPlocha::SetBoardSize(int code)
     if (!size)
         throw KartixError(
             QCoreApplication::translate("THraciPlocha", "Chybná velikost hracího pole"));
-    static constexpr std::array<int, 3> Gaps{10, 7, 4};
     boardSize_ = code;
-    SetDimension(BoardDimension(*size));
-    SetGap(Gaps[code]);
+    if (observer_)
+        observer_->BoardSizeChanged(code);
 }
 
 int THraciPlocha::Dimension() const
@@ -112,19 +82,12 @@ void THraciPlocha::NewGame()
     cards_.Clear();
 
     {
-        // A card shown on a visible panel asks the display server where the pointer is: a
-        // round trip per card on a remote display. Cards shown with their panel do not ask, so
-        // a panel inside a window is hidden while they are dealt, keeping its focus.
-        const bool hidePanel = panel_ && panel_->isVisible() && !panel_->isWindow();
-        const bool hadFocus = hidePanel && panel_->hasFocus();
-        if (hidePanel)
-            panel_->hide();
-        const auto showPanel = qScopeGuard([&] {
-            if (!hidePanel || !panel_)
-                return;
-            panel_->show();
-            if (hadFocus)
-                panel_->setFocus(Qt::OtherFocusReason);
+        bool complete = false;
+        if (observer_)
+            observer_->DealStarting();
+        const auto ended = qScopeGuard([&] {
+            if (observer_)
+                observer_->DealEnded(complete);
         });
         const int count = Dimension() * Dimension();
         TIntList bag;
@@ -133,19 +96,16 @@ void THraciPlocha::NewGame()
         for (int i = 0; i < count; ++i) {
             const int r = random_.Random(bag.Count());
             TKarta* card = cards_.Add();
-            card->SetParent(panel_);
             card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
             const int pairId = bag.IntItem(r);
-            card->SetBackPicture(pictureSet_->Items(0));
-            card->SetFacePicture(pictureSet_->Items(pairId));
-            card->SetFaceName(pictureSet_->Names().Name(pairId));
             card->SetPairId(pairId);
+            card->SetFaceName(pictureSet_->FaceName(pairId));
+            if (observer_)
+                observer_->CardDealt(*card, i);
             card->SetSide(CardSide::FaceDown);
-            card->SetLeft(CardLeft(i));
-            card->SetTop(CardTop(i));
             bag.Delete(r);
         }
-        Relayout();
+        complete = true;
     }
 
     revealed_ = {-1, -1};

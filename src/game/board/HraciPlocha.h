@@ -1,46 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/TPanel.h"
+#include "board/BoardObserver.h"
+#include "cards/CardFaces.h"
 #include "cards/Karty.h"
 #include "core/EventSlot.h"
 #include "players/Hraci.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <utility>
 
-class QObject;
 class RandomSource;
-class TPictureSet;
 class Timer;
 class TimerService;
 
-// The game board: deals the cards onto its panel, takes reveals from clicks, the random hint
-// and the computer player, scores pairs, passes turns, lays the cards out and reports what
-// happened through its event slots.
+// The game board's rules: deals the cards, takes reveals from clicks, the random hint and the
+// computer player, scores pairs, passes turns and reports what happened through its event
+// slots. It plays a whole game without a display; what shows it observes it.
 class THraciPlocha {
 public:
     static constexpr int FlipBackInterval = 2000;
-    static constexpr int Margin = 4;
 
-    // The owner must be a TPanel: its resizing lays the cards out again.
-    THraciPlocha(QObject* owner, TimerService& timers, RandomSource& random);
+    THraciPlocha(TimerService& timers, RandomSource& random);
     ~THraciPlocha();
     THraciPlocha(const THraciPlocha&) = delete;
     THraciPlocha& operator=(const THraciPlocha&) = delete;
 
-    // A board that lays its cards out on the panel and shows them there.
-    static std::unique_ptr<THraciPlocha> CreateOn(TPanel& panel, TimerService& timers,
-                                                  RandomSource& random);
+    // What shows the board, if anything; unset it before it is freed.
+    void SetObserver(BoardObserver* observer) { observer_ = observer; }
+    BoardObserver* Observer() const { return observer_; }
 
     // What the windows use.
-    void SetPanel(QWidget* panel) { panel_ = panel; }
-    void SetPictureSet(const TPictureSet* set) { pictureSet_ = set; }
+    void SetPictureSet(const CardFaces* set) { pictureSet_ = set; }
+    const CardFaces* PictureSet() const { return pictureSet_; }
     void SetPlayerCount(int count);
     void SetBoardSize(int code);
     int PlayerCount() const { return playerCount_; }
@@ -68,8 +62,8 @@ public:
     EventSlot<THrac&> OnPlayerChange;
     EventSlot<THraciPlocha&> OnGameOver;
 
-    // The state and steps of a turn and of the layout, which the tests and benchmarks inspect
-    // and drive; the windows do not need them.
+    // The state and steps of a turn, which the tests and benchmarks inspect and drive; the
+    // windows do not need them.
     int Dimension() const;
     bool InputEnabled() const { return inputEnabled_; }
     bool HintActive() const { return hintActive_; }
@@ -83,13 +77,6 @@ public:
     const Timer& FirstMoveTimer() const { return *firstMoveTimer_; }
     const Timer& SecondMoveTimer() const { return *secondMoveTimer_; }
     const Timer& FlipBackTimer() const { return *flipBackTimer_; }
-    int CardSize() const;
-    int CardWidth() const { return cardWidth_; }
-    int CardHeight() const { return cardHeight_; }
-    int Gap() const { return gap_; }
-    void SetDimension(int dimension) { dimension_ = dimension; }
-    void SetGap(int gap) { gap_ = gap; }
-    void Relayout();
 
 private:
     void NextPlayer();
@@ -110,26 +97,15 @@ private:
     int FindMatchingCard(int pairId, int start) const;
     int RandomSecondCard();
 
-    // The layout.
-    int CardLeft(int index) const;
-    int CardTop(int index) const;
-    void SetCardWidth(int width);
-    void SetCardHeight(int height);
-
-    QPointer<TPanel> owner_;
     RandomSource& random_;
     int playerCount_ = 0;
     int boardSize_ = 0;
-    const TPictureSet* pictureSet_ = nullptr;
+    const CardFaces* pictureSet_ = nullptr;
     THraci players_;
     TKarty cards_;
-    QPointer<QWidget> panel_;
+    BoardObserver* observer_ = nullptr;
     std::array<int, 2> revealed_{-1, -1};
     int revealIndex_ = -1;
-    int cardHeight_ = 0;
-    int cardWidth_ = 0;
-    int dimension_ = 4;
-    int gap_ = 6;
     bool inputEnabled_ = false;
     int currentPlayerIndex_ = 0;
     std::unique_ptr<Timer> flipBackTimer_;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
+#include "board/HraciPlocha.h"
 #include "core/BoardSize.h"
-#include "support/BoardFixture.h"
 #include "support/Simulation.h"
 
-#include <QByteArray>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
 
 #include <numeric>
 #include <random>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -65,7 +68,7 @@ std::string BrokenInvariant(const THraciPlocha& board, int pairsFound)
     return {};
 }
 
-class ComputerSoak : public BoardFixture {};
+class ComputerSoak : public ::testing::Test {};
 
 } // namespace
 
@@ -85,7 +88,7 @@ TEST_F(ComputerSoak, ComputerOnlyGamesKeepTheBoardConsistentAndAlwaysEnd)
             game.levels.push_back(1 + static_cast<int>(levels() % 4));
         std::string broken;
         const std::vector<int> scores =
-            PlayComputerGame(pictures, game, [&](const THraciPlocha& board, int pairs) {
+            PlayComputerGame(game, [&](const THraciPlocha& board, int pairs) {
                 if (broken.empty())
                     broken = BrokenInvariant(board, pairs);
             });

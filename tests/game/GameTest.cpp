@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: MIT
+#include "board/HraciPlocha.h"
+#include "core/KartixError.h"
+#include "support/CardQueries.h"
+#include "support/ManualTimerService.h"
+#include "support/NumberedFaces.h"
+#include "support/ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int FlipTime = 13 * TKarta::AnimationInterval;
+// Far more simulated time than any game here takes.
+constexpr qint64 TimeLimit = 3600 * 1000;
+
+// Records what a card tells the one that shows it, as "S6 S5 … D S0 … E ".
+class RecordingObserver : public CardObserver {
+public:
+    explicit RecordingObserver(std::string& log) : log_(log) {}
+    void FlipStarted() override { log_ += "F "; }
+    void FlipStep(int step) override { log_ += 'S' + std::to_string(step) + ' '; }
+    void SideChanged(CardSide side) override
+    {
+        log_ += side == CardSide::FaceUp ? "U " : side == CardSide::FaceDown ? "D " : "N ";
+    }
+    void FlipEnded() override { log_ += "E "; }
+
+private:
+    std::string& log_;
+};
+
+// A board of the rules alone on the manual clock, with faces named by number.
+class Game : public ::testing::Test {
+protected:
+    void Players(std::initializer_list<std::pair<PlayerRole, int>> players)
+    {
+        board.SetPlayerCount(static_cast<int>(players.size()));
+        int i = 0;
+        for (const auto& [role, level] : players) {
+            THrac* player = board.Players().Items(i++);
+            player->SetRole(role);
+            player->SetLevel(level);
+        }
+    }
+    int Sum() const
+    {
+        int sum = 0;
+        for (int i = 0; i < board.PlayerCount(); ++i)
+            sum += board.Players().Items(i)->Score();
+        return sum;
+    }
+    // Whether a user on turn may act now: no card of the turn shown and nothing turning back.
+    bool UserMayAct() const
+    {
+        return board.GameRunning() && board.InputEnabled() && board.RevealIndex() == -1 &&
+               !board.FlipBackTimer().isEnabled() &&
+               board.CurrentPlayer().Role() == PlayerRole::User;
+    }
+    void Click(int index) { board.Cards().Items(index)->Click(); }
+
+    ManualTimerService timers;
+    ScriptedRandom random{7};
+    NumberedFaces faces;
+    THraciPlocha board{timers, random};
+};
+
+} // namespace
+
+TEST_F(Game, NewGameChecksThePictureSetBeforeThePlayers)
+{
+    const auto error = [&] {
+        try {
+            board.NewGame();
+        } catch (const KartixError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(error(), QStringLiteral("Není přiřazena obrázková sada!"));
+    board.SetPictureSet(&faces);
+    EXPECT_EQ(error(), QStringLiteral("Není určen ani jeden hráč do hry!"));
+    EXPECT_EQ(random.reseeds, 2) << "the generator is reseeded before either check";
+    board.SetPlayerCount(1);
+    board.NewGame();
+    EXPECT_EQ(board.Cards().FaceDownCount(), 16);
+    EXPECT_EQ(board.Cards().Items(0)->FaceName(),
+              QStringLiteral("tvář %1").arg(board.Cards().Items(0)->PairId()));
+}
+
+TEST_F(Game, CardTellsWhatShowsItEveryStepOfAFlipBeforeItReportsTheFlip)
+{
+    TKarty cards(timers);
+    TKarta& card = *cards.Add();
+    std::string log;
+    card.SetObserver(std::make_unique<RecordingObserver>(log));
+    card.SetSide(CardSide::FaceDown);
+    card.OnFlipDone = [&](TKarta&) { log += "done "; };
+    card.Flip();
+    timers.advance(FlipTime);
+    EXPECT_EQ(log, "D F S6 S5 S4 S3 S2 S1 S0 U S-1 S-2 S-3 S-4 S-5 S-6 E done ");
+    EXPECT_EQ(cards.FaceUpCount(), 1);
+    EXPECT_FALSE(card.IsFlipping());
+}
+
+// The person takes the hint on the first turn, misses once and then finds a pair on every
+// turn; the computers play on their timers. Only misses pass the turn, each reported once.
+TEST_F(Game, TwoComputersAndAPersonPlayAWholeGameWithoutADisplay)
+{
+    board.SetPictureSet(&faces);
+    Players({{PlayerRole::Computer, 2}, {PlayerRole::User, 0}, {PlayerRole::Computer, 3}});
+    int misses = 0;
+    int turns = 0;
+    int pairs = 0;
+    int overs = 0;
+    board.OnPairMissed = [&](TKarta&, TKarta&) { ++misses; };
+    board.OnPlayerChange = [&](THrac&) { ++turns; };
+    board.OnPairFound = [&](TKarta& a, TKarta& b) {
+        EXPECT_EQ(a.PairId(), b.PairId());
+        ++pairs;
+    };
+    board.OnGameOver = [&](THraciPlocha& over) {
+        EXPECT_FALSE(over.GameRunning());
+        ++overs;
+    };
+    board.NewGame();
+    EXPECT_EQ(turns, 1);
+
+    bool hinted = false;
+    bool missed = false;
+    int personPairs = 0;
+    while (overs == 0 && timers.now() < TimeLimit) {
+        if (UserMayAct() && !board.HintActive()) {
+            THrac& person = board.CurrentPlayer();
+            if (!hinted) {
+                hinted = true;
+                board.RandomHint();
+                ASSERT_TRUE(board.HintActive());
+                const int first = board.FirstCard();
+                const int second = board.SecondCard();
+                timers.advance(FlipTime);
+                EXPECT_EQ(board.Cards().Items(first)->Side(), CardSide::FaceUp);
+                timers.advance(THraciPlocha::FlipBackInterval);
+                EXPECT_EQ(board.Cards().Items(first)->Side(), CardSide::FaceDown);
+                EXPECT_EQ(board.Cards().Items(second)->Side(), CardSide::FaceDown);
+                EXPECT_EQ(&board.CurrentPlayer(), &person) << "the hint keeps the turn";
+                EXPECT_TRUE(person.HintUsed());
+                board.RandomHint();
+                EXPECT_FALSE(board.HintActive()) << "one hint a turn";
+                continue;
+            }
+            const int card = AvailableCard(board.Cards());
+            // Both cards in the same tick, so that both flips end together.
+            Click(card);
+            if (!missed && NonPartnerOf(board.Cards(), card) != -1) {
+                missed = true;
+                Click(NonPartnerOf(board.Cards(), card));
+            } else {
+                Click(PartnerOf(board.Cards(), card));
+                ++personPairs;
+            }
+            ASSERT_EQ(board.RevealIndex(), 1);
+        }
+        timers.advance(TKarta::AnimationInterval);
+    }
+    timers.advance(FlipTime);
+
+    ASSERT_EQ(overs, 1) << "the game ended";
+    EXPECT_TRUE(hinted);
+    EXPECT_TRUE(missed);
+    EXPECT_EQ(pairs, 8);
+    EXPECT_EQ(Sum(), 8);
+    EXPECT_GE(board.Players().Items(1)->Score(), personPairs);
+    EXPECT_EQ(turns, 1 + misses) << "a miss passes the turn once and is reported once";
+    EXPECT_EQ(board.Cards().FaceUpCount(), 16);
+    EXPECT_EQ(timers.enabledCount(), 0);
+}
+
+// The last card's flip ends the game, and the handler deals the next one at once, freeing that
+// card: the rules touch nothing afterwards (AddressSanitizer checks).
+TEST_F(Game, NewGameStartedFromInsideGameOverPlaysOn)
+{
+    board.SetPictureSet(&faces);
+    Players({{PlayerRole::Computer, 1}, {PlayerRole::Computer, 4}});
+    std::vector<int> sums;
+    board.OnGameOver = [&](THraciPlocha& over) {
+        sums.push_back(Sum());
+        if (sums.size() < 3) {
+            over.NewGame();
+            EXPECT_TRUE(over.GameRunning());
+            EXPECT_EQ(over.Cards().FaceDownCount(), 16);
+            EXPECT_EQ(Sum(), 0);
+        }
+    };
+    board.NewGame();
+    while (!(sums.size() == 3 && timers.enabledCount() == 0) && timers.now() < TimeLimit)
+        timers.advance(TKarta::AnimationInterval);
+    EXPECT_EQ(sums, (std::vector<int>{8, 8, 8}));
+    EXPECT_FALSE(board.GameRunning());
+}
