@@ -45,7 +45,7 @@ public:
     std::function<bool(const QStringList&)> answer = [](const QStringList&) { return false; };
 };
 
-class GameSessionAlone : public ::testing::Test {
+class GameSession_ : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -83,7 +83,7 @@ protected:
 
 } // namespace
 
-TEST_F(GameSessionAlone, ReportsTheGameToItsViewPanelByPanel)
+TEST_F(GameSession_, ReportsTheGameToItsViewPanelByPanel)
 {
     EXPECT_FALSE(view.menusEnabled);
     EXPECT_EQ(view.status, (std::map<Field, QString>{
@@ -113,7 +113,7 @@ TEST_F(GameSessionAlone, ReportsTheGameToItsViewPanelByPanel)
 }
 
 // "Hrát znovu" deals what the finished game was dealt with, not the defaults of a new session.
-TEST_F(GameSessionAlone, EndOfGameIsRecordedThenAskedAndPlaysTheSameOptionsAgain)
+TEST_F(GameSession_, EndOfGameIsRecordedThenAskedAndPlaysTheSameOptionsAgain)
 {
     KeptGame computers;
     computers.players = {{QStringLiteral("Alfa"), PlayerRole::Computer, 4},
