@@ -807,9 +807,9 @@ TEST_F(MakeSet, QuitSignalStopsTheRunRemovesItsWorkAndReachesTheProgramAfterward
             continue;
         }
         EXPECT_EQ(error, QStringLiteral("Vytváření sady bylo přerušeno.")) << c.signal;
-        // Faces already being written on other threads may still be finished.
-        EXPECT_GE(written, 5);
-        EXPECT_LT(written, SetPictures::FaceCount);
+        // The write that raised it is finished, and no other is begun, however many threads
+        // have read their pictures meanwhile.
+        EXPECT_EQ(written, 5) << "signal " << c.signal;
         EXPECT_TRUE(AllEntries(SetsFolder()).isEmpty())
             << AllEntries(SetsFolder()).join(u' ').toStdString();
         EXPECT_EQ(handed, 1) << "signal " << c.signal;
