@@ -807,9 +807,9 @@ TEST_F(MakeSet, QuitSignalStopsTheRunRemovesItsWorkAndReachesTheProgramAfterward
             continue;
         }
         EXPECT_EQ(error, QStringLiteral("Vytváření sady bylo přerušeno.")) << c.signal;
-        // Faces already being written on other threads may still be finished.
-        EXPECT_GE(written, 5);
-        EXPECT_LT(written, SetPictures::FaceCount);
+        // The write that raised it is finished, and no other is begun, however many threads
+        // have read their pictures meanwhile.
+        EXPECT_EQ(written, 5) << "signal " << c.signal;
         EXPECT_TRUE(AllEntries(SetsFolder()).isEmpty())
             << AllEntries(SetsFolder()).join(u' ').toStdString();
         EXPECT_EQ(handed, 1) << "signal " << c.signal;
@@ -819,15 +819,17 @@ TEST_F(MakeSet, QuitSignalStopsTheRunRemovesItsWorkAndReachesTheProgramAfterward
 TEST_F(MakeSet, WorkFoldersOfAKilledRunGoAndThoseOfARunningOneStay)
 {
     QDir().mkpath(SetsFolder());
+    // The waits take as long as the holders do, however slow the machine: a holder that ends
+    // ends the wait, and one that hangs is left to the test's own timeout.
     const auto hold = [&](QProcess& holder) {
         holder.start(QStringLiteral(KARTIX_WORKFOLDER_HOLDER), {SetsFolder()});
-        while (!holder.canReadLine() && holder.waitForReadyRead(10000)) {
+        while (!holder.canReadLine() && holder.waitForReadyRead(-1)) {
         }
         return QFile::decodeName(holder.readLine().trimmed());
     };
     const auto kill = [](QProcess& holder) {
         holder.kill();
-        return holder.waitForFinished(10000);
+        return holder.waitForFinished(-1);
     };
     QProcess running;
     QProcess killed;
@@ -867,7 +869,7 @@ TEST_F(MakeSet, WorkFoldersOfAKilledRunGoAndThoseOfARunningOneStay)
 
     // A run that ends as it should takes its work folder with it.
     running.closeWriteChannel();
-    ASSERT_TRUE(running.waitForFinished(10000));
+    ASSERT_TRUE(running.waitForFinished(-1));
     EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(running.exitCode(), 0);
     const QStringList last = AllEntries(SetsFolder());

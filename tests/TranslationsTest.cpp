@@ -28,7 +28,8 @@ QString LanguageIn(const QStringList& variables)
     QProcess probe;
     probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(KARTIX_LANGUAGE_PROBE), {Folder});
-    EXPECT_TRUE(probe.waitForFinished()) << probe.errorString().toStdString();
+    // As long as the probe takes on this machine; it ends by itself.
+    EXPECT_TRUE(probe.waitForFinished(-1)) << probe.errorString().toStdString();
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 

@@ -190,6 +190,11 @@ QString SetMaker::FolderName(const QString& name)
     return folder.isEmpty() ? QStringLiteral("sada") : folder;
 }
 
+bool SetMaker::Interrupted() const
+{
+    return (cancelled_ && cancelled_->load()) || DeferredQuitSignals::Arrived();
+}
+
 QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& write) const
 {
     // A file's face number is known once every file before it is read; until then its picture
@@ -205,7 +210,7 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
     shared.results.resize(files.size());
     const auto stopped = [&] {
         return !shared.failure.isEmpty() || shared.numbered >= SetPictures::FaceCount ||
-               (cancelled_ && cancelled_->load()) || DeferredQuitSignals::Arrived();
+               Interrupted();
     };
     QList<qsizetype> indexes(files.size());
     std::iota(indexes.begin(), indexes.end(), 0);
@@ -240,7 +245,7 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
             }
         }
     });
-    if ((cancelled_ && cancelled_->load()) || DeferredQuitSignals::Arrived())
+    if (Interrupted())
         throw KartixError(tr("Vytváření sady bylo přerušeno."));
     if (!shared.failure.isEmpty())
         throw KartixError(shared.failure);
@@ -284,11 +289,18 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
         if (progress_)
             progress_(now, total);
     };
+    // The faces are encoded on many threads but written one at a time, each only while the run
+    // goes on: once a quit signal or the cancel came, the write under way is the last one, however
+    // many threads read. A face left unwritten is no failure; the run ends as interrupted.
+    QMutex writing;
     const auto writeFace = [&](const QImage& picture, int number) {
         const QString file = SetFolder::PictureFileName(number);
-        if (const int error =
-                write_(work.FilePath(file),
-                       BitmapBytes(PictureReader::Square(picture, SetPictures::PictureSize))))
+        const QByteArray bytes =
+            BitmapBytes(PictureReader::Square(picture, SetPictures::PictureSize));
+        const QMutexLocker lock(&writing);
+        if (Interrupted())
+            return QString();
+        if (const int error = write_(work.FilePath(file), bytes))
             return tr("Obrázek „%1“ nelze zapsat do složky „%2“: %3.")
                 .arg(file, Native(outputFolder_), SystemReason(error));
         report();

@@ -17,8 +17,8 @@
 // as soon as it is read, so no more than a few pictures are in memory at a time. The set is written
 // into a hidden temporary folder, loaded once as the game loads it, and only then renamed into
 // place, so a run that fails or is cut short leaves nothing that the game would list, and an
-// existing folder is never replaced. A quit signal stops the run at its next step and removes
-// what it wrote.
+// existing folder is never replaced. A quit signal stops the run at its next step, so that no
+// picture is written after it, and removes what it wrote.
 class SetMaker {
     Q_DECLARE_TR_FUNCTIONS(SetMaker)
 
@@ -59,6 +59,8 @@ public:
     static QString FolderName(const QString& name);
 
 private:
+    // Whether the cancel flag is set or a quit signal came.
+    bool Interrupted() const;
     // Writes a picture as face `number`; returns the message of a failure, empty on success.
     using FaceWrite = std::function<QString(const QImage& picture, int number)>;
     // Reads the files on all cores and writes the first 32 that can be read as faces 1 to 32.
