@@ -43,13 +43,19 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -244,6 +250,9 @@ bool AllVisible(const QString& text)
     return true;
 }
 
+// The account nobody and its group nogroup.
+constexpr uid_t Nobody = 65534;
+
 // Checks file access in this thread as the user nobody, so that a folder's permissions refuse
 // root too; for any other user they already do.
 class FileAccessAsNobody {
@@ -254,9 +263,89 @@ public:
     FileAccessAsNobody& operator=(const FileAccessAsNobody&) = delete;
 
 private:
-    static constexpr uid_t Nobody = 65534;
     int previous_;
 };
+
+// The process's umask for the life of this object.
+class ProcessUmask {
+public:
+    explicit ProcessUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ~ProcessUmask() { ::umask(previous_); }
+    ProcessUmask(const ProcessUmask&) = delete;
+    ProcessUmask& operator=(const ProcessUmask&) = delete;
+
+private:
+    mode_t previous_;
+};
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+// Gives the folder a default ACL of the owner's, the group's and the others' entries alone, as
+// `setfacl -d -m` leaves on a shared folder; it takes the umask's place for what is made in it.
+// Returns 0 or the system's error number.
+int SetDefaultAcl(const QString& folder, int owner, int group, int other)
+{
+    constexpr quint32 Version = 2;
+    constexpr quint32 NoId = 0xFFFFFFFF;
+    const struct {
+        quint16 tag;
+        int permissions;
+    } entries[] = {{0x01, owner}, {0x04, group}, {0x20, other}};
+    QByteArray acl(4, '\0');
+    qToLittleEndian(Version, acl.data());
+    for (const auto& entry : entries) {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(entry.tag, bytes.data());
+        qToLittleEndian(quint16(entry.permissions), bytes.data() + 2);
+        qToLittleEndian(NoId, bytes.data() + 4);
+        acl += bytes;
+    }
+    return ::setxattr(QFile::encodeName(folder).constData(), "system.posix_acl_default",
+                      acl.constData(), acl.size(), 0) == 0
+               ? 0
+               : errno;
+}
+
+// How another account fared with a folder and its files.
+enum class OtherAccount { Read, Refused, NotBecome };
+
+// Lists the folder and reads a byte of each file as nobody in nogroup and in no other group, in
+// a child process that becomes that account for good, as root alone may. The child makes
+// system calls only: the threads of this process are not there to release what they hold.
+OtherAccount ReadAsNobody(const QString& folder, const QStringList& names)
+{
+    const QByteArray listed = QFile::encodeName(folder);
+    std::vector<QByteArray> files;
+    for (const QString& name : names)
+        files.push_back(QFile::encodeName(QDir(folder).filePath(name)));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(2);
+        const int listing = ::open(listed.constData(), O_RDONLY | O_DIRECTORY);
+        char entries[4096];
+        if (listing < 0 || ::syscall(SYS_getdents64, listing, entries, sizeof entries) <= 0)
+            ::_exit(1);
+        for (const QByteArray& file : files) {
+            const int opened = ::open(file.constData(), O_RDONLY);
+            char byte = 0;
+            if (opened < 0 || ::read(opened, &byte, 1) != 1)
+                ::_exit(1);
+            ::close(opened);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) == 2)
+        return OtherAccount::NotBecome;
+    return WEXITSTATUS(status) == 0 ? OtherAccount::Read : OtherAccount::Refused;
+}
 
 class MakeSet : public ::testing::Test {
 protected:
@@ -350,6 +439,11 @@ TEST_F(MakeSet, CommandRefusesBadInputWithExitCodeOneAMessageAndNothingWritten)
          QStringLiteral("nelze použít")},
         {{QStringLiteral("--name"), SetName, QStringLiteral("--back"), missing, Pictures()},
          QStringLiteral("Obrázek rubu")},
+        // An empty path is no folder, and certainly not the default one.
+        {{QStringLiteral("--name"), SetName, QStringLiteral("--output"), QString(), Pictures()},
+         QStringLiteral("Za volbou „--output“ je prázdná cesta")},
+        {{QStringLiteral("--output="), QStringLiteral("--name"), SetName, Pictures()},
+         QStringLiteral("Za volbou „--output“ je prázdná cesta")},
     };
     for (const auto& c : cases) {
         const Run run = Command(c.arguments);
@@ -453,6 +547,89 @@ TEST_F(MakeSet, InterruptedWriteNeverLeavesASetTheCatalogueLists)
     EXPECT_TRUE(listedMeanwhile.isEmpty());
     EXPECT_TRUE(AllEntries(SetsFolder()).isEmpty())
         << AllEntries(SetsFolder()).join(u' ').toStdString();
+}
+
+TEST_F(MakeSet, FinishedSetHasThePlainModesThereSoOthersReadWhatTheUmaskAndParentAllow)
+{
+    WritePictures(Pictures(), 32);
+    QStringList setFiles{QStringLiteral("set.ini")};
+    for (int number = 0; number <= SetPictures::FaceCount; ++number)
+        setFiles << SetFolder::PictureFileName(number);
+    // Anyone may pass through the test's own folder; below it the row decides.
+    ASSERT_TRUE(::chmod(QFile::encodeName(root_.path()).constData(), 0755) == 0);
+    const bool root = ::geteuid() == 0;
+    bool aclKept = true;
+
+    const struct {
+        const char* what;
+        mode_t umask;
+        // Into a folder of this mode made beforehand, by --output; 0 for the default folder.
+        mode_t shared;
+        // The shared folder's default ACL gives the group and others r-x, whatever the umask.
+        bool defaultAcl;
+        mode_t folderMode;
+        mode_t fileMode;
+        bool othersRead;
+    } cases[] = {
+        {"default folder, umask 022", 022, 0, false, 0755, 0644, true},
+        {"default folder, umask 077", 077, 0, false, 0700, 0600, false},
+        {"shared folder, umask 022", 022, 0755, false, 0755, 0644, true},
+        {"shared folder, umask 002", 002, 01777, false, 0775, 0664, true},
+        {"shared folder, umask 027", 027, 0755, false, 0750, 0640, false},
+        {"shared set-group-ID folder", 022, 02775, false, 02755, 0644, true},
+        {"shared folder with a default ACL, umask 077", 077, 0755, true, 0755, 0644, true},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++row;
+        paths_.dataFolder = root_.filePath(QStringLiteral("data-%1").arg(row));
+        QStringList arguments{QStringLiteral("--name"), SetName};
+        QString parent = paths_.UserSetsFolder();
+        if (c.shared != 0) {
+            parent = root_.filePath(QStringLiteral("sdilena-%1").arg(row));
+            ASSERT_TRUE(QDir().mkdir(parent));
+            ASSERT_EQ(::chmod(QFile::encodeName(parent).constData(), c.shared), 0);
+            if (c.defaultAcl) {
+                const int error = SetDefaultAcl(parent, 7, 5, 5);
+                if (error == EOPNOTSUPP) {
+                    aclKept = false;
+                    continue;
+                }
+                ASSERT_EQ(error, 0) << std::strerror(error);
+            }
+            arguments << QStringLiteral("--output") << parent;
+        }
+        arguments << Pictures();
+        Run run{};
+        {
+            const ProcessUmask umask(c.umask);
+            run = Command(arguments);
+        }
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+
+        const QString set = QDir(parent).filePath(QStringLiteral("dovolena-2026"));
+        EXPECT_EQ(ModeOf(set), S_IFDIR | c.folderMode)
+            << std::oct << ModeOf(set) << " is not " << c.folderMode;
+        const QStringList entries = AllEntries(set);
+        EXPECT_EQ(QSet<QString>(entries.begin(), entries.end()),
+                  QSet<QString>(setFiles.begin(), setFiles.end()))
+            << entries.join(u' ').toStdString();
+        for (const QString& file : setFiles) {
+            const mode_t mode = ModeOf(QDir(set).filePath(file));
+            EXPECT_EQ(mode, S_IFREG | c.fileMode)
+                << file.toStdString() << ": " << std::oct << mode << " is not " << c.fileMode;
+        }
+        if (root) {
+            const OtherAccount other = ReadAsNobody(set, setFiles);
+            ASSERT_NE(other, OtherAccount::NotBecome);
+            EXPECT_EQ(other == OtherAccount::Read, c.othersRead);
+        }
+    }
+    if (!root)
+        GTEST_SKIP() << "The modes are right; reading the sets as another account needs root.";
+    if (!aclKept)
+        GTEST_SKIP() << "This file system keeps no ACLs; the row of a default ACL was not run.";
 }
 
 TEST(MakeSetPictures, HostileOrCutOffPicturesAreRefusedBeforeDecodingWithTheReason)

@@ -280,6 +280,10 @@ Kartix will offer it the next time it starts.
         <source>Přeskočeno, nelze načíst: %1</source>
         <translation>Skipped, cannot be read: %1</translation>
     </message>
+    <message>
+        <source>Za volbou „%1“ je prázdná cesta: zadejte složku, kam sadu uložit, nebo volbu vynechejte.</source>
+        <translation>The option “%1” is given an empty path: name the folder to save the set in, or leave the option out.</translation>
+    </message>
 </context>
 <context>
     <name>MakeSetWindow</name>

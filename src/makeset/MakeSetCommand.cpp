@@ -92,6 +92,14 @@ Options Parse(const QStringList& arguments)
                 QCoreApplication::translate("MakeSetCommand", "Za volbou „%1“ chybí hodnota.")
                     .arg(option));
         }
+        // An empty path names no folder; taking the default for it would put the set where
+        // the user did not ask.
+        if (target == &options.output && options.output.isEmpty())
+            throw KartixError(QCoreApplication::translate(
+                                  "MakeSetCommand",
+                                  "Za volbou „%1“ je prázdná cesta: zadejte složku, kam sadu "
+                                  "uložit, nebo volbu vynechejte.")
+                                  .arg(option));
         if (target == &options.name)
             options.hasName = true;
     }

@@ -332,6 +332,8 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
     stopOnQuit();
     report();
 
+    // Only now, complete and checked, may the set be what other accounts see.
+    work.SetUsualMode();
     const QString base = QDir(outputFolder_).filePath(FolderName(name));
     for (int number = 1; number <= MaxFolderNumber; ++number) {
         const QString target =

@@ -17,7 +17,9 @@
 // as soon as it is read, so no more than a few pictures are in memory at a time. The set is written
 // into a hidden temporary folder, loaded once as the game loads it, and only then renamed into
 // place, so a run that fails or is cut short leaves nothing that the game would list, and an
-// existing folder is never replaced. A quit signal stops the run at its next step, so that no
+// existing folder is never replaced. The finished folder and its files get the modes that plain
+// ones get there (the umask and the parent decide), so a set made into a shared folder is read
+// by the accounts the folder lets in. A quit signal stops the run at its next step, so that no
 // picture is written after it, and removes what it wrote.
 class SetMaker {
     Q_DECLARE_TR_FUNCTIONS(SetMaker)

@@ -21,6 +21,8 @@ namespace {
 const QString Prefix = QStringLiteral(".nova-sada-");
 const QString LockSuffix = QStringLiteral(".lock");
 constexpr int NameLength = 6;
+// A folder made inside the work folder only to learn the usual mode.
+const QString ModeProbe = QStringLiteral(".mode");
 // Random names tried before giving up; a clash with another running maker is already rare.
 constexpr int MaxAttempts = 100;
 
@@ -57,7 +59,7 @@ int MakeFolder(const QString& path)
 
 } // namespace
 
-WorkFolder::WorkFolder(const QString& parent)
+WorkFolder::WorkFolder(const QString& parent) : parent_(parent)
 {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const QString path = QDir(parent).filePath(RandomName());
@@ -94,6 +96,25 @@ WorkFolder::~WorkFolder()
 QString WorkFolder::FilePath(const QString& name) const
 {
     return QDir(path_).filePath(name);
+}
+
+void WorkFolder::SetUsualMode()
+{
+    // The probe inherits from the work folder what the work folder inherited from the parent,
+    // and no other account can reach it meanwhile. Reading the umask instead would change it
+    // for every thread for a moment, and would miss a default ACL.
+    const QByteArray probe = QFile::encodeName(FilePath(ModeProbe));
+    struct stat made {};
+    int error = ::mkdir(probe.constData(), 0777) == 0 ? 0 : errno;
+    if (error == 0) {
+        if (::stat(probe.constData(), &made) != 0)
+            error = errno;
+        ::rmdir(probe.constData());
+    }
+    if (error == 0 && ::chmod(QFile::encodeName(path_).constData(), made.st_mode & 07777) != 0)
+        error = errno;
+    if (error != 0)
+        Unwritable(parent_, SystemReason(error));
 }
 
 void WorkFolder::Release()
