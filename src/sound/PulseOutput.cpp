@@ -8,12 +8,19 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
 
 // The stream's buffer, a fiftieth of a second: how late a sound may start after its event.
 constexpr uint32_t BufferBytes = SoundFiles::BytesPerSecond / 50;
+// Silence before the first sound of a stream. The server starts a new stream at once by
+// rendering the mix again from a point a little back, and the first samples of the stream that
+// fall before the point where the output has already been taken are lost; silence loses
+// nothing.
+constexpr size_t LeadBytes = SoundFiles::BytesPerSecond / 100;
 // How much the server asks for at a time.
 constexpr uint32_t RequestBytes = SoundFiles::BytesPerSecond / 200;
 
@@ -89,6 +96,7 @@ void PulseOutput::StartStream()
         Fail();
         return;
     }
+    lead_ = LeadBytes;
     pa_stream_set_state_callback(stream_, &PulseOutput::OnStreamState, this);
     pa_stream_set_write_callback(stream_, &PulseOutput::OnWrite, this);
     // The server starts playing once a whole buffer is there (the default prebuffering).
@@ -112,7 +120,10 @@ void PulseOutput::OnWrite(pa_stream* stream, size_t bytes, void* self)
     if (pa_stream_begin_write(stream, &data, &bytes) < 0 || !data)
         return;
     bytes &= ~size_t{1};
-    output->source_(static_cast<char*>(data), static_cast<qint64>(bytes));
+    const size_t lead = std::min(output->lead_, bytes);
+    std::memset(data, 0, lead);
+    output->lead_ -= lead;
+    output->source_(static_cast<char*>(data) + lead, static_cast<qint64>(bytes - lead));
     pa_stream_write(stream, data, bytes, nullptr, 0, PA_SEEK_RELATIVE);
 }
 

@@ -3,14 +3,16 @@
 
 #include "AudioOutput.h"
 
+#include <cstddef>
+
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
 // The stream to PulseAudio (or PipeWire's server for its clients), with libpulse's own client:
 // its thread runs only while the stream is open, and the stream asks for a short buffer, so a
-// sound is heard within a fiftieth of a second. Playback starts only once the buffer is full,
-// so the first sound is not cut.
+// sound is heard within a fiftieth of a second. A new stream begins with a hundredth of a
+// second of silence and plays only once its buffer is full, so the first sound is not cut.
 class PulseOutput : public AudioOutput {
 public:
     PulseOutput() = default;
@@ -31,6 +33,7 @@ private:
     Source source_;
     Failed failed_;
     bool failedOnce_ = false;
+    size_t lead_ = 0;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
