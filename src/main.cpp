@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
     QtDesktop desktop(dialogs);
     QtHelpViewer help(desktop);
     PluginSoundService sounds(SystemAppPaths::SoundPlugin(),
-                              paths.GameFile(QStringLiteral("sounds")));
+                              paths.GameFile(QStringLiteral("sounds")), timers);
     QtAnnouncer announcer(timers);
     Platform platform{timers, random,  clock, formats, dialogs,
                       paths,  desktop, help,  sounds,  announcer};

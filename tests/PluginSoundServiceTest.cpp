@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PluginSoundService.h"
+#include "support/ManualTimerService.h"
 #include "support/MessageLog.h"
 
 #include <QTemporaryDir>
@@ -9,8 +10,9 @@
 TEST(PluginSoundService, LoadsNothingUntilAskedAndThenTheBuiltPluginWithoutComplaint)
 {
     const MessageLog log;
+    ManualTimerService timers;
     PluginSoundService sounds(QStringLiteral(KARTIX_SOUND_PLUGIN_PATH),
-                              QStringLiteral(KARTIX_RUNTIME_DIR "/sounds"));
+                              QStringLiteral(KARTIX_RUNTIME_DIR "/sounds"), timers);
     sounds.Load();
     sounds.Play(Sound::CardTurn);
     for (const QString& line : log.Lines())
@@ -21,7 +23,9 @@ TEST(PluginSoundService, WithoutItsPluginTheGamePlaysOnSilentlyAfterOneLine)
 {
     const QTemporaryDir folder;
     const MessageLog log;
-    PluginSoundService sounds(folder.filePath(QStringLiteral("kartix-sound.so")), folder.path());
+    ManualTimerService timers;
+    PluginSoundService sounds(folder.filePath(QStringLiteral("kartix-sound.so")), folder.path(),
+                              timers);
     for (const Sound sound : {Sound::CardTurn, Sound::PairFound, Sound::GameWon})
         sounds.Play(sound);
     ASSERT_EQ(log.Lines().size(), 1);

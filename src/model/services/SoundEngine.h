@@ -2,6 +2,7 @@
 #pragma once
 
 #include "services/Sounds.h"
+#include "services/Timer.h"
 
 #include <QString>
 #include <QtPlugin>
@@ -9,13 +10,14 @@
 #include <memory>
 
 // The sound plugin's entry: it plays the WAV files of one folder. The program loads the plugin
-// only once its window is up, so that neither its start nor a machine without the sound
-// libraries waits for them.
+// off its GUI thread once its window is up, so that neither its start nor a machine without
+// the sound libraries waits for them. Open() reads the files and may run on any thread; the
+// service it returns plays, and takes its timers, on the thread of the timer service.
 class SoundEngine {
 public:
     virtual ~SoundEngine() = default;
-    virtual std::unique_ptr<SoundService> Open(const QString& folder) = 0;
+    virtual std::unique_ptr<SoundService> Open(const QString& folder, TimerService& timers) = 0;
 };
 
 // Written out again in the plugin's metadata, which moc reads as a literal.
-Q_DECLARE_INTERFACE(SoundEngine, "org.example.kartix.SoundEngine/1")
+Q_DECLARE_INTERFACE(SoundEngine, "org.example.kartix.SoundEngine/2")

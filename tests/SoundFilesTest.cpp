@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "QtSoundService.h"
-#include "support/MessageLog.h"
+#include "SoundFiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -19,7 +16,7 @@ const std::array AllSounds{Sound::CardTurn,     Sound::PairFound, Sound::PairMis
 
 QString BuiltSound(Sound sound)
 {
-    return QStringLiteral(KARTIX_RUNTIME_DIR "/sounds/") + QtSoundService::FileName(sound);
+    return QStringLiteral(KARTIX_RUNTIME_DIR "/sounds/") + SoundFiles::FileName(sound);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -56,7 +53,7 @@ QByteArray Riff(const QByteArray& chunks)
 
 } // namespace
 
-TEST(QtSoundService, OnlyAWholeSixteenBitMonoPcmFileAtTheStreamsRateIsPlayable)
+TEST(SoundFiles, OnlyAWholeSixteenBitMonoPcmFileAtTheStreamsRateIsPlayable)
 {
     const QByteArray samples(200, '\x10');
     const QByteArray whole = Riff(Format(1, 16) + Chunk("data", samples));
@@ -82,19 +79,19 @@ TEST(QtSoundService, OnlyAWholeSixteenBitMonoPcmFileAtTheStreamsRateIsPlayable)
          Riff(Format(1, 16) + QByteArray("data\xff\xff\xff\xff", 8) + samples), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QtSoundService::StreamSamples(c.file),
+        EXPECT_EQ(SoundFiles::StreamSamples(c.file),
                   c.playable ? std::optional(samples) : std::nullopt)
             << c.what;
 }
 
 // Measured on the files as built: 16-bit mono, short, moderate, and without a click at either
 // end.
-TEST(QtSoundService, BuiltSoundsAreShortModerateAndStartAndEndInSilence)
+TEST(SoundFiles, BuiltSoundsAreShortModerateAndStartAndEndInSilence)
 {
     for (const Sound sound : AllSounds) {
-        const QString name = QtSoundService::FileName(sound);
+        const QString name = SoundFiles::FileName(sound);
         const QByteArray file = ReadAll(BuiltSound(sound));
-        ASSERT_TRUE(QtSoundService::StreamSamples(file)) << name.toStdString();
+        ASSERT_TRUE(SoundFiles::StreamSamples(file)) << name.toStdString();
         ASSERT_EQ(qFromLittleEndian<quint16>(file.constData() + 22), 1) << "mono";
         const quint32 rate = qFromLittleEndian<quint32>(file.constData() + 24);
         ASSERT_EQ(file.mid(36, 4), QByteArray("data")) << "the generator writes no other chunk";
@@ -114,30 +111,4 @@ TEST(QtSoundService, BuiltSoundsAreShortModerateAndStartAndEndInSilence)
         EXPECT_LT(std::abs(samples.front()), 0.001) << name.toStdString();
         EXPECT_LT(std::abs(samples.back()), 0.001) << name.toStdString();
     }
-}
-
-TEST(QtSoundService, MissingAndBrokenFilesLeaveTheGameSilentWithOneLineAtMost)
-{
-    QTemporaryDir folder;
-    const auto write = [&](Sound sound, const QByteArray& content) {
-        QFile file(folder.filePath(QtSoundService::FileName(sound)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    };
-    const QByteArray whole = ReadAll(BuiltSound(Sound::GameWon));
-    write(Sound::GameWon, whole.left(whole.size() / 2));
-    write(Sound::PairFound, QByteArray("not a sound"));
-    write(Sound::CardTurn, ReadAll(BuiltSound(Sound::CardTurn)));
-
-    const MessageLog log;
-    {
-        QtSoundService sounds(folder.path());
-        for (const Sound sound : AllSounds)
-            sounds.Play(sound);
-        sounds.Load();
-        sounds.Play(Sound::GameWon);
-    }
-    EXPECT_LE(MessageLog::Lines().size(), 1) << MessageLog::Lines().join(u'\n').toStdString();
-    for (const QString& line : MessageLog::Lines())
-        EXPECT_TRUE(line.startsWith(QStringLiteral("Kartix: "))) << line.toStdString();
 }
