@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starts a program on the X display and ends it as soon as it maps its first top-level window,
-// printing how long that took. Run under hyperfine, it compares how quickly programs show
-// their first window, with no polling in between.
+// printing how long that took. Run in turns (scripts/bench-start), it compares how quickly
+// programs show their first window, with no polling in between.
 #include <xcb/xcb.h>
 
 #include <chrono>

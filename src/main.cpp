@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
+#include "AfterFirstPaint.h"
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "ErrorReporter.h"
@@ -49,7 +50,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(KartixName);
     QApplication::setApplicationVersion(KartixVersion);
     QApplication::setDesktopFileName(KartixAppId);
-    QApplication::setWindowIcon(KartixIcon());
 
     // --help and --version print and end the program; an unknown option ends it with an error.
     // Qt's own options (-platform, -style, ...) are taken out by QApplication before this.
@@ -87,6 +87,10 @@ int main(int argc, char* argv[])
     TMainForm mainForm(platform);
     mainForm.PlaceOnScreen();
     mainForm.show();
+    // Decoding the icon at every size and asking the icon theme for it would hold up the first
+    // picture of the window by more than anything else; the window manager takes it a moment
+    // later. A box shown before then takes it at once (QtDialogs).
+    AfterFirstPaint(mainForm, UseKartixIcon);
     QTimer::singleShot(SoundStartDelay, &mainForm, [&sounds] { sounds.Load(); });
     return QApplication::exec();
 }

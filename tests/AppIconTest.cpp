@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AppIcon.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -54,4 +55,19 @@ TEST_F(IconTheme, TheInstalledIconThemeComesFirst)
     const QIcon icon = KartixIcon();
     EXPECT_EQ(icon.name(), QStringLiteral("kartix"));
     EXPECT_EQ(icon.pixmap(48).toImage().pixelColor(24, 24), QColor(Qt::red));
+}
+
+TEST_F(IconTheme, TheWindowsGetTheGamesIconOnceAndKeepAnIconGivenBefore)
+{
+    QIcon::setThemeSearchPaths({});
+    QApplication::setWindowIcon(QIcon());
+    UseKartixIcon();
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+
+    QImage blue(16, 16, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(blue)));
+    UseKartixIcon();
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    QApplication::setWindowIcon(QIcon());
 }

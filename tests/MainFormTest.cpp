@@ -164,7 +164,7 @@ TEST_F(MainForm, OffersThePlayersOwnSetsAfterTheInstalledOnes)
     });
     Trigger("mmNovaHra");
     ASSERT_TRUE(Board().GameRunning());
-    EXPECT_EQ(Child<TNastaveni>(*form, "Nastaveni")->SelectedPictureSet()->folder, own);
+    EXPECT_EQ(form->Nastaveni().SelectedPictureSet()->folder, own);
 }
 
 TEST_F(MainForm, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLastFlip)
@@ -679,13 +679,13 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
         QDialog* dialog;
         std::vector<const char*> order;
     };
-    auto* options = Child<TNastaveni>(*form, "Nastaveni");
+    auto* options = &form->Nastaveni();
     const Case cases[] = {
         {options,
          {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
           "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
-        {Child<QDialog>(*form, "KonecHry"), {"lvVysledky", "Button1", "BitBtn1"}},
-        {Child<QDialog>(*form, "Vysledky"), {"memoVysledky", "btnVymazat", "btnOK"}},
+        {&form->KonecHry(), {"lvVysledky", "Button1", "BitBtn1"}},
+        {&form->Vysledky(), {"memoVysledky", "btnVymazat", "btnOK"}},
     };
     options->SetBoard(&Board());
     Board().SetPlayerCount(4);
@@ -804,8 +804,7 @@ TEST_F(MainForm, BrokenKeptSetupGivesTheDefaultsForWhatIsWrongAndKeepsTheRest)
         std::abs(form->geometry().center().x() - form->screen()->availableGeometry().center().x()),
         1);
     EXPECT_TRUE(form->Action("mmZvuky")->isChecked());
-    EXPECT_EQ(Child<TNastaveni>(*form, "Nastaveni")->SelectedPictureSet()->name,
-              QString::fromUtf8("Zvířátka"))
+    EXPECT_EQ(form->Nastaveni().SelectedPictureSet()->name, QString::fromUtf8("Zvířátka"))
         << "a set that is gone gives the first set";
     EXPECT_TRUE(env.dialogs.messages.empty());
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "AboutU.h"
 #include "GameSession.h"
 #include "HelpWindow.h"
 #include "KonecHryU.h"
 #include "MainFormU.h"
 #include "MakeSetWindow.h"
+#include "NastaveniU.h"
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
@@ -34,6 +36,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -241,8 +245,10 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
     // Every other dialog of the main window, the game history with a game in it.
     form.History().AddGame(2, form.Board().Players(), env.clock.now - 0.1, env.clock.now,
                            QStringLiteral("Kartix"));
-    form.findChild<TVysledky*>()->SetHistory(&form.History());
-    for (QDialog* dialog : form.findChildren<QDialog*>()) {
+    form.Vysledky().SetHistory(&form.History());
+    const std::array<QDialog*, 4> dialogs{&form.Nastaveni(), &form.KonecHry(), &form.About(),
+                                          &form.Vysledky()};
+    for (QDialog* dialog : dialogs) {
         if (checked.contains(dialog->objectName()))
             continue;
         if (auto* end = qobject_cast<TKonecHry*>(dialog)) {

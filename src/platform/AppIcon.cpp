@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AppIcon.h"
 
+#include <QApplication>
 #include <QDirIterator>
 
 QIcon KartixIcon()
@@ -10,4 +11,10 @@ QIcon KartixIcon()
     while (sizes.hasNext())
         builtIn.addFile(sizes.next());
     return QIcon::fromTheme(QStringLiteral("kartix"), builtIn);
+}
+
+void UseKartixIcon()
+{
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(KartixIcon());
 }

@@ -81,10 +81,6 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     CreateSpeechKeys();
 
     FormCreate();
-    nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, platform_.announcer, this);
-    konecHry_ = new TKonecHry(this);
-    about_ = new TAbout(platform_.desktop, this);
-    vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
     ApplyKeptSetup();
 
     resize(std::max(602, statusBar()->sizeHint().width()), menuBar()->sizeHint().height() + 629);
@@ -174,6 +170,37 @@ void TMainForm::OpenMenuBar()
     const QList<QAction*> menus = menuBar()->actions();
     if (!menus.isEmpty())
         menuBar()->setActiveAction(menus.first());
+}
+
+TNastaveni& TMainForm::Nastaveni()
+{
+    if (!nastaveni_) {
+        nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, platform_.announcer, this);
+        if (!keptPictureSet_.isEmpty())
+            nastaveni_->SelectPictureSet(keptPictureSet_);
+    }
+    return *nastaveni_;
+}
+
+TKonecHry& TMainForm::KonecHry()
+{
+    if (!konecHry_)
+        konecHry_ = new TKonecHry(this);
+    return *konecHry_;
+}
+
+TAbout& TMainForm::About()
+{
+    if (!about_)
+        about_ = new TAbout(platform_.desktop, this);
+    return *about_;
+}
+
+TVysledky& TMainForm::Vysledky()
+{
+    if (!vysledky_)
+        vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
+    return *vysledky_;
 }
 
 QAction* TMainForm::Action(const char* name) const
@@ -270,8 +297,7 @@ void TMainForm::ApplyKeptSetup()
 {
     const KeptSetup setup = setupStore_.Read();
     session_->ApplyKeptGame(setup.game);
-    if (!setup.game.pictureSet.isEmpty())
-        nastaveni_->SelectPictureSet(setup.game.pictureSet);
+    keptPictureSet_ = setup.game.pictureSet;
     session_->SetSoundsEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
     SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
@@ -310,9 +336,10 @@ void TMainForm::changeEvent(QEvent* event)
 
 bool TMainForm::PlayAgain(const QString& duration, const QStringList& rankingLines)
 {
-    konecHry_->lbCasHry()->setText(duration);
-    konecHry_->SetRanking(rankingLines);
-    return platform_.dialogs.ShowModal(*konecHry_) == ModalResult::Retry;
+    TKonecHry& end = KonecHry();
+    end.lbCasHry()->setText(duration);
+    end.SetRanking(rankingLines);
+    return platform_.dialogs.ShowModal(end) == ModalResult::Retry;
 }
 
 void TMainForm::ShowPictureProgress(int loaded, int total)
@@ -351,18 +378,19 @@ void TMainForm::mmNovaHraClick()
         session_->AbandonGame();
     }
     THraciPlocha& board = session_->Board();
-    nastaveni_->SetBoard(&board);
-    nastaveni_->SetGameInProgress(false);
-    nastaveni_->SetPlayerCountIndex(board.PlayerCount() - 1);
-    nastaveni_->SetBoardSizeIndex(board.BoardSize());
+    TNastaveni& options = Nastaveni();
+    options.SetBoard(&board);
+    options.SetGameInProgress(false);
+    options.SetPlayerCountIndex(board.PlayerCount() - 1);
+    options.SetBoardSizeIndex(board.BoardSize());
     const int previousCount = board.PlayerCount();
     board.SetPlayerCount(4);
-    if (platform_.dialogs.ShowModal(*nastaveni_) != ModalResult::OK) {
+    if (platform_.dialogs.ShowModal(options) != ModalResult::OK) {
         board.SetPlayerCount(previousCount);
         return;
     }
-    if (const std::optional<GameOptions> options = ChosenOptions(*nastaveni_))
-        session_->StartGame(*options);
+    if (const std::optional<GameOptions> chosen = ChosenOptions(options))
+        session_->StartGame(*chosen);
 }
 
 void TMainForm::mmPrerusitHruClick()
@@ -374,8 +402,9 @@ void TMainForm::mmPrerusitHruClick()
 
 void TMainForm::mmNastaveniClick()
 {
-    nastaveni_->SetGameInProgress(true);
-    if (platform_.dialogs.ShowModal(*nastaveni_) == ModalResult::OK)
+    TNastaveni& options = Nastaveni();
+    options.SetGameInProgress(true);
+    if (platform_.dialogs.ShowModal(options) == ModalResult::OK)
         session_->PlayersEdited();
 }
 
@@ -386,8 +415,9 @@ void TMainForm::mmNahodnaNapovedaClick()
 
 void TMainForm::mmVysledkyHryClick()
 {
-    vysledky_->SetHistory(&session_->History());
-    platform_.dialogs.ShowModal(*vysledky_);
+    TVysledky& history = Vysledky();
+    history.SetHistory(&session_->History());
+    platform_.dialogs.ShowModal(history);
 }
 
 void TMainForm::mmZvukyClick()
@@ -422,5 +452,5 @@ void TMainForm::mmCoJeNovehoClick()
 
 void TMainForm::mmOAplikaciClick()
 {
-    platform_.dialogs.ShowModal(*about_);
+    platform_.dialogs.ShowModal(About());
 }

@@ -25,8 +25,8 @@ class TVysledkyHry;
 struct Platform;
 
 // The main window: the card panel, the menu, the status bar, the keys for a player who
-// listens, its place on the screen, and the four dialogs, which its creation creates. The
-// games themselves are its game session's; the window shows what the session reports and
+// listens, its place on the screen, and the four dialogs, each made when it is first needed.
+// The games themselves are its game session's; the window shows what the session reports and
 // hands it the player's commands.
 class TMainForm : public QMainWindow, private GameSessionView {
     Q_OBJECT
@@ -40,6 +40,12 @@ public:
     const TIntList& SetFolders() const { return setFolders_; }
     QString StatusText(int panel) const;
     QAction* Action(const char* name) const;
+    // The dialogs, made on first use: made with the window, they held up its first paint. The
+    // options dialog reads the names of the set folders then.
+    TNastaveni& Nastaveni();
+    TKonecHry& KonecHry();
+    TAbout& About();
+    TVysledky& Vysledky();
     // Whether a computer waits with its next card until the news of the game has been said
     // (the menu's check box).
     bool ComputerWaitsForSpeech() const;
@@ -91,6 +97,8 @@ private:
     QProgressBar* pictureProgress_ = nullptr;
     TIntList setFolders_;
     std::unique_ptr<GameSession> session_;
+    // The set of the last game, which the options dialog selects when it is made.
+    QString keptPictureSet_;
     TNastaveni* nastaveni_ = nullptr;
     TKonecHry* konecHry_ = nullptr;
     TAbout* about_ = nullptr;
