@@ -9,6 +9,7 @@
 #include "support/LockHolder.h"
 #include "support/QtPrinters.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -542,21 +543,44 @@ TEST_F(VysledkyHry, SaveOnAFullDiskFailsAndKeepsTheOldFile)
                                     "left 8192: failed 1, games 1, files filler vysledky.ini\n");
 }
 
-TEST_F(VysledkyHry, LoadingRemovesTheTemporaryFilesOfSavesCutShortUnlessAnotherGameSaves)
+TEST_F(VysledkyHry, LoadingRemovesOnlyTheOldTemporaryFilesOfItsOwnSavesUnlessAnotherGameSaves)
 {
     AddGame(0, {{"A", 1}});
     history.SaveToFile(path);
-    // A save puts its content under "<name>.XXXXXX" just before it renames it, and so does
-    // the save of a pending file.
-    const QStringList leftovers{"vysledky.ini.3xQ9aB", "vysledky.ini.pending.1.Zz9Q0a"};
-    const QStringList kept{"other.ini.AbC123",        "vysledky.ini",           "vysledky.ini.bak",
-                           "vysledky.ini.lock2",      "vysledky.ini.pending.2", "vysledky.ini.x",
-                           "vysledky.ini.x.pending.3"};
+    // A save puts its content under ".<name>.kartix-save-XXXXXX" just before it renames it,
+    // and so does the save of a pending file.
+    const QStringList leftovers{".vysledky.ini.kartix-save-3xQ9aB",
+                                ".vysledky.ini.pending.1.kartix-save-Zz9Q0a"};
+    // The user's copies, names that only resemble a temporary file's, and one that is written
+    // now.
+    const QStringList young{".vysledky.ini.kartix-save-Fresh1"};
+    const QStringList kept{".other.ini.kartix-save-AbC123",
+                           ".vysledky.ini.kartix-save-AbC12",
+                           ".vysledky.ini.kartix-save-AbC1234",
+                           ".vysledky.ini.x.kartix-save-AbC123",
+                           "other.ini.AbC123",
+                           "vysledky.ini",
+                           "vysledky.ini.3xQ9aB",
+                           "vysledky.ini.backup",
+                           "vysledky.ini.bak",
+                           "vysledky.ini.kartix-save-AbC123",
+                           "vysledky.ini.lock2",
+                           "vysledky.ini.old123",
+                           "vysledky.ini.pending.1.Zz9Q0a",
+                           "vysledky.ini.pending.1.backup",
+                           "vysledky.ini.pending.2",
+                           "vysledky.ini.x",
+                           "vysledky.ini.x.pending.3",
+                           "vysledky.ini.zaloha"};
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
     const auto create = [&] {
-        for (const QString& name : kept + leftovers) {
+        for (const QString& name : kept + young + leftovers) {
             QFile file(dir.filePath(name));
             if (!file.exists()) {
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                if (!young.contains(name) && name != "vysledky.ini") {
+                    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+                }
             }
         }
     };
@@ -570,9 +594,14 @@ TEST_F(VysledkyHry, LoadingRemovesTheTemporaryFilesOfSavesCutShortUnlessAnotherG
         EXPECT_FALSE(QFile::exists(dir.filePath(leftovers[gone])));
     }
     create();
+    // A link named as a temporary file is not the game's, nor is what it leads to.
+    ASSERT_TRUE(QFile::link(dir.filePath("vysledky.ini.backup"),
+                            dir.filePath(".vysledky.ini.kartix-save-Link00")));
     history.LoadFromFile(path);
     EXPECT_EQ(history.Count(), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), kept);
+    QStringList left = kept + young + QStringList{".vysledky.ini.kartix-save-Link00"};
+    left.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
 }
 
 TEST_F(VysledkyHry, TwoRunningGamesKeepTheGamesOfBothUnderTheLock)
@@ -659,7 +688,8 @@ TEST_F(VysledkyHry, GamesFinishedWhileAnotherGameHoldsTheLockWaitAsideForTheNext
         EXPECT_EQ(Summary(started), kept) << "a game started now shows them";
     }
 
-    // Any game's next save merges them and removes their files, but not one it cannot read.
+    // Any game's next save merges them and removes their files; one it cannot read is moved
+    // aside, to be read no more.
     QFile unreadable(path + ".pending.7");
     ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
     unreadable.write("\x01\x02");
@@ -674,7 +704,7 @@ TEST_F(VysledkyHry, GamesFinishedWhileAnotherGameHoldsTheLockWaitAsideForTheNext
     other.SaveToFile(path);
     EXPECT_EQ(Summary(Loaded(FileBytes())), merged);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"vysledky.ini", "vysledky.ini.pending.7"}));
+              (QStringList{"vysledky.ini", "vysledky.ini.pending.7.bak"}));
 
     // Neither this game nor one that merged a pending file but died before removing it adds
     // those games twice.
@@ -724,15 +754,16 @@ TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
 
         history.LoadFromFile(path);
         EXPECT_EQ(history.Count(), 0);
-        EXPECT_EQ(history.MovedAside(), path + ".bak");
+        EXPECT_EQ(history.MovedAside(), path + ".bak.1") << "the next free name";
+        EXPECT_FALSE(history.ReplacedCopy());
         AddGame(0, {{"A", 1}});
         history.SaveToFile(path);
         EXPECT_TRUE(history.MovedAside().isEmpty()) << "told once";
-        QFile moved(path + ".bak");
+        QFile moved(path + ".bak.1");
         ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
         EXPECT_EQ(moved.size(), c.size);
         EXPECT_EQ(moved.read(c.bytes.size()), c.bytes);
-        QFile older(path + ".bak.1");
+        QFile older(path + ".bak");
         ASSERT_TRUE(older.open(QIODevice::ReadOnly));
         EXPECT_EQ(older.readAll(), QByteArray("older backup"));
         EXPECT_EQ(Loaded(FileBytes()).Count(), 1);
@@ -743,11 +774,45 @@ TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
     history.Clear();
     WriteFile(binary);
     history.SaveToFile(path);
-    EXPECT_EQ(history.MovedAside(), path + ".bak");
+    EXPECT_EQ(history.MovedAside(), path + ".bak.2");
     EXPECT_FALSE(QFile::exists(path));
-    QFile moved(path + ".bak");
+    QFile moved(path + ".bak.2");
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     EXPECT_EQ(moved.readAll(), binary);
+}
+
+TEST_F(VysledkyHry, WhenEveryNameOfACopyIsTakenTheOldestOfTheCopiesGoesAndOnlyIt)
+{
+    // The names of earlier copies, each with its own content and age; one of them a folder.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int oldest = 6;
+    for (int n = 0; n <= HistoryFile::MaxCopyNumber; ++n) {
+        const QString copy = path + ".bak" + (n == 0 ? QString() : "." + QString::number(n));
+        if (n == 3) {
+            ASSERT_TRUE(QDir().mkpath(copy));
+            continue;
+        }
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("copy " + QByteArray::number(n));
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(now.addSecs(n == oldest ? -7200 : -60 * n),
+                                     QFileDevice::FileModificationTime));
+    }
+    WriteFile("\x01 unreadable");
+    history.LoadFromFile(path);
+    EXPECT_EQ(history.MovedAside(), path + ".bak." + QString::number(oldest));
+    EXPECT_TRUE(history.ReplacedCopy());
+    EXPECT_FALSE(QFile::exists(path));
+    for (int n = 0; n <= HistoryFile::MaxCopyNumber; ++n) {
+        if (n == 3)
+            continue;
+        QFile file(path + ".bak" + (n == 0 ? QString() : "." + QString::number(n)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(file.readAll(),
+                  n == oldest ? QByteArray("\x01 unreadable") : "copy " + QByteArray::number(n));
+    }
+    EXPECT_TRUE(QFileInfo(path + ".bak.3").isDir());
 }
 
 TEST_F(VysledkyHry, DatesSurviveASwitchFromTheCToTheBritishFormats)
