@@ -19,11 +19,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -950,4 +954,141 @@ TEST_F(VysledkyHry, AHistoryLargerThanTheCapIsNotRead)
     file.append(16 * 1024 * 1024 - file.size(), 'x');
     EXPECT_EQ(Loaded(file).Count(), 1);
     EXPECT_EQ(Loaded(file + "\n").Count(), 0);
+}
+
+namespace {
+
+struct PlaceCase {
+    const char* what;
+    // Puts something in the history's place, or in a pending file's; the folder is given.
+    std::function<void(const QString& folder)> make;
+    int games;
+    bool notAFile;
+};
+
+class VysledkyHryPlace : public VysledkyHryFixture<PlaceCase> {
+protected:
+    // Loads on another thread, so that a reading that blocks fails the test instead of
+    // hanging it: a pipe that has no writer blocks whoever opens it to read.
+    void LoadWithWatchdog()
+    {
+        auto loading = std::async(std::launch::async, [this] { history.LoadFromFile(path); });
+        // Only a guard against a hang, far beyond what any machine takes.
+        if (loading.wait_for(120s) != std::future_status::ready) {
+            ADD_FAILURE() << "the reading blocked";
+            for (const QString& name : QDir(dir.path()).entryList(QDir::System | QDir::Hidden)) {
+                const int fd =
+                    ::open(QFile::encodeName(dir.filePath(name)).constData(), O_RDWR | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        loading.get();
+    }
+
+    // The kind of each entry of the folder and where the links lead, to see that nothing
+    // changed.
+    QStringList Entries() const
+    {
+        QStringList entries;
+        for (const QFileInfo& entry : QDir(dir.path())
+                                          .entryInfoList(QDir::AllEntries | QDir::System |
+                                                             QDir::Hidden | QDir::NoDotAndDotDot,
+                                                         QDir::Name)) {
+            struct stat status {};
+            ::lstat(QFile::encodeName(entry.filePath()).constData(), &status);
+            entries.append(entry.fileName() + u' ' + QString::number(status.st_mode, 8) + u' ' +
+                           entry.symLinkTarget() + u' ' + QString::number(status.st_size));
+        }
+        return entries;
+    }
+};
+
+void MakeFifo(const QString& name)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0) << strerror(errno);
+}
+
+void Link(const QString& target, const QString& name)
+{
+    ASSERT_TRUE(QFile::link(target, name));
+}
+
+void WriteGame(const QString& name)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Game0]\r\nBoardSize=1\r\nPlayer0Name=Eva\r\nPlayer0Skore=3\r\n");
+}
+
+} // namespace
+
+TEST_P(VysledkyHryPlace, SomethingOtherThanAFileIsNeitherReadNorMovedNorWrittenOver)
+{
+    GetParam().make(dir.path());
+    const QStringList before = Entries();
+    LoadWithWatchdog();
+    EXPECT_EQ(history.Count(), GetParam().games);
+    EXPECT_EQ(history.NotAFile(), GetParam().notAFile);
+    EXPECT_TRUE(history.MovedAside().isEmpty());
+    EXPECT_EQ(Entries(), before);
+    if (!GetParam().notAFile)
+        return;
+    AddGame(0, {{"A", 1}});
+    EXPECT_THROW(history.SaveToFile(path), KartixError);
+    history.Clear();
+    EXPECT_THROW(history.SaveToFile(path), KartixError);
+    EXPECT_EQ(Entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VysledkyHry, VysledkyHryPlace,
+    ::testing::Values(
+        PlaceCase{"a pipe", [](const QString& d) { MakeFifo(d + "/vysledky.ini"); }, 0, true},
+        PlaceCase{"a folder",
+                  [](const QString& d) { ASSERT_TRUE(QDir(d).mkpath("vysledky.ini/kept")); }, 0,
+                  true},
+        PlaceCase{"a link to a device",
+                  [](const QString& d) { Link("/dev/null", d + "/vysledky.ini"); }, 0, true},
+        PlaceCase{"a link to a pipe",
+                  [](const QString& d) {
+                      MakeFifo(d + "/pipe");
+                      Link(d + "/pipe", d + "/vysledky.ini");
+                  },
+                  0, true},
+        PlaceCase{"a link to a folder",
+                  [](const QString& d) {
+                      ASSERT_TRUE(QDir(d).mkpath("folder"));
+                      Link(d + "/folder", d + "/vysledky.ini");
+                  },
+                  0, true},
+        PlaceCase{"a link to a file with a game",
+                  [](const QString& d) {
+                      WriteGame(d + "/games.ini");
+                      Link(d + "/games.ini", d + "/vysledky.ini");
+                  },
+                  1, false},
+        PlaceCase{"pending files that are a pipe, a link to a pipe and a folder",
+                  [](const QString& d) {
+                      WriteGame(d + "/vysledky.ini");
+                      MakeFifo(d + "/vysledky.ini.pending.1");
+                      MakeFifo(d + "/pipe");
+                      Link(d + "/pipe", d + "/vysledky.ini.pending.2");
+                      ASSERT_TRUE(QDir(d).mkpath("vysledky.ini.pending.3"));
+                  },
+                  1, false}));
+
+TEST_F(VysledkyHry, ALinkIsWrittenThroughOnlyToARegularFile)
+{
+    WriteGame(dir.filePath("games.ini"));
+    Link(dir.filePath("games.ini"), path);
+    history.LoadFromFile(path);
+    AddGame(0, {{"A", 1}});
+    history.SaveToFile(path);
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), dir.filePath("games.ini"));
+    TVysledkyHry loaded(formats);
+    loaded.LoadFromFile(dir.filePath("games.ini"));
+    EXPECT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"games.ini", "vysledky.ini"}));
 }

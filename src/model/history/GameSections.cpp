@@ -11,14 +11,14 @@
 namespace {
 
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+// Little-endian, as QString holds its text on the machines the game runs on.
+const QByteArray Utf16Mark = QByteArrayLiteral("\xFF\xFE");
 
 // The number of a section named "Game<number>" in any letter case, as IniFile compares names.
-std::optional<int> GameNumber(const QString& header)
+std::optional<int> GameNumber(QStringView line)
 {
     // As IniFile::Parse takes a section's name from its line.
-    const QStringView trimmed = QStringView(header).trimmed();
-    if (!trimmed.startsWith(u'['))
-        return std::nullopt;
+    const QStringView trimmed = line.trimmed();
     const qsizetype close = trimmed.indexOf(u']');
     const QStringView name = close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1);
     const QString folded = name.trimmed().toString().trimmed().toCaseFolded();
@@ -31,26 +31,38 @@ std::optional<int> GameNumber(const QString& header)
     return digits.toInt();
 }
 
+// Calls header(start, number) for every line of the text that opens a section, with the
+// section's game number if it has one. The text is split into lines as IniFile::Parse splits
+// it: CRLF, LF and CR alone each end a line.
+template <typename Char, typename Decode, typename Header>
+void FindHeaders(const Char* text, qsizetype size, const Decode& decode, const Header& header)
+{
+    for (qsizetype lineStart = 0; lineStart < size;) {
+        qsizetype lineEnd = lineStart;
+        bool bracket = false;
+        while (lineEnd < size && text[lineEnd] != Char('\n') && text[lineEnd] != Char('\r')) {
+            bracket = bracket || text[lineEnd] == Char('[');
+            ++lineEnd;
+        }
+        // Only a line with a bracket can open a section; only those are decoded.
+        if (bracket) {
+            const QString line = decode(text + lineStart, lineEnd - lineStart);
+            if (QStringView(line).trimmed().startsWith(u'['))
+                header(lineStart, GameNumber(line));
+        }
+        lineStart = lineEnd;
+        if (lineStart < size)
+            lineStart += text[lineStart] == Char('\r') && lineStart + 1 < size &&
+                                 text[lineStart + 1] == Char('\n')
+                             ? 2
+                             : 1;
+    }
+}
+
 } // namespace
 
 GameSections::GameSections(const QByteArray& bytes)
 {
-    qsizetype start = 0;
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(
-            QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf16));
-        text_ = Utf8Mark + QString(decoder.decode(bytes)).toUtf8();
-    } else {
-        text_ = bytes;
-    }
-    const bool utf8 = text_.startsWith(Utf8Mark);
-    if (utf8) {
-        mark_ = Utf8Mark;
-        start = Utf8Mark.size();
-    }
-    const auto decode = [utf8](const QByteArray& line) {
-        return utf8 ? QString::fromUtf8(line) : DecodeCp1250(line);
-    };
     std::optional<int> current;
     qsizetype blockStart = 0;
     const auto endBlock = [&](qsizetype end) {
@@ -62,27 +74,40 @@ GameSections::GameSections(const QByteArray& bytes)
         else
             blocks_.push_back({*current, static_cast<int>(blockStart), static_cast<int>(end)});
     };
-    for (qsizetype lineStart = start; lineStart < text_.size();) {
-        qsizetype lineEnd = lineStart;
-        while (lineEnd < text_.size() && text_[lineEnd] != '\n' && text_[lineEnd] != '\r')
-            ++lineEnd;
-        qsizetype next = lineEnd;
-        if (next < text_.size())
-            next +=
-                text_[next] == '\r' && next + 1 < text_.size() && text_[next + 1] == '\n' ? 2 : 1;
-        const QByteArrayView line(text_.constData() + lineStart, lineEnd - lineStart);
-        // Only a line with a bracket can open a section; only those are decoded.
-        if (line.contains('[')) {
-            const QString decoded = decode(line.toByteArray());
-            if (QStringView(decoded).trimmed().startsWith(u'[')) {
-                endBlock(lineStart);
-                current = GameNumber(decoded);
-                blockStart = lineStart;
-            }
-        }
-        lineStart = next;
+    const auto header = [&](qsizetype start, std::optional<int> number) {
+        endBlock(start);
+        current = number;
+        blockStart = start;
+    };
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // Held as the decoded text itself, so that what a piece gives back is exactly what
+        // the whole file gives.
+        QStringDecoder decoder(
+            QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf16));
+        const QString text = decoder.decode(bytes);
+        text_ = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        mark_ = Utf16Mark;
+        unit_ = 2;
+        FindHeaders(
+            reinterpret_cast<const char16_t*>(text.utf16()), text.size(),
+            [](const char16_t* line, qsizetype size) {
+                return QString(reinterpret_cast<const QChar*>(line), size);
+            },
+            header);
+        endBlock(text.size());
+    } else {
+        const bool utf8 = bytes.startsWith(Utf8Mark);
+        text_ = utf8 ? bytes.mid(Utf8Mark.size()) : bytes;
+        mark_ = utf8 ? Utf8Mark : QByteArray();
+        FindHeaders(
+            text_.constData(), text_.size(),
+            [utf8](const char* line, qsizetype size) {
+                const QByteArray piece(line, size);
+                return utf8 ? QString::fromUtf8(piece) : DecodeCp1250(piece);
+            },
+            header);
+        endBlock(text_.size());
     }
-    endBlock(text_.size());
     std::stable_sort(blocks_.begin(), blocks_.end(),
                      [](const Block& a, const Block& b) { return a.number < b.number; });
 }
@@ -99,6 +124,7 @@ IniFile GameSections::Section(int number) const
             QByteArray::fromRawData(text_.constData() + first->begin, first->end - first->begin));
     QByteArray section = mark_;
     for (auto block = first; block != last; ++block)
-        section.append(text_.constData() + block->begin, block->end - block->begin);
+        section.append(text_.constData() + block->begin * unit_,
+                       (block->end - block->begin) * unit_);
     return IniFile::Parse(section);
 }

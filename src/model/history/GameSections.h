@@ -26,11 +26,13 @@ private:
         int end;
     };
 
-    // Code page 1250 or UTF-8, whose line ends and brackets are the ASCII bytes; a UTF-16 file
-    // is turned into UTF-8.
+    // The bytes after the byte order mark: code page 1250 or UTF-8, whose line ends and
+    // brackets are the ASCII bytes, or the decoded text of a UTF-16 file.
     QByteArray text_;
-    // The byte order mark that tells IniFile::Parse that a piece of text_ is UTF-8.
+    // The byte order mark that tells IniFile::Parse how a piece of text_ is encoded.
     QByteArray mark_;
+    // Bytes per offset of a block.
+    int unit_ = 1;
     // By number, and in the order of the file within one number.
     std::vector<Block> blocks_;
 };
