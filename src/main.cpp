@@ -85,6 +85,10 @@ int main(int argc, char* argv[])
     // event loop instead of ending the program unsaved.
     QuitSignals quitSignals;
     TMainForm mainForm(platform);
+    // A signal while a box of the start was open (an unreadable history) ends the program as
+    // it would in the event loop: the box is closed, and the main window saves as it goes.
+    if (quitSignals.Arrived())
+        return 0;
     mainForm.PlaceOnScreen();
     mainForm.show();
     // Decoding the icon at every size and asking the icon theme for it would hold up the first

@@ -564,6 +564,81 @@ TEST_F(MainForm, UnreadableHistoryIsMovedAsideAndTheUserToldOnce)
     EXPECT_EQ(moved.readAll(), QByteArray("\x01\x02 no history"));
 }
 
+TEST_F(MainForm, QuitSignalWhileTheMovedHistoryBoxIsOpenEndsTheStartAndKeepsTheCopy)
+{
+    form.reset();
+    const QString file = data.path() + QStringLiteral("/Kartix/vysledky.ini");
+    QDir().mkpath(data.path() + QStringLiteral("/Kartix"));
+    QFile garbage(file);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("\x01\x02 no history");
+    garbage.close();
+    // As the program starts: the signal comes while the box waits in its own event loop.
+    QuitSignals quit;
+    env.dialogs.whileOpen = [&](const ScriptedDialogs::Message&) {
+        std::raise(SIGTERM);
+        // Only a guard against a signal that never arrives.
+        for (int round = 0; round < 100000 && !quit.Arrived(); ++round)
+            QCoreApplication::processEvents();
+    };
+    form = std::make_unique<TMainForm>(env.platform);
+    env.dialogs.whileOpen = nullptr;
+    ASSERT_TRUE(quit.Arrived()) << "the program ends before its event loop";
+    EXPECT_EQ(Messages(ScriptedDialogs::Kind::Warning).size(), 1u);
+    // The program ends: the main window goes and saves the history it holds.
+    form.reset();
+    QFile moved(file + QStringLiteral(".bak"));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), QByteArray("\x01\x02 no history"));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(MainForm, TheWarningNamesTheCopyThatAMovedHistoryReplacedAndThePendingFilesMoved)
+{
+    form.reset();
+    const QString file = data.path() + QStringLiteral("/Kartix/vysledky.ini");
+    QDir().mkpath(data.path() + QStringLiteral("/Kartix"));
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write(file + QStringLiteral(".bak"), "copy");
+    for (int n = 1; n <= HistoryFile::MaxCopyNumber; ++n)
+        write(file + QStringLiteral(".bak.") + QString::number(n), "copy");
+    write(file, "\x01 no history");
+    write(file + QStringLiteral(".pending.4"), "\x01 no games");
+    Open();
+    form.reset();
+    Open();
+    const auto warnings = Messages(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 2u) << "told once";
+    EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("\n\nVšech 10 jmen pro kopie")))
+        << warnings[0].text.toStdString();
+    EXPECT_TRUE(warnings[1].text.contains(file + QStringLiteral(".pending.4.bak")))
+        << warnings[1].text.toStdString();
+}
+
+TEST_F(MainForm, AHistoryThatIsNoFileIsReportedOnceAndLeftAsItIs)
+{
+    form.reset();
+    const QString file = data.path() + QStringLiteral("/Kartix/vysledky.ini");
+    ASSERT_TRUE(QDir().mkpath(file + QStringLiteral("/kept")));
+    Open();
+    StartUserGame();
+    for (int pair = 0; pair < 8; ++pair)
+        PlayPair();
+    form.reset();
+    const auto warnings = Messages(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_TRUE(warnings[0].text.contains(QStringLiteral("je něco jiného než soubor")))
+        << warnings[0].text.toStdString();
+    EXPECT_EQ(warnings[1].text, QStringLiteral("Nepodařilo se uložit výsledky odehranýh her."))
+        << "a finished game is not kept, and said once";
+    EXPECT_TRUE(QFileInfo(file + QStringLiteral("/kept")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".bak")));
+}
+
 TEST_F(MainForm, QuitSignalClosesEveryBoxAndDialogAndTheHistoryIsSaved)
 {
     StartUserGame();

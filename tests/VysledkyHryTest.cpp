@@ -9,6 +9,7 @@
 #include "support/LockHolder.h"
 #include "support/QtPrinters.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -18,11 +19,15 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -542,21 +547,44 @@ TEST_F(VysledkyHry, SaveOnAFullDiskFailsAndKeepsTheOldFile)
                                     "left 8192: failed 1, games 1, files filler vysledky.ini\n");
 }
 
-TEST_F(VysledkyHry, LoadingRemovesTheTemporaryFilesOfSavesCutShortUnlessAnotherGameSaves)
+TEST_F(VysledkyHry, LoadingRemovesOnlyTheOldTemporaryFilesOfItsOwnSavesUnlessAnotherGameSaves)
 {
     AddGame(0, {{"A", 1}});
     history.SaveToFile(path);
-    // A save puts its content under "<name>.XXXXXX" just before it renames it, and so does
-    // the save of a pending file.
-    const QStringList leftovers{"vysledky.ini.3xQ9aB", "vysledky.ini.pending.1.Zz9Q0a"};
-    const QStringList kept{"other.ini.AbC123",        "vysledky.ini",           "vysledky.ini.bak",
-                           "vysledky.ini.lock2",      "vysledky.ini.pending.2", "vysledky.ini.x",
-                           "vysledky.ini.x.pending.3"};
+    // A save puts its content under ".<name>.kartix-save-XXXXXX" just before it renames it,
+    // and so does the save of a pending file.
+    const QStringList leftovers{".vysledky.ini.kartix-save-3xQ9aB",
+                                ".vysledky.ini.pending.1.kartix-save-Zz9Q0a"};
+    // The user's copies, names that only resemble a temporary file's, and one that is written
+    // now.
+    const QStringList young{".vysledky.ini.kartix-save-Fresh1"};
+    const QStringList kept{".other.ini.kartix-save-AbC123",
+                           ".vysledky.ini.kartix-save-AbC12",
+                           ".vysledky.ini.kartix-save-AbC1234",
+                           ".vysledky.ini.x.kartix-save-AbC123",
+                           "other.ini.AbC123",
+                           "vysledky.ini",
+                           "vysledky.ini.3xQ9aB",
+                           "vysledky.ini.backup",
+                           "vysledky.ini.bak",
+                           "vysledky.ini.kartix-save-AbC123",
+                           "vysledky.ini.lock2",
+                           "vysledky.ini.old123",
+                           "vysledky.ini.pending.1.Zz9Q0a",
+                           "vysledky.ini.pending.1.backup",
+                           "vysledky.ini.pending.2",
+                           "vysledky.ini.x",
+                           "vysledky.ini.x.pending.3",
+                           "vysledky.ini.zaloha"};
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-3600);
     const auto create = [&] {
-        for (const QString& name : kept + leftovers) {
+        for (const QString& name : kept + young + leftovers) {
             QFile file(dir.filePath(name));
             if (!file.exists()) {
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                if (!young.contains(name) && name != "vysledky.ini") {
+                    ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+                }
             }
         }
     };
@@ -570,9 +598,14 @@ TEST_F(VysledkyHry, LoadingRemovesTheTemporaryFilesOfSavesCutShortUnlessAnotherG
         EXPECT_FALSE(QFile::exists(dir.filePath(leftovers[gone])));
     }
     create();
+    // A link named as a temporary file is not the game's, nor is what it leads to.
+    ASSERT_TRUE(QFile::link(dir.filePath("vysledky.ini.backup"),
+                            dir.filePath(".vysledky.ini.kartix-save-Link00")));
     history.LoadFromFile(path);
     EXPECT_EQ(history.Count(), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), kept);
+    QStringList left = kept + young + QStringList{".vysledky.ini.kartix-save-Link00"};
+    left.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
 }
 
 TEST_F(VysledkyHry, TwoRunningGamesKeepTheGamesOfBothUnderTheLock)
@@ -659,7 +692,8 @@ TEST_F(VysledkyHry, GamesFinishedWhileAnotherGameHoldsTheLockWaitAsideForTheNext
         EXPECT_EQ(Summary(started), kept) << "a game started now shows them";
     }
 
-    // Any game's next save merges them and removes their files, but not one it cannot read.
+    // Any game's next save merges them and removes their files; one it cannot read is moved
+    // aside, to be read no more.
     QFile unreadable(path + ".pending.7");
     ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
     unreadable.write("\x01\x02");
@@ -674,7 +708,7 @@ TEST_F(VysledkyHry, GamesFinishedWhileAnotherGameHoldsTheLockWaitAsideForTheNext
     other.SaveToFile(path);
     EXPECT_EQ(Summary(Loaded(FileBytes())), merged);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"vysledky.ini", "vysledky.ini.pending.7"}));
+              (QStringList{"vysledky.ini", "vysledky.ini.pending.7.bak"}));
 
     // Neither this game nor one that merged a pending file but died before removing it adds
     // those games twice.
@@ -724,15 +758,16 @@ TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
 
         history.LoadFromFile(path);
         EXPECT_EQ(history.Count(), 0);
-        EXPECT_EQ(history.MovedAside(), path + ".bak");
+        EXPECT_EQ(history.MovedAside(), path + ".bak.1") << "the next free name";
+        EXPECT_FALSE(history.ReplacedCopy());
         AddGame(0, {{"A", 1}});
         history.SaveToFile(path);
         EXPECT_TRUE(history.MovedAside().isEmpty()) << "told once";
-        QFile moved(path + ".bak");
+        QFile moved(path + ".bak.1");
         ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
         EXPECT_EQ(moved.size(), c.size);
         EXPECT_EQ(moved.read(c.bytes.size()), c.bytes);
-        QFile older(path + ".bak.1");
+        QFile older(path + ".bak");
         ASSERT_TRUE(older.open(QIODevice::ReadOnly));
         EXPECT_EQ(older.readAll(), QByteArray("older backup"));
         EXPECT_EQ(Loaded(FileBytes()).Count(), 1);
@@ -743,11 +778,45 @@ TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
     history.Clear();
     WriteFile(binary);
     history.SaveToFile(path);
-    EXPECT_EQ(history.MovedAside(), path + ".bak");
+    EXPECT_EQ(history.MovedAside(), path + ".bak.2");
     EXPECT_FALSE(QFile::exists(path));
-    QFile moved(path + ".bak");
+    QFile moved(path + ".bak.2");
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     EXPECT_EQ(moved.readAll(), binary);
+}
+
+TEST_F(VysledkyHry, WhenEveryNameOfACopyIsTakenTheOldestOfTheCopiesGoesAndOnlyIt)
+{
+    // The names of earlier copies, each with its own content and age; one of them a folder.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const int oldest = 6;
+    for (int n = 0; n <= HistoryFile::MaxCopyNumber; ++n) {
+        const QString copy = path + ".bak" + (n == 0 ? QString() : "." + QString::number(n));
+        if (n == 3) {
+            ASSERT_TRUE(QDir().mkpath(copy));
+            continue;
+        }
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("copy " + QByteArray::number(n));
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(now.addSecs(n == oldest ? -7200 : -60 * n),
+                                     QFileDevice::FileModificationTime));
+    }
+    WriteFile("\x01 unreadable");
+    history.LoadFromFile(path);
+    EXPECT_EQ(history.MovedAside(), path + ".bak." + QString::number(oldest));
+    EXPECT_TRUE(history.ReplacedCopy());
+    EXPECT_FALSE(QFile::exists(path));
+    for (int n = 0; n <= HistoryFile::MaxCopyNumber; ++n) {
+        if (n == 3)
+            continue;
+        QFile file(path + ".bak" + (n == 0 ? QString() : "." + QString::number(n)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << n;
+        EXPECT_EQ(file.readAll(),
+                  n == oldest ? QByteArray("\x01 unreadable") : "copy " + QByteArray::number(n));
+    }
+    EXPECT_TRUE(QFileInfo(path + ".bak.3").isDir());
 }
 
 TEST_F(VysledkyHry, DatesSurviveASwitchFromTheCToTheBritishFormats)
@@ -885,4 +954,141 @@ TEST_F(VysledkyHry, AHistoryLargerThanTheCapIsNotRead)
     file.append(16 * 1024 * 1024 - file.size(), 'x');
     EXPECT_EQ(Loaded(file).Count(), 1);
     EXPECT_EQ(Loaded(file + "\n").Count(), 0);
+}
+
+namespace {
+
+struct PlaceCase {
+    const char* what;
+    // Puts something in the history's place, or in a pending file's; the folder is given.
+    std::function<void(const QString& folder)> make;
+    int games;
+    bool notAFile;
+};
+
+class VysledkyHryPlace : public VysledkyHryFixture<PlaceCase> {
+protected:
+    // Loads on another thread, so that a reading that blocks fails the test instead of
+    // hanging it: a pipe that has no writer blocks whoever opens it to read.
+    void LoadWithWatchdog()
+    {
+        auto loading = std::async(std::launch::async, [this] { history.LoadFromFile(path); });
+        // Only a guard against a hang, far beyond what any machine takes.
+        if (loading.wait_for(120s) != std::future_status::ready) {
+            ADD_FAILURE() << "the reading blocked";
+            for (const QString& name : QDir(dir.path()).entryList(QDir::System | QDir::Hidden)) {
+                const int fd =
+                    ::open(QFile::encodeName(dir.filePath(name)).constData(), O_RDWR | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        }
+        loading.get();
+    }
+
+    // The kind of each entry of the folder and where the links lead, to see that nothing
+    // changed.
+    QStringList Entries() const
+    {
+        QStringList entries;
+        for (const QFileInfo& entry : QDir(dir.path())
+                                          .entryInfoList(QDir::AllEntries | QDir::System |
+                                                             QDir::Hidden | QDir::NoDotAndDotDot,
+                                                         QDir::Name)) {
+            struct stat status {};
+            ::lstat(QFile::encodeName(entry.filePath()).constData(), &status);
+            entries.append(entry.fileName() + u' ' + QString::number(status.st_mode, 8) + u' ' +
+                           entry.symLinkTarget() + u' ' + QString::number(status.st_size));
+        }
+        return entries;
+    }
+};
+
+void MakeFifo(const QString& name)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0) << strerror(errno);
+}
+
+void Link(const QString& target, const QString& name)
+{
+    ASSERT_TRUE(QFile::link(target, name));
+}
+
+void WriteGame(const QString& name)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Game0]\r\nBoardSize=1\r\nPlayer0Name=Eva\r\nPlayer0Skore=3\r\n");
+}
+
+} // namespace
+
+TEST_P(VysledkyHryPlace, SomethingOtherThanAFileIsNeitherReadNorMovedNorWrittenOver)
+{
+    GetParam().make(dir.path());
+    const QStringList before = Entries();
+    LoadWithWatchdog();
+    EXPECT_EQ(history.Count(), GetParam().games);
+    EXPECT_EQ(history.NotAFile(), GetParam().notAFile);
+    EXPECT_TRUE(history.MovedAside().isEmpty());
+    EXPECT_EQ(Entries(), before);
+    if (!GetParam().notAFile)
+        return;
+    AddGame(0, {{"A", 1}});
+    EXPECT_THROW(history.SaveToFile(path), KartixError);
+    history.Clear();
+    EXPECT_THROW(history.SaveToFile(path), KartixError);
+    EXPECT_EQ(Entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VysledkyHry, VysledkyHryPlace,
+    ::testing::Values(
+        PlaceCase{"a pipe", [](const QString& d) { MakeFifo(d + "/vysledky.ini"); }, 0, true},
+        PlaceCase{"a folder",
+                  [](const QString& d) { ASSERT_TRUE(QDir(d).mkpath("vysledky.ini/kept")); }, 0,
+                  true},
+        PlaceCase{"a link to a device",
+                  [](const QString& d) { Link("/dev/null", d + "/vysledky.ini"); }, 0, true},
+        PlaceCase{"a link to a pipe",
+                  [](const QString& d) {
+                      MakeFifo(d + "/pipe");
+                      Link(d + "/pipe", d + "/vysledky.ini");
+                  },
+                  0, true},
+        PlaceCase{"a link to a folder",
+                  [](const QString& d) {
+                      ASSERT_TRUE(QDir(d).mkpath("folder"));
+                      Link(d + "/folder", d + "/vysledky.ini");
+                  },
+                  0, true},
+        PlaceCase{"a link to a file with a game",
+                  [](const QString& d) {
+                      WriteGame(d + "/games.ini");
+                      Link(d + "/games.ini", d + "/vysledky.ini");
+                  },
+                  1, false},
+        PlaceCase{"pending files that are a pipe, a link to a pipe and a folder",
+                  [](const QString& d) {
+                      WriteGame(d + "/vysledky.ini");
+                      MakeFifo(d + "/vysledky.ini.pending.1");
+                      MakeFifo(d + "/pipe");
+                      Link(d + "/pipe", d + "/vysledky.ini.pending.2");
+                      ASSERT_TRUE(QDir(d).mkpath("vysledky.ini.pending.3"));
+                  },
+                  1, false}));
+
+TEST_F(VysledkyHry, ALinkIsWrittenThroughOnlyToARegularFile)
+{
+    WriteGame(dir.filePath("games.ini"));
+    Link(dir.filePath("games.ini"), path);
+    history.LoadFromFile(path);
+    AddGame(0, {{"A", 1}});
+    history.SaveToFile(path);
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), dir.filePath("games.ini"));
+    TVysledkyHry loaded(formats);
+    loaded.LoadFromFile(dir.filePath("games.ini"));
+    EXPECT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"games.ini", "vysledky.ini"}));
 }

@@ -202,6 +202,14 @@ The game has probably not been installed completely; please install it again.</t
         <source>Soubor „%1“ nelze uložit: %2</source>
         <translation>The file “%1” could not be saved: %2</translation>
     </message>
+    <message>
+        <source>na jeho místě je něco jiného než soubor</source>
+        <translation>something other than a file is in its place</translation>
+    </message>
+    <message>
+        <source>odkaz vede k souboru, který vám nepatří</source>
+        <translation>the link leads to a file that is not yours</translation>
+    </message>
 </context>
 <context>
     <name>KartixError</name>
@@ -780,6 +788,18 @@ Do you really want to start a new game?</translation>
     <message>
         <source>&amp;Celá obrazovka</source>
         <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>Všech %1 jmen pro kopie už bylo obsazeno, a tak tato kopie nahradila nejstarší z nich, dřívější soubor „%2“.</source>
+        <translation>All %1 names for copies were already taken, so this copy replaced the oldest of them, the earlier file “%2”.</translation>
+    </message>
+    <message>
+        <source>Soubory s odloženými výsledky her nelze přečíst (celkem %1). Aby se neztratily a nečetly se při každém spuštění, byly přejmenovány, například na „%2“.</source>
+        <translation>Files of set-aside game results could not be read (%1 in all). To keep them safe and not read them at every start, they have been renamed, for example to “%2”.</translation>
+    </message>
+    <message>
+        <source>Na místě souboru s výsledky odehraných her „%1“ je něco jiného než soubor. Hra ho nechá, jak je, a začne bez výsledků.</source>
+        <translation>Something other than a file is in the place of the game history file “%1”. The game leaves it as it is and starts without a history.</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,10 @@ QuitSignals::QuitSignals(std::function<void()> onSignal, QObject* parent)
     notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte = 0;
-        if (read(signalPipe[1], &byte, 1) == 1 && onSignal_)
+        if (read(signalPipe[1], &byte, 1) != 1)
+            return;
+        arrived_ = true;
+        if (onSignal_)
             onSignal_();
     });
     struct sigaction action = {};

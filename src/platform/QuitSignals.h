@@ -21,7 +21,12 @@ public:
     // returns from its event loop and saves what it keeps.
     static void CloseEveryWindow();
 
+    // Whether a signal has come. One that came while a box of the start was open, before the
+    // program's event loop ran, has closed that box, and the program ends before the loop.
+    bool Arrived() const { return arrived_; }
+
 private:
     std::function<void()> onSignal_;
     QSocketNotifier* notifier_ = nullptr;
+    bool arrived_ = false;
 };

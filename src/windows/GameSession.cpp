@@ -56,6 +56,7 @@ GameSession::GameSession(Platform& platform, const SetupStore& setupStore, TPane
     history_ = std::make_unique<TVysledkyHry>(platform_.formats);
     history_->SetMaxCount(HistoryCapacity);
     history_->LoadFromFile(platform_.paths.HistoryFile());
+    ReportUnusableHistory();
     ReportMovedHistory();
     UpdateStatus();
 }
@@ -118,16 +119,43 @@ void GameSession::SaveHistory(std::chrono::milliseconds lockWait)
 
 void GameSession::ReportMovedHistory()
 {
-    if (history_->MovedAside().isEmpty())
-        return;
-    platform_.dialogs.Warning(
-        view_.MessageParent(),
-        QCoreApplication::translate(
-            "TMainForm",
-            "Soubor s výsledky odehraných her nelze přečíst. Aby se neztratil, byl přejmenován "
-            "na „%1“.")
-            .arg(QDir::toNativeSeparators(history_->MovedAside())),
-        QStringLiteral("Kartix"));
+    if (!history_->MovedAside().isEmpty()) {
+        const QString movedAside = QDir::toNativeSeparators(history_->MovedAside());
+        QString text = QCoreApplication::translate(
+                           "TMainForm", "Soubor s výsledky odehraných her nelze přečíst. Aby se "
+                                        "neztratil, byl přejmenován na „%1“.")
+                           .arg(movedAside);
+        if (history_->ReplacedCopy())
+            text += QStringLiteral("\n\n") +
+                    QCoreApplication::translate(
+                        "TMainForm",
+                        "Všech %1 jmen pro kopie už bylo obsazeno, a tak tato kopie nahradila "
+                        "nejstarší z nich, dřívější soubor „%2“.")
+                        .arg(QString::number(HistoryFile::MaxCopyNumber + 1), movedAside);
+        platform_.dialogs.Warning(view_.MessageParent(), text, QStringLiteral("Kartix"));
+    }
+    if (const QStringList& pending = history_->PendingMovedAside(); !pending.isEmpty())
+        platform_.dialogs.Warning(
+            view_.MessageParent(),
+            QCoreApplication::translate(
+                "TMainForm",
+                "Soubory s odloženými výsledky her nelze přečíst (celkem %1). Aby se neztratily a "
+                "nečetly se při každém spuštění, byly přejmenovány, například na „%2“.")
+                .arg(QString::number(pending.size()), QDir::toNativeSeparators(pending.front())),
+            QStringLiteral("Kartix"));
+}
+
+void GameSession::ReportUnusableHistory()
+{
+    if (history_->NotAFile())
+        platform_.dialogs.Warning(
+            view_.MessageParent(),
+            QCoreApplication::translate(
+                "TMainForm",
+                "Na místě souboru s výsledky odehraných her „%1“ je něco jiného než soubor. Hra "
+                "ho nechá, jak je, a začne bez výsledků.")
+                .arg(QDir::toNativeSeparators(platform_.paths.HistoryFile())),
+            QStringLiteral("Kartix"));
 }
 
 void GameSession::StartGame(const GameOptions& options)

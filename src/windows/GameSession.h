@@ -84,8 +84,11 @@ private:
     void LoadPictureSet(const QString& folder);
     // Saves the history and tells the user when even keeping the games aside failed.
     void SaveHistory(std::chrono::milliseconds lockWait);
-    // Tells the user where the history went when it could not be read and was moved aside.
+    // Tells the user where the history or its pending files went when they could not be read
+    // and were moved aside.
     void ReportMovedHistory();
+    // Tells the user once at start that the history's place holds no file to read or write.
+    void ReportUnusableHistory();
     void KeepGame();
 
     void trGameTimerTimer();

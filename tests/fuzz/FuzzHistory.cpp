@@ -4,6 +4,7 @@
 #include "core/Cp1250.h"
 #include "core/IniFile.h"
 #include "core/RegionalFormats.h"
+#include "history/GameSections.h"
 #include "history/VysledkyHry.h"
 
 #include <QDir>
@@ -37,6 +38,22 @@ bool SameText(const std::optional<QString>& first, const std::optional<QString>&
     return first.has_value() == second.has_value() && (!first || FitCp1250(*first) == *second);
 }
 
+// The history reads each section on its own; it must see what a reading of the whole file sees.
+void CheckSections(const QByteArray& bytes)
+{
+    const IniFile whole = IniFile::Parse(bytes);
+    const GameSections sections(bytes);
+    const QString missing = QStringLiteral("\n");
+    for (int g = 0; g < 8; ++g) {
+        const QString name = QStringLiteral("Game") + QString::number(g);
+        const IniFile section = sections.Section(g);
+        for (const char* key : {"BoardSize", "PictureSet", "GameStart", "GameEndUtc", "Player0Name",
+                                "Player0Skore", "Player1Skore"})
+            Check(section.ReadString(name, QString::fromLatin1(key), missing) ==
+                  whole.ReadString(name, QString::fromLatin1(key), missing));
+    }
+}
+
 void Load(TVysledkyHry& history, const QString& path)
 {
     history.SetMaxCount(50);
@@ -64,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bytes.startsWith("\xFE\xFF"))
         normalised = IniFile::Parse(normalised).ToBytes();
     Check(IniFile::Parse(normalised).ToBytes() == normalised);
+    CheckSections(bytes);
 
     const QString path = dir.filePath(QStringLiteral("vysledky.ini"));
     QFile file(path);

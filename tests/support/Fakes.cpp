@@ -6,6 +6,8 @@
 bool ScriptedDialogs::Question(QWidget*, const QString& text, const QString& caption)
 {
     messages.push_back({Kind::Question, caption, text});
+    if (whileOpen)
+        whileOpen(messages.back());
     if (answers.empty())
         return false;
     const bool answer = answers.front();
@@ -16,11 +18,15 @@ bool ScriptedDialogs::Question(QWidget*, const QString& text, const QString& cap
 void ScriptedDialogs::Error(QWidget*, const QString& text, const QString& caption)
 {
     messages.push_back({Kind::Error, caption, text});
+    if (whileOpen)
+        whileOpen(messages.back());
 }
 
 void ScriptedDialogs::Warning(QWidget*, const QString& text, const QString& caption)
 {
     messages.push_back({Kind::Warning, caption, text});
+    if (whileOpen)
+        whileOpen(messages.back());
 }
 
 ModalResult ScriptedDialogs::ShowModal(QDialog& dialog)

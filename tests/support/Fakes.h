@@ -40,6 +40,8 @@ public:
     ModalResult ShowModal(QDialog& dialog) override;
 
     std::vector<Message> messages;
+    // Runs while each message box is open, after it was recorded.
+    std::function<void(const Message&)> whileOpen;
     std::deque<bool> answers;
     std::deque<ModalStep> modalSteps;
     QStringList shown; // object names of the windows shown modally

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "IniFile.h"
 
+#include "core/AtomicFile.h"
 #include "core/Cp1250.h"
-#include "core/KartixError.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -173,17 +170,7 @@ bool IniFile::WriteAll(QIODevice& file, const QByteArray& bytes)
 
 void IniFile::Save(const QString& path, const WriteStep& write) const
 {
-    // QSaveFile writes a temporary file, syncs it and renames it over the old file on commit;
-    // without a commit its destructor removes the temporary file. Unbuffered, every write
-    // reaches the system at once and reports a full disk itself: a buffered write error
-    // would only surface in the flush at commit, which QSaveFile does not check.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                         write(file, ToBytes()) && file.flush() &&
-                         file.error() == QFileDevice::NoError;
-    if (!written || !file.commit())
-        throw KartixError(QCoreApplication::translate("IniFile", "Soubor „%1“ nelze uložit: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    AtomicFile::Replace(path, ToBytes(), write);
 }
 
 IniFile::Section& IniFile::SectionFor(const QString& name)

@@ -39,10 +39,8 @@ public:
     // Sets a key, adding the section and the key at their ends when they are new.
     void WriteString(const QString& section, const QString& key, const QString& value);
     QByteArray ToBytes() const;
-    // Replaces the file as a whole: the bytes go to a temporary file in the same folder, which
-    // is flushed to disk and only then renamed over the old file, so a failure at any point
-    // leaves the old file as it was and no temporary file behind. Raises KartixError naming
-    // the file and the reason. The write step is handed in so that tests can fail it.
+    // Replaces the file as a whole (AtomicFile::Replace), or raises KartixError naming the file
+    // and the reason. The write step is handed in so that tests can fail it.
     void Save(const QString& path, const WriteStep& write = WriteAll) const;
 
 private:

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "HistoryFile.h"
 
+#include "core/AtomicFile.h"
 #include "core/Cp1250.h"
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
+#include "core/SystemReason.h"
+#include "history/GameSections.h"
 #include "history/VysledkyHry.h"
 
 #include <QCoreApplication>
@@ -15,8 +18,13 @@
 #include <QLockFile>
 #include <QRegularExpression>
 
-#include <filesystem>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,18 +56,19 @@ QString PendingLockFileName(const QString& fileName)
 
 constexpr std::chrono::milliseconds PendingLockWait{1000};
 
-// What follows the history's name in the names of the files beside it: the temporary file of
-// a save, a pending file and the temporary file of a pending file's save.
-const QString SaveTempSuffix = QStringLiteral(R"(\.[A-Za-z0-9]{6})");
+// What follows the history's name in the name of a pending file.
 const QString PendingSuffix = QStringLiteral(R"(\.pending\.[0-9]{1,9})");
-const QString PendingTempSuffix = PendingSuffix + SaveTempSuffix;
 
-// The regular files beside fileName named as fileName followed by the suffix pattern.
-QFileInfoList Beside(const QString& fileName, const QString& suffix)
+QString NamePattern(const QString& fileName)
+{
+    return QRegularExpression::escape(QFileInfo(fileName).fileName());
+}
+
+// The regular files beside fileName whose names match the pattern.
+QFileInfoList Beside(const QString& fileName, const QString& namePattern)
 {
     const QFileInfo info(fileName);
-    const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(info.fileName()) + suffix));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(namePattern));
     QFileInfoList found;
     for (const QFileInfo& entry : info.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
         if (pattern.match(entry.fileName()).hasMatch())
@@ -68,12 +77,62 @@ QFileInfoList Beside(const QString& fileName, const QString& suffix)
     return found;
 }
 
-// Removes the temporary files that a save cut short by a crash or a kill left behind; only
-// the holder of the lock under which they are written may do so.
-void RemoveLeftovers(const QString& fileName, const QString& suffix)
+// Renames without replacing what turned up under the new name meanwhile, where the file
+// system can tell.
+bool RenameToFree(const QString& from, const QString& to)
 {
-    for (const QFileInfo& entry : Beside(fileName, suffix))
-        QFile::remove(entry.filePath());
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat status {};
+    return ::lstat(target.constData(), &status) != 0 && errno == ENOENT &&
+           ::rename(source.constData(), target.constData()) == 0;
+}
+
+[[noreturn]] void CannotRename(const QString& fileName, int error)
+{
+    throw KartixError(
+        QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze přejmenovat: %2")
+            .arg(QDir::toNativeSeparators(fileName), SystemReason(error)));
+}
+
+// Moves the file to the first free name of "<name>.bak", "<name>.bak.1" …, or over the oldest
+// of those that are regular files when none is free; hands back the name.
+QString MoveToCopy(const QString& fileName, bool& replaced)
+{
+    replaced = false;
+    QString oldest;
+    qint64 oldestTime = 0;
+    for (int n = 0; n <= HistoryFile::MaxCopyNumber; ++n) {
+        const QString copy =
+            fileName + QStringLiteral(".bak") + (n == 0 ? QString() : u'.' + QString::number(n));
+        struct stat status {};
+        if (::lstat(QFile::encodeName(copy).constData(), &status) != 0) {
+            if (errno != ENOENT)
+                continue;
+            if (RenameToFree(fileName, copy))
+                return copy;
+            if (errno != EEXIST)
+                CannotRename(fileName, errno);
+            continue;
+        }
+        const qint64 time = status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec;
+        if (S_ISREG(status.st_mode) && (oldest.isEmpty() || time < oldestTime)) {
+            oldest = copy;
+            oldestTime = time;
+        }
+    }
+    if (oldest.isEmpty())
+        CannotRename(fileName, EEXIST);
+    if (::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(oldest).constData()) !=
+        0)
+        CannotRename(fileName, errno);
+    replaced = true;
+    return oldest;
 }
 
 // One game as the same text for the same start, end, set and players.
@@ -186,57 +245,85 @@ StoredDateTime ReadDateTime(const IniFile& ini, const RegionalFormats& formats,
     return {0, text};
 }
 
+// Hands games to merge on to the history in batches, so that no more than about its capacity
+// of them wait in memory however many a file holds; all when asked to finish.
+void MergeBatch(TVysledkyHry& games, TVysledkyHry::Records& batch, bool finish)
+{
+    const auto limit = static_cast<std::size_t>(std::max(games.MaxCount(), 64));
+    if (finish || (games.MaxCount() >= 0 && batch.size() >= limit)) {
+        games.MergeGames(std::move(batch));
+        batch.clear();
+    }
+}
+
 } // namespace
 
 HistoryFile::HistoryFile(const RegionalFormats& formats) : formats_(formats) {}
 
+std::unique_ptr<TVysledekHry> HistoryFile::ReadGame(const IniFile& ini, int position) const
+{
+    const QString section = SectionName(position);
+    const int boardSize = ini.ReadInteger(section, QStringLiteral("BoardSize"), -1);
+    if (boardSize == -1)
+        return nullptr;
+    auto record = std::make_unique<TVysledekHry>();
+    record->BoardSize = boardSize;
+    record->PictureSetName = ini.ReadString(section, QStringLiteral("PictureSet"), QString());
+    const StoredDateTime start = ReadDateTime(ini, formats_, section, "GameStart");
+    const StoredDateTime end = ReadDateTime(ini, formats_, section, "GameEnd");
+    record->GameStart = start.value;
+    record->GameStartText = start.unreadText;
+    record->GameEnd = end.value;
+    record->GameEndText = end.unreadText;
+    for (int j = 0;; ++j) {
+        const int score = ini.ReadInteger(section, ScoreKey(j), -1);
+        if (score == -1)
+            break;
+        THrac* player = record->Players.Add();
+        player->SetName(
+            ini.ReadString(section, NameKey(j), QStringLiteral("{Hráč č.%1}").arg(j + 1)));
+        player->SetScore(score);
+    }
+    return record;
+}
+
 int HistoryFile::ReadGames(const IniFile& ini, const GameSink& sink) const
 {
     for (int g = 0;; ++g) {
-        const QString section = SectionName(g);
-        const int boardSize = ini.ReadInteger(section, QStringLiteral("BoardSize"), -1);
-        if (boardSize == -1)
+        std::unique_ptr<TVysledekHry> record = ReadGame(ini, g);
+        if (!record)
             return g;
-        auto record = std::make_unique<TVysledekHry>();
-        record->BoardSize = boardSize;
-        record->PictureSetName = ini.ReadString(section, QStringLiteral("PictureSet"), QString());
-        const StoredDateTime start = ReadDateTime(ini, formats_, section, "GameStart");
-        const StoredDateTime end = ReadDateTime(ini, formats_, section, "GameEnd");
-        record->GameStart = start.value;
-        record->GameStartText = start.unreadText;
-        record->GameEnd = end.value;
-        record->GameEndText = end.unreadText;
-        for (int j = 0;; ++j) {
-            const int score = ini.ReadInteger(section, ScoreKey(j), -1);
-            if (score == -1)
-                break;
-            THrac* player = record->Players.Add();
-            player->SetName(
-                ini.ReadString(section, NameKey(j), QStringLiteral("{Hráč č.%1}").arg(j + 1)));
-            player->SetScore(score);
-        }
         sink(std::move(record));
     }
 }
 
-bool HistoryFile::ReadGames(const QString& fileName, const GameSink& sink) const
+HistoryFile::Contents HistoryFile::ReadGames(const QString& fileName, const GameSink& sink) const
 {
     // Checked before reading, so that memory stays bounded whatever lies there; anything but
-    // a regular file (a folder, a pipe) is not read at all.
+    // a regular file (a folder, a pipe, a device) is not read at all.
     const QFileInfo info(fileName);
     if (!info.isFile())
-        return true;
+        return info.exists() ? Contents::NotAFile : Contents::Games;
     if (info.size() > MaxFileSize)
-        return false;
-    return ReadGames(IniFile::Read(fileName, MaxFileSize), sink) > 0 || info.size() == 0;
+        return Contents::Unreadable;
+    const std::optional<QByteArray> bytes = IniFile::ReadBytes(fileName, MaxFileSize);
+    // A section at a time, so that the file's games never take memory all at once.
+    const GameSections sections(bytes.value_or(QByteArray()));
+    int count = 0;
+    while (std::unique_ptr<TVysledekHry> record = ReadGame(sections.Section(count), count)) {
+        sink(std::move(record));
+        ++count;
+    }
+    return count > 0 || info.size() == 0 ? Contents::Games : Contents::Unreadable;
 }
 
-QStringList HistoryFile::ReadPendingGames(const QString& fileName, QSet<QString>& keys,
-                                          const GameSink& sink) const
+HistoryFile::PendingFiles HistoryFile::ReadPendingGames(const QString& fileName,
+                                                        QSet<QString>& keys,
+                                                        const GameSink& sink) const
 {
-    QStringList read;
-    for (const QFileInfo& pending : Beside(fileName, PendingSuffix)) {
-        const bool readable =
+    PendingFiles files;
+    for (const QFileInfo& pending : Beside(fileName, NamePattern(fileName) + PendingSuffix)) {
+        const Contents contents =
             ReadGames(pending.filePath(), [&](std::unique_ptr<TVysledekHry> game) {
                 const QString key = GameKey(*game);
                 if (!keys.contains(key)) {
@@ -244,27 +331,30 @@ QStringList HistoryFile::ReadPendingGames(const QString& fileName, QSet<QString>
                     sink(std::move(game));
                 }
             });
-        // One that cannot be read stays for the user to look at.
-        if (readable)
-            read.append(pending.filePath());
+        if (contents == Contents::Games)
+            files.read.append(pending.filePath());
+        else if (contents == Contents::Unreadable)
+            files.unreadable.append(pending.filePath());
     }
-    return read;
+    return files;
 }
 
-void HistoryFile::MoveAside(const QString& fileName)
+QString HistoryFile::MoveAside(const QString& fileName)
 {
-    const QString backup = fileName + QStringLiteral(".bak");
-    std::error_code error;
-    if (QFileInfo::exists(backup))
-        std::filesystem::rename(backup.toStdString(), (backup + QStringLiteral(".1")).toStdString(),
-                                error);
-    if (!error)
-        std::filesystem::rename(fileName.toStdString(), backup.toStdString(), error);
-    if (error)
-        throw KartixError(
-            QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze přejmenovat: %2")
-                .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(error.message())));
-    movedAside_ = backup;
+    movedAside_ = MoveToCopy(fileName, replacedCopy_);
+    return movedAside_;
+}
+
+void HistoryFile::MovePendingAside(const QStringList& unreadable)
+{
+    // Each is read no more; one that cannot be moved is tried again next time.
+    for (const QString& pending : unreadable) {
+        try {
+            bool replaced = false;
+            pendingMovedAside_.append(MoveToCopy(pending, replaced));
+        } catch (const KartixError&) {
+        }
+    }
 }
 
 void HistoryFile::Load(const QString& fileName, TVysledkyHry& games)
@@ -273,32 +363,41 @@ void HistoryFile::Load(const QString& fileName, TVysledkyHry& games)
     known_.clear();
     source_ = fileName;
     movedAside_.clear();
+    replacedCopy_ = false;
+    pendingMovedAside_.clear();
+    const QString folder = QFileInfo(fileName).path();
     // Another running game that holds the lock is saving: its temporary file is no leftover,
     // and what lies in the file is its business until our own save takes the lock.
     QLockFile lock(LockFileName(fileName));
     const bool locked = lock.tryLock(0);
     if (locked)
-        RemoveLeftovers(fileName, SaveTempSuffix);
+        AtomicFile::RemoveLeftovers(folder, NamePattern(fileName));
     QLockFile pendingLock(PendingLockFileName(fileName));
     if (pendingLock.tryLock(0))
-        RemoveLeftovers(fileName, PendingTempSuffix);
-    const bool readable = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
+        AtomicFile::RemoveLeftovers(folder, NamePattern(fileName) + PendingSuffix);
+    const Contents contents = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
         known_.append(GameKey(*game));
         games.AddLast(std::move(game));
     });
+    notAFile_ = contents == Contents::NotAFile;
     // Games kept aside while the file was locked are shown now and written by the next save.
     QSet<QString> keys(known_.cbegin(), known_.cend());
     TVysledkyHry::Records pending;
-    ReadPendingGames(fileName, keys, [&](std::unique_ptr<TVysledekHry> game) {
-        known_.append(GameKey(*game));
-        pending.push_back(std::move(game));
-    });
-    games.MergeGames(std::move(pending));
-    if (!readable && locked) {
-        try {
-            MoveAside(fileName);
-        } catch (const KartixError&) {
-            // Left where it is; the next save tries again before it writes.
+    const PendingFiles pendingFiles =
+        ReadPendingGames(fileName, keys, [&](std::unique_ptr<TVysledekHry> game) {
+            known_.append(GameKey(*game));
+            pending.push_back(std::move(game));
+            MergeBatch(games, pending, false);
+        });
+    MergeBatch(games, pending, true);
+    if (locked) {
+        MovePendingAside(pendingFiles.unreadable);
+        if (contents == Contents::Unreadable) {
+            try {
+                MoveAside(fileName);
+            } catch (const KartixError&) {
+                // Left where it is; the next save tries again before it writes.
+            }
         }
     }
 }
@@ -307,6 +406,8 @@ void HistoryFile::Save(const QString& fileName, TVysledkyHry& games,
                        std::chrono::milliseconds lockWait, const IniFile::WriteStep& write)
 {
     movedAside_.clear();
+    replacedCopy_ = false;
+    pendingMovedAside_.clear();
     QLockFile lock(LockFileName(fileName));
     if (!lock.tryLock(lockWait)) {
         KeepAside(fileName, games,
@@ -327,36 +428,47 @@ void HistoryFile::Save(const QString& fileName, TVysledkyHry& games,
     TVysledkyHry::Records newer;
     const auto join = [&](std::unique_ptr<TVysledekHry> game) {
         int& held = known[GameKey(*game)];
-        if (held > 0)
+        if (held > 0) {
             --held;
-        else
+        } else {
             newer.push_back(std::move(game));
+            MergeBatch(games, newer, false);
+        }
     };
     QSet<QString> inFile;
-    const bool readable = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
+    const Contents contents = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
         if (!ours)
             return;
         inFile.insert(GameKey(*game));
         join(std::move(game));
     });
+    // Only a file that gave no game is moved, before anything that the pending files add.
+    if (contents == Contents::Unreadable)
+        MoveAside(fileName);
     // A pending game already in the file was merged by a save that ended before it could
     // remove the pending file.
-    const QStringList pending = ReadPendingGames(fileName, inFile, join);
-    if (!readable)
-        MoveAside(fileName);
-    games.MergeGames(std::move(newer));
+    const PendingFiles pending = ReadPendingGames(fileName, inFile, join);
+    MovePendingAside(pending.unreadable);
+    MergeBatch(games, newer, true);
 
     IniFile ini;
     for (int g = 0; g < games.Count(); ++g)
         WriteGame(ini, g, *games.Items(g));
     if (games.Count() > 0) {
         ini.Save(fileName, write);
+    } else if (contents == Contents::NotAFile) {
+        // A folder, a pipe or a device in the file's place is not the history's to remove.
+        throw KartixError(
+            QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze smazat: %2")
+                .arg(QDir::toNativeSeparators(fileName),
+                     QCoreApplication::translate("IniFile",
+                                                 "na jeho místě je něco jiného než soubor")));
     } else if (QFile file(fileName); QFileInfo::exists(fileName) && !file.remove()) {
         throw KartixError(
             QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze smazat: %2")
                 .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
-    for (const QString& merged : pending)
+    for (const QString& merged : pending.read)
         QFile::remove(merged);
     // As the file holds them now: to the second, as the text stores the times.
     known_.clear();
@@ -396,7 +508,7 @@ void HistoryFile::KeepAside(const QString& fileName, const TVysledkyHry& games,
         throw KartixError(
             QCoreApplication::translate("TVysledkyHry", "Soubor „%1“ nelze uložit: %2")
                 .arg(QDir::toNativeSeparators(fileName), lockProblem));
-    RemoveLeftovers(fileName, PendingTempSuffix);
+    AtomicFile::RemoveLeftovers(QFileInfo(fileName).path(), NamePattern(fileName) + PendingSuffix);
     // Each pending file is written once and removed only by the save that merged it.
     QString pending;
     for (int n = 1;; ++n) {

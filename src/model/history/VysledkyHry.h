@@ -69,7 +69,13 @@ public:
         file_.Save(fileName, *this, lockWait, write);
     }
     // Where the last LoadFromFile or SaveToFile moved an unreadable file; empty when it did not.
+    // Whether that replaced the oldest copy, as every name of the copies was taken.
     const QString& MovedAside() const { return file_.MovedAside(); }
+    bool ReplacedCopy() const { return file_.ReplacedCopy(); }
+    // Where they moved the pending files that they could not read.
+    const QStringList& PendingMovedAside() const { return file_.PendingMovedAside(); }
+    // Whether the last LoadFromFile found a folder, a pipe or a device in the file's place.
+    bool NotAFile() const { return file_.NotAFile(); }
 
 private:
     // Whether a record just added pushes out the one at the other end. The new record itself
