@@ -884,6 +884,50 @@ TEST_F(MainForm, BrokenKeptSetupGivesTheDefaultsForWhatIsWrongAndKeepsTheRest)
     EXPECT_TRUE(env.dialogs.messages.empty());
 }
 
+TEST_F(MainForm, PlayerIsToldOnceARunThatTheSetupCannotBeKept)
+{
+    QTemporaryDir config;
+    env.paths.configFolder = config.path();
+    const QString file = config.path() + QStringLiteral("/Kartix/kartix.conf");
+    const auto playAndClose = [this] {
+        Trigger("mmZvuky");
+        StartUserGame();
+        form->close();
+    };
+
+    ASSERT_TRUE(QDir().mkpath(file));
+    form.reset();
+    Open();
+    auto warnings = Messages(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << "told at the start";
+    EXPECT_EQ(warnings[0].text,
+              QString::fromUtf8("Nastavení hry nelze načíst ze souboru „%1“: na jeho místě je "
+                                "složka.\n\nHra začíná s výchozím nastavením. Soubor ponechá, jak "
+                                "je, a změny nastavení si do příštího spuštění nezapamatuje.")
+                  .arg(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(warnings[0].caption, QStringLiteral("Kartix"));
+    playAndClose();
+    EXPECT_EQ(Messages(ScriptedDialogs::Kind::Warning).size(), 1u) << "and only once";
+    EXPECT_TRUE(QFileInfo(file).isDir());
+
+    // A link that leads nowhere is read as no file, and refused at the first change.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    ASSERT_TRUE(QFile::link(config.path() + QStringLiteral("/gone.conf"), file));
+    form.reset();
+    env.dialogs.messages.clear();
+    Open();
+    EXPECT_TRUE(env.dialogs.messages.empty());
+    playAndClose();
+    warnings = Messages(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 1u) << "told again in the next run, once";
+    EXPECT_TRUE(warnings[0].text.startsWith(
+        QString::fromUtf8("Nastavení hry nelze uložit do souboru „%1“: odkaz nevede na obyčejný "
+                          "soubor.\n\n")
+            .arg(QDir::toNativeSeparators(file))))
+        << warnings[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(config.path() + QStringLiteral("/gone.conf")));
+}
+
 TEST_F(MainForm, F11TogglesFullScreenAndTheBoardLaysItselfOut)
 {
     StartUserGame();

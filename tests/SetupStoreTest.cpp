@@ -3,12 +3,105 @@
 
 #include "support/QtPrinters.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
+#include <future>
+#include <vector>
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
+
+// Only guards against a read that waits on a pipe: the store takes moments.
+constexpr std::chrono::seconds Watchdog{60};
+const QByteArray KeptContent("Sounds=false\n[Game]\nBoardSize=1\n");
+
+// The thing at a path as it lies there, links not followed: its type, its owner, and a regular
+// file's content.
+QString Fingerprint(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("nothing");
+    QString text = QStringLiteral("%1 of %2").arg(status.st_mode & S_IFMT).arg(status.st_uid);
+    if (S_ISLNK(status.st_mode))
+        text += QStringLiteral(" to ") + QFileInfo(path).symLinkTarget();
+    if (S_ISREG(status.st_mode)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            text += u' ' + QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
+// Lets a read that waits on a pipe go on: it opens and gets the end of the file at once.
+void ReleasePipes(const QString& folder)
+{
+    QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QByteArray name = QFile::encodeName(entries.next());
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISFIFO(status.st_mode))
+            continue;
+        if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+        ::unlink(name.constData());
+    }
+}
+
+bool WriteBytes(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+bool Link(const QString& target, const QString& link)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) ==
+           0;
+}
+
+bool MakeNullDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+bool IsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Where a case puts its things: the setup file, its folder, and a file in another folder for
+// links to lead to.
+struct Place {
+    QString file;
+    QString folder;
+    QString other;
+};
+
+struct PlaceCase {
+    const char* what;
+    // Puts the case's things in place; false when the machine does not allow it.
+    std::function<bool(const Place&)> make;
+    // What the file holds is read, or the defaults are given.
+    bool read;
+    // A change reaches the file, or the file a link leads to.
+    bool written;
+    bool toldOnRead;
+    bool toldOnWrite;
+    // Permissions that keep the store out, set after the things are in place.
+    std::function<void(const Place&)> restrict = nullptr;
+};
 
 class SetupStoreTest : public ::testing::Test {
 protected:
@@ -20,6 +113,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
+
+    // Reads and changes the setup in each case's place, on another thread so that a store that
+    // waits for ever fails the case instead of stalling the tests.
+    void CheckPlaces(const std::vector<PlaceCase>& cases);
 
     QTemporaryDir folder;
 };
@@ -137,4 +234,182 @@ TEST_F(SetupStoreTest, StoreWithoutAFileKeepsNothing)
     store.WriteSounds(false);
     EXPECT_TRUE(store.Read().sounds);
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+void SetupStoreTest::CheckPlaces(const std::vector<PlaceCase>& cases)
+{
+    for (const PlaceCase& c : cases) {
+        const QTemporaryDir root;
+        const Place place{root.filePath(QStringLiteral("Kartix/kartix.conf")),
+                          root.filePath(QStringLiteral("Kartix")),
+                          root.filePath(QStringLiteral("elsewhere/other.conf"))};
+        QDir().mkpath(place.folder);
+        QDir().mkpath(QFileInfo(place.other).path());
+        ASSERT_TRUE(c.make(place)) << c.what;
+        const QString fileBefore = Fingerprint(place.file);
+        const QString otherBefore = Fingerprint(place.other);
+        const QString folderBefore = Fingerprint(place.folder);
+        if (c.restrict)
+            c.restrict(place);
+
+        SetupStore store(place.file);
+        QStringList toldOnRead;
+        QStringList toldOnWrite;
+        QStringList* told = &toldOnRead;
+        store.OnProblem = [&told](const QString& text) { told->append(text); };
+        std::future<KeptSetup> done = std::async(std::launch::async, [&] {
+            const KeptSetup setup = store.Read();
+            told = &toldOnWrite;
+            KeptGame game;
+            game.boardSize = 2;
+            store.WriteGame(game);
+            store.WriteSounds(true);
+            return setup;
+        });
+        if (done.wait_for(Watchdog) != std::future_status::ready) {
+            ADD_FAILURE() << c.what << ": the store waits for ever";
+            while (done.wait_for(Watchdog) != std::future_status::ready)
+                ReleasePipes(root.path());
+        }
+        const KeptSetup setup = done.get();
+        if (c.restrict) {
+            ::chmod(QFile::encodeName(place.folder).constData(), 0700);
+            ::chmod(QFile::encodeName(place.file).constData(), 0600);
+        }
+
+        EXPECT_EQ(!setup.sounds, c.read) << c.what;
+        EXPECT_EQ(setup.game.boardSize, c.read ? 1 : 0) << c.what;
+        EXPECT_EQ(toldOnRead.size(), c.toldOnRead ? 1 : 0) << c.what;
+        EXPECT_EQ(toldOnWrite.size(), c.toldOnWrite ? 2 : 0) << c.what << ": told at each change";
+        for (const QString& text : toldOnRead + toldOnWrite)
+            EXPECT_TRUE(text.contains(place.file)) << c.what << ": " << text.toStdString();
+        const KeptSetup after = SetupStore(place.file).Read();
+        if (c.written) {
+            EXPECT_EQ(after.game.boardSize, 2) << c.what;
+            EXPECT_TRUE(after.sounds) << c.what;
+            if (fileBefore != QStringLiteral("nothing")) {
+                EXPECT_EQ(Fingerprint(place.file).section(u' ', 0, 2),
+                          fileBefore.section(u' ', 0, 2))
+                    << c.what << ": a link stays a link";
+            }
+        } else {
+            EXPECT_EQ(Fingerprint(place.file), fileBefore) << c.what << ": left as it was";
+            EXPECT_EQ(Fingerprint(place.other), otherBefore) << c.what << ": left as it was";
+            EXPECT_EQ(Fingerprint(place.folder), folderBefore) << c.what << ": left as it was";
+        }
+        QDirIterator entries(root.path(), QDir::AllEntries | QDir::System | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString name = QFileInfo(entries.next()).fileName();
+            EXPECT_FALSE(name.startsWith(QStringLiteral("kartix.conf.")) ||
+                         name.startsWith(QStringLiteral("other.conf.")))
+                << c.what << ": " << name.toStdString() << " is left behind";
+        }
+    }
+}
+
+TEST_F(SetupStoreTest, OnlyARegularFileIsReadAndOnlyAFileOfTheUsersOwnIsReplaced)
+{
+    const auto kept = [](const Place& p) { return WriteBytes(p.file, KeptContent); };
+    const auto keptElsewhere = [](const Place& p) { return WriteBytes(p.other, KeptContent); };
+    const auto pipe = [](const QString& path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    CheckPlaces({
+        {"a regular file", kept, true, true, false, false},
+        {"no file", [](const Place&) { return true; }, false, true, false, false},
+        {"no folder", [](const Place& p) { return QDir(p.folder).removeRecursively(); }, false,
+         true, false, false},
+        {"a link to a file of the user's own",
+         [&](const Place& p) { return keptElsewhere(p) && Link(p.other, p.file); }, true, true,
+         false, false},
+        {"a relative link to a link to a file of the user's own",
+         [&](const Place& p) {
+             return keptElsewhere(p) && Link(p.other, p.folder + QStringLiteral("/second")) &&
+                    Link(QStringLiteral("second"), p.file);
+         },
+         true, true, false, false},
+        {"a link that leads nowhere", [](const Place& p) { return Link(p.other, p.file); }, false,
+         false, false, true},
+        {"a link to itself", [](const Place& p) { return Link(p.file, p.file); }, false, false,
+         true, true},
+        {"a pipe", [&](const Place& p) { return pipe(p.file); }, false, false, true, true},
+        {"a link to a pipe", [&](const Place& p) { return pipe(p.other) && Link(p.other, p.file); },
+         false, false, true, true},
+        {"a folder", [](const Place& p) { return QDir().mkpath(p.file); }, false, false, true,
+         true},
+        {"a file in place of the folder",
+         [](const Place& p) {
+             return QDir(p.folder).removeRecursively() && WriteBytes(p.folder, KeptContent);
+         },
+         false, false, true, true},
+    });
+}
+
+TEST_F(SetupStoreTest, NoDeviceAndNoFileOfAnotherUserIsReplacedEvenByRoot)
+{
+    if (!IsRoot())
+        GTEST_SKIP() << "only root makes devices and files of other users";
+    CheckPlaces({
+        {"a device", [](const Place& p) { return MakeNullDevice(p.file); }, false, false, true,
+         true},
+        {"a link to a device",
+         [](const Place& p) { return MakeNullDevice(p.other) && Link(p.other, p.file); }, false,
+         false, true, true},
+        {"a link to a file of another user",
+         [](const Place& p) {
+             return WriteBytes(p.other, KeptContent) &&
+                    ::chown(QFile::encodeName(p.other).constData(), 65534, 65534) == 0 &&
+                    Link(p.other, p.file);
+         },
+         true, false, false, true},
+    });
+}
+
+TEST_F(SetupStoreTest, WhatTheUserMayNotReadOrWriteIsLeftAsItWas)
+{
+    if (IsRoot())
+        GTEST_SKIP() << "root reads and writes past every permission";
+    const auto kept = [](const Place& p) { return WriteBytes(p.file, KeptContent); };
+    const auto mode = [](const QString& path, mode_t mode) {
+        ::chmod(QFile::encodeName(path).constData(), mode);
+    };
+    CheckPlaces({
+        {"a link to the null device",
+         [](const Place& p) { return Link(QStringLiteral("/dev/null"), p.file); }, false, false,
+         true, true},
+        {"a read-only folder", kept, true, false, false, true,
+         [&](const Place& p) { mode(p.folder, 0500); }},
+        {"an unreadable folder", kept, false, false, true, true,
+         [&](const Place& p) { mode(p.folder, 0); }},
+        {"an unreadable file", kept, false, false, true, true,
+         [&](const Place& p) { mode(p.file, 0200); }},
+    });
+}
+
+TEST_F(SetupStoreTest, TheFileIsWrittenAsEarlierVersionsWroteItAndKeepsWhatItDoesNotKnow)
+{
+    WriteFile("; mine\n[Game]\nFuture=later version\nBoardSize=0\n[Extra]\nkey=\"a, b\"\n");
+    const SetupStore store(File());
+    KeptGame game;
+    game.players = {{QString::fromUtf8("Žofie \"Ž\", =;#"), PlayerRole::Computer, 3},
+                    {QStringLiteral(" Eva "), PlayerRole::User, 0}};
+    game.boardSize = 1;
+    game.pictureSet = QStringLiteral("ovoce");
+    store.WriteGame(game);
+    store.WriteSounds(false);
+    store.WriteWindow({QRect(-5, 7, 640, 480), true});
+
+    QFile file(File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[General]\nSounds=false\n\n"
+                                         "[Extra]\nkey=\"a, b\"\n\n"
+                                         "[Game]\nBoardSize=1\nFuture=later version\n"
+                                         "PictureSet=ovoce\nPlayers=2\n\n"
+                                         "[Player1]\nLevel=3\n"
+                                         "Name=\"\xc5\xbd"
+                                         "ofie \\\"\xc5\xbd\\\", =;#\"\nRole=1\n\n"
+                                         "[Player2]\nLevel=0\nName=\" Eva \"\nRole=0\n\n"
+                                         "[Window]\nHeight=480\nMaximized=true\nWidth=640\n"
+                                         "X=-5\nY=7\n"));
 }

@@ -535,6 +535,50 @@ Use the letters of the English or Czech alphabet, digits and common punctuation.
         <source>Nastavení nelze uložit do %1.</source>
         <translation>The settings cannot be saved to %1.</translation>
     </message>
+    <message>
+        <source>na jeho místě je složka</source>
+        <translation>there is a folder in its place</translation>
+    </message>
+    <message>
+        <source>není to obyčejný soubor</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>odkaz nevede na obyčejný soubor</source>
+        <translation>the link does not lead to a regular file</translation>
+    </message>
+    <message>
+        <source>odkaz vede na soubor jiného uživatele</source>
+        <translation>the link leads to a file of another user</translation>
+    </message>
+    <message>
+        <source>nelze zapsat dočasný soubor</source>
+        <translation>a temporary file cannot be written</translation>
+    </message>
+    <message>
+        <source>zamkla ho jiná spuštěná hra</source>
+        <translation>another running game has locked it</translation>
+    </message>
+    <message>
+        <source>nelze vytvořit zámek</source>
+        <translation>the lock cannot be created</translation>
+    </message>
+    <message>
+        <source>Nastavení hry nelze načíst ze souboru „%1“: %2.
+
+Hra začíná s výchozím nastavením. Soubor ponechá, jak je, a změny nastavení si do příštího spuštění nezapamatuje.</source>
+        <translation>The game settings cannot be read from the file “%1”: %2.
+
+The game starts with the default settings. It leaves the file as it is and will not remember changes to the settings until the next start.</translation>
+    </message>
+    <message>
+        <source>Nastavení hry nelze uložit do souboru „%1“: %2.
+
+Hra běží dál, jen si změny nastavení do příštího spuštění nezapamatuje.</source>
+        <translation>The game settings cannot be saved to the file “%1”: %2.
+
+The game goes on, but it will not remember changes to the settings until the next start.</translation>
+    </message>
 </context>
 <context>
     <name>SystemReason</name>

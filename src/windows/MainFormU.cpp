@@ -66,6 +66,10 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kartix"));
+    setupStore_.OnProblem = [this](const QString& text) {
+        if (!std::exchange(setupProblemTold_, true))
+            platform_.dialogs.Warning(this, text, QStringLiteral("Kartix"));
+    };
     setMinimumSize(300, 300);
 
     panel_->setObjectName(QStringLiteral("Panel1"));

@@ -92,6 +92,8 @@ private:
 
     Platform& platform_;
     SetupStore setupStore_;
+    // The player hears once a run that the setup cannot be kept; the game goes on without it.
+    bool setupProblemTold_ = false;
     TPanel* panel_;
     std::array<QLabel*, 4> statusPanels_{};
     QProgressBar* pictureProgress_ = nullptr;

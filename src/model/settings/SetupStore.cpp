@@ -2,16 +2,31 @@
 #include "SetupStore.h"
 
 #include "core/Cp1250.h"
+#include "core/SystemReason.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Far beyond any desktop, and far enough from the limits of int that no sum overflows.
 constexpr int MaxCoordinate = 1 << 20;
+// Another running game holds the file's lock only for the moment of its write.
+constexpr int LockWait = 5000;
 
 QString PlayerGroup(int number)
 {
@@ -95,25 +110,21 @@ std::optional<KeptWindow> ReadWindow(QSettings& settings)
     return KeptWindow{QRect(*x, *y, *width, *height), maximized};
 }
 
-} // namespace
-
-KeptSetup SetupStore::Read() const
+KeptSetup ReadSetup(QSettings& settings)
 {
     KeptSetup setup;
-    if (file_.isEmpty())
-        return setup;
-    QSettings settings(file_, QSettings::IniFormat);
     setup.sounds = Flag(settings, QStringLiteral("Sounds")).value_or(setup.sounds);
     setup.computerWaitsForSpeech = Flag(settings, QStringLiteral("ComputerWaitsForSpeech"))
                                        .value_or(setup.computerWaitsForSpeech);
 
     const int players =
-        Integer(settings, QStringLiteral("Game/Players"), 1, MaxPlayers).value_or(1);
+        Integer(settings, QStringLiteral("Game/Players"), 1, SetupStore::MaxPlayers).value_or(1);
     setup.game.players.clear();
     for (int number = 1; number <= players; ++number)
         setup.game.players.append(ReadPlayer(settings, number));
-    setup.game.boardSize = Integer(settings, QStringLiteral("Game/BoardSize"), 0, LargestBoardSize)
-                               .value_or(setup.game.boardSize);
+    setup.game.boardSize =
+        Integer(settings, QStringLiteral("Game/BoardSize"), 0, SetupStore::LargestBoardSize)
+            .value_or(setup.game.boardSize);
     setup.game.pictureSet =
         Text(settings, QStringLiteral("Game/PictureSet")).value_or(setup.game.pictureSet);
 
@@ -121,20 +132,175 @@ KeptSetup SetupStore::Read() const
     return setup;
 }
 
-// Every value is written as the text the file holds, so that a store read in the same run,
-// through QSettings' cache, sees what the next run will see.
+// What a file holds, or why it cannot be read; a missing file holds nothing.
+struct Content {
+    QByteArray bytes;
+    QString problem;
+};
+
+QString NotRegular(mode_t mode)
+{
+    return S_ISDIR(mode) ? QCoreApplication::translate("SetupStore", "na jeho místě je složka")
+                         : QCoreApplication::translate("SetupStore", "není to obyčejný soubor");
+}
+
+// Asked what lies there before it is opened, so that no device is ever opened, and asked again
+// once open, so that nothing swapped in meanwhile is read; opened without waiting, so that a
+// pipe swapped in cannot stall the game either.
+Content ReadContent(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return {{}, errno == ENOENT ? QString() : SystemReason(errno)};
+    if (!S_ISREG(status.st_mode))
+        return {{}, NotRegular(status.st_mode)};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {{}, SystemReason(errno)};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {{}, file.errorString()};
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return {{}, NotRegular(status.st_mode)};
+    Content content{file.readAll(), {}};
+    if (file.error() != QFileDevice::NoError)
+        return {{}, file.errorString()};
+    return content;
+}
+
+// Where a change goes: the file itself, or the regular file of the user's own that a link
+// leads to; else why it goes nowhere. Replacing a link's target by renaming would put a regular
+// file in place of a device, or in another user's place.
+struct Target {
+    QString path;
+    QString problem;
+};
+
+Target TargetOf(const QString& file)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(file).constData(), &status) != 0)
+        return errno == ENOENT ? Target{file, {}} : Target{{}, SystemReason(errno)};
+    if (!S_ISLNK(status.st_mode))
+        return S_ISREG(status.st_mode) ? Target{file, {}} : Target{{}, NotRegular(status.st_mode)};
+    const QString target = QFileInfo(file).canonicalFilePath();
+    if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &status) != 0 ||
+        !S_ISREG(status.st_mode))
+        return {{}, QCoreApplication::translate("SetupStore", "odkaz nevede na obyčejný soubor")};
+    if (status.st_uid != ::geteuid())
+        return {{},
+                QCoreApplication::translate("SetupStore", "odkaz vede na soubor jiného uživatele")};
+    return {target, {}};
+}
+
+// Lets QSettings read the content and make the change, and gives what it wrote then. It works
+// on a copy in a folder of its own: on the file itself it would wait on a pipe, write through
+// any link, and replace the file even when the last of its buffered writes failed.
+Content ThroughSettings(const QByteArray& content, const std::function<void(QSettings&)>& use)
+{
+    const Content failed{{},
+                         QCoreApplication::translate("SetupStore", "nelze zapsat dočasný soubor")};
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return failed;
+    const QString copy = scratch.filePath(QStringLiteral("kartix.conf"));
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        return failed;
+    file.close();
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        use(settings);
+        settings.sync();
+        // A format error only tells that some old lines made no sense: what QSettings made of
+        // them is written all the same, as it always was.
+        if (settings.status() == QSettings::AccessError)
+            return failed;
+    }
+    return ReadContent(copy);
+}
+
+QString LockProblem(const QLockFile& lock)
+{
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return QCoreApplication::translate("SetupStore", "zamkla ho jiná spuštěná hra");
+    case QLockFile::PermissionError: return SystemReason(EACCES);
+    default: return QCoreApplication::translate("SetupStore", "nelze vytvořit zámek");
+    }
+}
+
+// Replaces the file as a whole with what the change makes of it; else gives why not and leaves
+// the file as it was.
+QString Rewrite(const QString& file, const std::function<void(QSettings&)>& change)
+{
+    const Target target = TargetOf(file);
+    if (!target.problem.isEmpty())
+        return target.problem;
+    // A new account may lack the folder and its parents.
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // The lock of QSettings, so that running games of every version change the file in turn
+    // and none writes over what another has just written.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWait))
+        return LockProblem(lock);
+    const Content old = ReadContent(target.path);
+    if (!old.problem.isEmpty())
+        return old.problem;
+    const Content changed = ThroughSettings(old.bytes, change);
+    if (!changed.problem.isEmpty())
+        return changed.problem;
+    // QSaveFile writes a temporary file beside the target and renames it over the target on
+    // commit. Unbuffered, every write reports a full disk itself: QSaveFile does not check the
+    // flush of a buffered one at its commit.
+    QSaveFile saved(target.path);
+    if (saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        saved.write(changed.bytes) == changed.bytes.size() && saved.commit())
+        return {};
+    return saved.errorString();
+}
+
+} // namespace
+
+KeptSetup SetupStore::Read() const
+{
+    if (file_.isEmpty())
+        return {};
+    KeptSetup setup;
+    Content content = ReadContent(file_);
+    if (content.problem.isEmpty())
+        content = ThroughSettings(content.bytes,
+                                  [&setup](QSettings& settings) { setup = ReadSetup(settings); });
+    if (content.problem.isEmpty())
+        return setup;
+    OnProblem(QCoreApplication::translate(
+                  "SetupStore",
+                  "Nastavení hry nelze načíst ze souboru „%1“: %2.\n\nHra začíná s výchozím "
+                  "nastavením. Soubor ponechá, jak je, a změny nastavení si do příštího spuštění "
+                  "nezapamatuje.")
+                  .arg(QDir::toNativeSeparators(file_), content.problem));
+    return {};
+}
+
 template <typename Write> void SetupStore::Change(Write write) const
 {
     if (file_.isEmpty())
         return;
-    QSettings settings(file_, QSettings::IniFormat);
-    write(settings);
-    settings.sync();
-    // Not worth a dialog: the game goes on, only the next start will not remember this.
-    if (settings.status() != QSettings::NoError)
-        qWarning("%s", qPrintable(QCoreApplication::translate("SetupStore",
-                                                              "Nastavení nelze uložit do %1.")
-                                      .arg(file_)));
+    const QString problem = Rewrite(file_, write);
+    if (problem.isEmpty())
+        return;
+    qWarning(
+        "%s",
+        qPrintable(
+            QCoreApplication::translate("SetupStore", "Nastavení nelze uložit do %1.").arg(file_)));
+    OnProblem(QCoreApplication::translate("SetupStore",
+                                          "Nastavení hry nelze uložit do souboru „%1“: %2.\n\nHra "
+                                          "běží dál, jen si změny nastavení do příštího spuštění "
+                                          "nezapamatuje.")
+                  .arg(QDir::toNativeSeparators(file_), problem));
 }
 
 void SetupStore::WriteGame(const KeptGame& game) const

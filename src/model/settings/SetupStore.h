@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/EventSlot.h"
 #include "players/Hraci.h"
 
 #include <QList>
@@ -42,6 +43,11 @@ struct KeptSetup {
 // Keeps the setup between runs in an INI file of its own. Whatever the file holds that is
 // missing, of the wrong type or out of range gives the default for just that value; the rest
 // is kept. Each change is written at once. A store without a file keeps nothing.
+//
+// Only a regular file is read, never waiting on what lies there instead (a pipe, a device, a
+// folder), which gives the defaults and is left as it is. A change replaces the file as a
+// whole, through a temporary file in its folder, and only a regular file: a link is followed
+// only to a regular file of the user's own.
 class SetupStore {
 public:
     static constexpr int MaxPlayers = 4;
@@ -55,6 +61,10 @@ public:
     void WriteSounds(bool on) const;
     void WriteComputerWaitsForSpeech(bool on) const;
     void WriteWindow(const KeptWindow& window) const;
+
+    // Raised with a message for the player whenever the file cannot be read or a change cannot
+    // be written: why, and what it means for the game.
+    EventSlot<const QString&> OnProblem;
 
 private:
     template <typename Write> void Change(Write write) const;
