@@ -8,8 +8,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -88,10 +94,89 @@ BENCHMARK(PictureSetLoadPhotosVersusReadingBytes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// Drops the set's files from the page cache, so that the next read of them comes from the disk
+// (or, in a virtual machine, from whatever cache the host keeps). False when one cannot be.
+bool DropFromPageCache(const QString& folder)
+{
+    for (int number = 0; number < TPictureSet::PictureCount; ++number) {
+        const QByteArray path =
+            QFile::encodeName(QDir(folder).filePath(QString::number(number) + ".bmp"));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        // Only clean pages are dropped.
+        const bool dropped =
+            ::fsync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+        ::close(fd);
+        if (!dropped)
+            return false;
+    }
+    return true;
+}
+
+// Reads every file whole on as many threads as cores, each thread taking the next file in
+// pieces of cat's size: the floor for loading a set from a cold cache.
+qint64 ReadAllBytesInParallel(const QString& folder)
+{
+    std::atomic<int> next{0};
+    std::atomic<qint64> total{0};
+    const auto readFiles = [&] {
+        QByteArray buffer(128 << 10, Qt::Uninitialized);
+        for (int number; (number = next++) < TPictureSet::PictureCount;) {
+            QFile file(QDir(folder).filePath(QString::number(number) + ".bmp"));
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                continue;
+            for (qint64 n; (n = file.read(buffer.data(), buffer.size())) > 0;)
+                total += n;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < QThread::idealThreadCount(); ++i)
+        threads.emplace_back(readFiles);
+    for (std::thread& thread : threads)
+        thread.join();
+    return total;
+}
+
+// Loading the photo set from a cold cache against reading its files whole on all cores from a
+// cold cache, side by side in each iteration: the time shown is the load, LoadToParallelRead
+// how many times the reading it takes.
+void PictureSetLoadPhotosCold(benchmark::State& state)
+{
+    const QString folder = PhotoPictureSet();
+    if (folder.isEmpty()) {
+        state.SkipWithError("cannot write the photo set");
+        return;
+    }
+    TPictureSet set;
+    double readSeconds = 0;
+    double loadSeconds = 0;
+    for (auto _ : state) {
+        if (!DropFromPageCache(folder)) {
+            state.SkipWithError("cannot drop the set from the page cache");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(ReadAllBytesInParallel(folder));
+        const qint64 read = clock.nsecsElapsed();
+        DropFromPageCache(folder);
+        clock.restart();
+        set.LoadFromFolder(folder);
+        const qint64 load = clock.nsecsElapsed();
+        state.SetIterationTime(load / 1e9);
+        readSeconds += read / 1e9;
+        loadSeconds += load / 1e9;
+    }
+    state.counters["ParallelReadSeconds"] = readSeconds / state.iterations();
+    state.counters["LoadToParallelRead"] = loadSeconds / readSeconds;
+}
+BENCHMARK(PictureSetLoadPhotosCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The memory a set takes: the peak while loading over the resident memory before, and the
 // loaded pictures, measured in a fresh process of this program with at most `threads` loading
 // threads (0: as many as cores).
-void LoadMemory(benchmark::State& state, const QString& folder, int threads = 0)
+void LoadMemory(benchmark::State& state, const QString& folder, int threads = 0, bool cold = false)
 {
     if (folder.isEmpty()) {
         state.SkipWithError("cannot write the picture set");
@@ -99,6 +184,10 @@ void LoadMemory(benchmark::State& state, const QString& folder, int threads = 0)
     }
     QList<QByteArray> figures;
     for (auto _ : state) {
+        if (cold && !DropFromPageCache(folder)) {
+            state.SkipWithError("cannot drop the set from the page cache");
+            return;
+        }
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--measure-load"), folder, QString::number(threads)});
@@ -122,6 +211,13 @@ void PictureSetLoadPhotosMemory(benchmark::State& state)
     LoadMemory(state, PhotoPictureSet());
 }
 BENCHMARK(PictureSetLoadPhotosMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same from a cold cache, where the files' pages arrive while the pictures are reduced.
+void PictureSetLoadPhotosColdMemory(benchmark::State& state)
+{
+    LoadMemory(state, PhotoPictureSet(), 0, true);
+}
+BENCHMARK(PictureSetLoadPhotosColdMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Run-length bitmaps of a few KiB that declare large pictures, on 2 and on 16 loading threads:
 // they are decoded row by row at the card's size, so the peak is the loaded set's pictures and a

@@ -134,7 +134,10 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
     }
     // Every picture up to the first missing one is read at once on the worker threads; taking
     // them in number order keeps the outcome of reading them one by one. A small set is read
-    // here directly: handing it to other threads would cost more than it saves.
+    // here directly: handing it to other threads would cost more than it saves. Each worker
+    // reads its file in order, so the system's read-ahead fetches the next pages while it
+    // reduces: a cold set loads about as fast as its files are read on all cores, and asking for
+    // the whole set ahead (POSIX_FADV_WILLNEED) made it more than twice as slow.
     QList<QFuture<ReadResult>> reads;
     if (bytes >= ParallelLoadBytes) {
         for (const QString& path : paths)
