@@ -2,7 +2,7 @@
 # cmake -DMAKESETS=makesets -DSOURCES=data/sets/sources -DSETS=data/sets -DOUTPUT=folder
 #       -DQT_VERSION=6.4.2 -DRSVG_VERSION=2.54.7 -DQT_BUILT_WITH=6.4.2 -P CheckBundledSets.cmake
 # Remakes the bundled picture sets from their sources into OUTPUT and fails when any file the
-# game ships differs from the remade one by a byte. Another renderer or another Qt draws the
+# game ships differs from the remade one by a byte. Another renderer or another Qt may draw the
 # antialiased edges a little differently, so with other versions than the ones the bitmaps
 # were made with (RSVG_VERSION, QT_VERSION) there is nothing to compare and the test is skipped.
 
