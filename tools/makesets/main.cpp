@@ -2,14 +2,19 @@
 // Draws the picture sets bundled with Kartix: for every set a folder with set.ini and the
 // bitmaps 0.bmp (the back) to 32.bmp (the faces).
 //
-//   makesets OUTPUT_FOLDER --emoji ICONS.json [--sheet SHEET.png]
+//   makesets OUTPUT_FOLDER --sources SVG_FOLDER [--sheet SHEET.png]
+//   makesets --extract ICONS.json SVG_FOLDER
 //
 // The shapes are drawn here. The animals, the fruit and vegetables and the vehicles are the
-// Noto emoji, drawn from their SVG sources (Apache License 2.0), which the npm package
-// @iconify-json/noto carries in ICONS.json; rsvg-convert renders them. Everything is vector
-// art, so the bitmaps are sharp at any size they are written at. --sheet also writes every
-// picture of every set at 70 x 70 pixels side by side, read back from the written files, to
-// look the sets over.
+// Noto emoji, drawn from their SVG sources (Apache License 2.0) in SVG_FOLDER, one NAME.svg
+// for each, which are kept in data/sets/sources; rsvg-convert renders them. Everything is
+// vector art, so the bitmaps are sharp at any size they are written at. --sheet also writes
+// every picture of every set at 70 x 70 pixels side by side, read back from the written files,
+// to look the sets over.
+//
+// --extract writes the SVG sources of the faces into SVG_FOLDER, taken from the Iconify set
+// of the Noto emoji (ICONS.json of the npm package @iconify-json/noto), so that the sources
+// can be taken again from a newer version of it.
 
 #include "sets/CardBack.h"
 #include "sets/SetFolder.h"
@@ -74,54 +79,66 @@ void PaintFaceCard(QPainter& painter)
 
 // --- Emoji ---------------------------------------------------------------------------------
 
-// The SVG sources of the Noto emoji, by their names in the Iconify set.
+// The Noto emoji as a standalone SVG document: NAME in the Iconify set SET, whose icons are
+// bodies of an <svg> element sized by the icon's or the set's box.
+QByteArray IconifySvg(const QJsonObject& set, const QString& name)
+{
+    const QJsonObject icon = set.value("icons").toObject().value(name).toObject();
+    if (icon.isEmpty())
+        Fail(QStringLiteral("the Noto emoji set has no %1").arg(name));
+    const auto number = [&](const char* key, int fallback) {
+        return icon.value(key).toInt(set.value(key).toInt(fallback));
+    };
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                          "viewBox=\"%1 %2 %3 %4\">%5</svg>\n")
+        .arg(number("left", 0))
+        .arg(number("top", 0))
+        .arg(number("width", 16))
+        .arg(number("height", 16))
+        .arg(icon.value("body").toString())
+        .toUtf8();
+}
+
+QString SourceFileName(const QString& name)
+{
+    return name + QStringLiteral(".svg");
+}
+
+// The SVG sources of the Noto emoji in one folder, NAME.svg by their names in the Iconify set.
 class EmojiSource {
 public:
-    explicit EmojiSource(const QString& iconsJson)
+    explicit EmojiSource(const QString& folder) : folder_(folder)
     {
-        QFile file(iconsJson);
-        if (!file.open(QIODevice::ReadOnly))
-            Fail(QStringLiteral("cannot read %1").arg(iconsJson));
-        set_ = QJsonDocument::fromJson(file.readAll()).object();
-        if (set_.value("prefix").toString() != QStringLiteral("noto"))
-            Fail(QStringLiteral("%1 is not the Noto emoji set of Iconify").arg(iconsJson));
+        if (!folder_.exists())
+            Fail(QStringLiteral("no folder %1").arg(folder));
     }
 
     // The emoji rendered at size x size pixels, transparent around it.
     QImage Render(const QString& name, int size) const
     {
-        const QJsonObject icon = set_.value("icons").toObject().value(name).toObject();
-        if (icon.isEmpty())
-            Fail(QStringLiteral("the Noto emoji set has no %1").arg(name));
-        const auto number = [&](const char* key, int fallback) {
-            return icon.value(key).toInt(set_.value(key).toInt(fallback));
-        };
-        const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                                           "viewBox=\"%1 %2 %3 %4\">%5</svg>")
-                                .arg(number("left", 0))
-                                .arg(number("top", 0))
-                                .arg(number("width", 16))
-                                .arg(number("height", 16))
-                                .arg(icon.value("body").toString());
+        const QString path = folder_.filePath(SourceFileName(name));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            Fail(QStringLiteral("cannot read %1").arg(path));
         QProcess rsvg;
         rsvg.start(QStringLiteral("rsvg-convert"),
                    {QStringLiteral("--width"), QString::number(size), QStringLiteral("--height"),
                     QString::number(size), QStringLiteral("--keep-aspect-ratio"),
                     QStringLiteral("--format"), QStringLiteral("png")});
-        rsvg.write(svg.toUtf8());
+        rsvg.write(file.readAll());
         rsvg.closeWriteChannel();
         if (!rsvg.waitForFinished() || rsvg.exitCode() != 0)
             Fail(QStringLiteral("rsvg-convert failed on %1 (Debian: librsvg2-bin): %2")
-                     .arg(name, QString::fromLocal8Bit(rsvg.readAllStandardError())));
+                     .arg(path, QString::fromLocal8Bit(rsvg.readAllStandardError())));
         QImage image;
         if (!image.loadFromData(rsvg.readAllStandardOutput(), "PNG"))
-            Fail(QStringLiteral("rsvg-convert gave no picture for %1").arg(name));
+            Fail(QStringLiteral("rsvg-convert gave no picture for %1").arg(path));
         return image;
     }
 
 private:
-    QJsonObject set_;
+    QDir folder_;
 };
 
 // One face of an emoji set: the emoji's Iconify name, its Czech name and its English one.
@@ -593,6 +610,26 @@ void WriteSheet(const QStringList& folders, const QString& path)
         Fail(QStringLiteral("cannot write %1").arg(path));
 }
 
+// Writes the SVG source of every emoji face of the sets into FOLDER, from the Iconify set in
+// ICONS.json.
+void ExtractSources(const QString& iconsJson, const QString& folder)
+{
+    QFile file(iconsJson);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("cannot read %1").arg(iconsJson));
+    const QJsonObject set = QJsonDocument::fromJson(file.readAll()).object();
+    if (set.value("prefix").toString() != QStringLiteral("noto"))
+        Fail(QStringLiteral("%1 is not the Noto emoji set of Iconify").arg(iconsJson));
+    if (!QDir().mkpath(folder))
+        Fail(QStringLiteral("cannot create %1").arg(folder));
+    for (const auto* faces : {&Animals, &FruitAndVegetables, &Vehicles}) {
+        for (const EmojiFace& face : *faces) {
+            const QString name = QString::fromLatin1(face.emoji);
+            WriteFile(QDir(folder).filePath(SourceFileName(name)), IconifySvg(set, name));
+        }
+    }
+}
+
 PictureSetDesign EmojiSet(const QString& folder, const QString& name, const QString& englishName,
                           CardBackColours back, const EmojiSource& source,
                           const EmojiFace (&faces)[Faces])
@@ -620,13 +657,19 @@ int main(int argc, char** argv)
         arguments.removeAt(at);
         return value;
     };
+    const QString extract = take(QStringLiteral("--extract"));
+    if (!extract.isEmpty() && arguments.size() == 1) {
+        ExtractSources(extract, arguments.front());
+        return 0;
+    }
     const QString sheet = take(QStringLiteral("--sheet"));
-    const QString emoji = take(QStringLiteral("--emoji"));
-    if (arguments.size() != 1 || emoji.isEmpty())
-        Fail(
-            QStringLiteral("usage: makesets OUTPUT_FOLDER --emoji ICONS.json [--sheet SHEET.png]"));
+    const QString sources = take(QStringLiteral("--sources"));
+    if (!extract.isEmpty() || arguments.size() != 1 || sources.isEmpty())
+        Fail(QStringLiteral(
+            "usage: makesets OUTPUT_FOLDER --sources SVG_FOLDER [--sheet SHEET.png]\n"
+            "       makesets --extract ICONS.json SVG_FOLDER"));
 
-    const EmojiSource source(emoji);
+    const EmojiSource source(sources);
     const QList<PictureSetDesign> designs{
         EmojiSet(QStringLiteral("animals"), QStringLiteral("Zvířátka"), QStringLiteral("Animals"),
                  {QColor(0x1b3a7a), QColor(0x3f64b4), QColor(0xe8c15a)}, source, Animals),
