@@ -25,6 +25,9 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <cstdio>
+#include <optional>
+
 namespace {
 
 // The sound system is started this long after the main window is shown, so that the window
@@ -35,9 +38,15 @@ constexpr int SoundStartDelay = 500;
 
 int main(int argc, char* argv[])
 {
-    // They only print, so they work without a display, over SSH too.
-    if (AsksForHelpOrVersion(argc, argv))
+    // The help and the version only print, so they work without a display, over SSH too.
+    // Without a display the program still answers its command line, then says why it ends.
+    const bool onlyPrints = AsksForHelpOrVersion(argc, argv);
+    const bool noDisplay = !onlyPrints && FindsNoDisplay(argc, argv);
+    std::optional<QuietDiagnostics> quiet;
+    if (onlyPrints || noDisplay) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        quiet.emplace();
+    }
     // The error box outlives the application object, which reports to it to the end.
     QtDialogs dialogs;
     ErrorReporter errors(dialogs);
@@ -60,6 +69,13 @@ int main(int argc, char* argv[])
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.process(app);
+    if (noDisplay) {
+        const QString message = QCoreApplication::translate(
+            "main", "Kartix se nemůže spustit: chybí grafické prostředí (není nastaveno DISPLAY "
+                    "ani WAYLAND_DISPLAY).");
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return 1;
+    }
 
     // The formats come from the locale that QApplication's constructor has just set.
     const RegionalFormats formats = RegionalFormats::FromLocale();

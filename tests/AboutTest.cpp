@@ -68,10 +68,11 @@ TEST_F(About, EveryTextFitsItsControlAndTheControlsFitTheWindow)
     // The band holds the name and the version; the rest lies below it.
     EXPECT_LE(Child<QWidget>(about, "Label2")->geometry().bottom(), 64);
     EXPECT_GE(Child<QWidget>(about, "Label3")->y(), 65);
+    // The credit lies between the address and the button.
     EXPECT_LT(Child<QWidget>(about, "URLLabel1")->geometry().bottom(),
-              Child<QWidget>(about, "Button1")->y());
-    EXPECT_LT(Child<QWidget>(about, "Button1")->geometry().bottom(),
               Child<QWidget>(about, "lbObrazky")->y());
+    EXPECT_LT(Child<QWidget>(about, "lbObrazky")->geometry().bottom(),
+              Child<QWidget>(about, "Button1")->y());
 }
 
 TEST_F(About, ClickingTheAddressOpensItAndKeepsTheDialogOpen)

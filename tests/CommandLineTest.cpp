@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -42,4 +43,45 @@ TEST(CommandLine, HelpAndVersionAreToldApartFromQtsOwnOptions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Asks(c.arguments), c.asks) << c.arguments.join(' ').toStdString();
+}
+
+TEST(CommandLine, NoDisplayIsFoundOnlyWhereQtsDefaultPlatformHasNone)
+{
+    const QByteArrayList variables{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    QList<std::optional<QByteArray>> saved;
+    for (const QByteArray& variable : variables)
+        saved.append(qEnvironmentVariableIsSet(variable.constData())
+                         ? std::optional(qgetenv(variable.constData()))
+                         : std::nullopt);
+    const struct {
+        QByteArray platform, display, wayland;
+        QByteArrayList arguments;
+        bool none;
+    } cases[] = {
+        {"", "", "", {}, true},
+        {"", "", "", {"--no-such-option"}, true},
+        {"", ":0", "", {}, false},
+        {"", "", "wayland-0", {}, false},
+        {"offscreen", "", "", {}, false},
+        {"", "", "", {"-platform", "offscreen"}, false},
+        {"", "", "", {"-style", "fusion", "--platform", "vnc"}, false},
+        // A platform's name as the value of another option is no choice of the platform.
+        {"", "", "", {"-style", "offscreen"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString() + " platform " + c.platform.toStdString());
+        qputenv("QT_QPA_PLATFORM", c.platform);
+        qputenv("DISPLAY", c.display);
+        qputenv("WAYLAND_DISPLAY", c.wayland);
+        std::vector<const char*> argv{"kartix"};
+        for (const QByteArray& argument : c.arguments)
+            argv.push_back(argument.constData());
+        EXPECT_EQ(FindsNoDisplay(static_cast<int>(argv.size()), argv.data()), c.none);
+    }
+    for (qsizetype i = 0; i < variables.size(); ++i) {
+        if (saved[i])
+            qputenv(variables[i].constData(), *saved[i]);
+        else
+            qunsetenv(variables[i].constData());
+    }
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 // The help compiled by the build from data/help.
@@ -272,4 +274,30 @@ TEST_F(Help, ABrokenFileIsRefusedOrShowsAnEmptyPageAndSpoilsNoLaterFile)
     }
     ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
     EXPECT_TRUE(Page().contains(u"Kartix je pexeso")) << Page().toStdString();
+}
+
+TEST_F(Help, OpensWithinTheScreensFreeAreaFrameIncludedOnSmallAndLargeScreens)
+{
+    const struct {
+        QRect available;
+        bool preferredFits;
+    } cases[] = {
+        {{0, 0, 800, 600}, false},
+        // 1280 x 1024 with a panel of 27 pixels at the top.
+        {{0, 27, 1280, 997}, true},
+        {{0, 0, 1024, 600}, false},
+        {{0, 0, 2560, 1600}, true},
+        // The right one of two screens, its panel at the bottom.
+        {{1920, 0, 1366, 728}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.available.width());
+        window.PlaceOn(c.available);
+        const QRect client = window.geometry();
+        const QRect withFrame = window.frameGeometry();
+        EXPECT_TRUE(c.available.contains(withFrame)) << withFrame.bottom();
+        EXPECT_EQ(client.size() == HelpWindow::PreferredSize, c.preferredFits);
+        EXPECT_LE(std::abs(withFrame.center().x() - c.available.center().x()), 1);
+        EXPECT_LE(std::abs(withFrame.center().y() - c.available.center().y()), 1);
+    }
 }

@@ -145,6 +145,18 @@ TEST_F(MainForm, StartsWithNoGameAndTheGameMenusDisabled)
     EXPECT_EQ(form->SetFolders().Count(), 1);
 }
 
+TEST_F(MainForm, CtrlQQuitsAsWellAsAltF4)
+{
+    EXPECT_EQ(form->Action("mmKonec")->shortcuts(),
+              QList<QKeySequence>(
+                  {QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)}));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(MainForm, OffersThePlayersOwnSetsAfterTheInstalledOnes)
 {
     const QString own = data.path() + QStringLiteral("/Kartix/sets/moje");

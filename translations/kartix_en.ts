@@ -1090,5 +1090,9 @@ Reinstalling Kartix will probably put this right.</translation>
         <source>Pexeso: hledání dvojic stejných obrázků pro jednoho až čtyři hráče.</source>
         <translation>Pairs: a memory game of matching pictures for one to four players.</translation>
     </message>
+    <message>
+        <source>Kartix se nemůže spustit: chybí grafické prostředí (není nastaveno DISPLAY ani WAYLAND_DISPLAY).</source>
+        <translation>Kartix cannot start: there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,10 @@ namespace {
 constexpr QLatin1StringView TopicScheme("chm");
 constexpr int TopicRole = Qt::UserRole;
 
+// The frame of a window that was never shown is not known yet: room for a title bar and borders
+// of the usual desktops.
+constexpr QMargins UnknownFrame(8, 40, 8, 8);
+
 } // namespace
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
@@ -105,7 +109,7 @@ HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
     };
     connect(contents_, &QTreeWidget::itemClicked, this, showTopic);
     connect(contents_, &QTreeWidget::itemActivated, this, showTopic);
-    resize(880, 620);
+    resize(PreferredSize);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -152,4 +156,18 @@ void HelpWindow::AddTopics(QTreeWidgetItem* parent, const std::vector<ChmTopic>&
             item->setData(0, TopicRole, HelpBrowser::TopicUrl(topic.local));
         AddTopics(item, topic.children);
     }
+}
+
+void HelpWindow::PlaceOn(const QRect& available)
+{
+    const QRect frameRect = frameGeometry();
+    const QRect client = geometry();
+    QMargins frame(client.left() - frameRect.left(), client.top() - frameRect.top(),
+                   frameRect.right() - client.right(), frameRect.bottom() - client.bottom());
+    if (!testAttribute(Qt::WA_WState_Created) || frame.isNull())
+        frame = UnknownFrame;
+    const QSize size = PreferredSize.boundedTo(available.size().shrunkBy(frame));
+    const QRect outer =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), available);
+    setGeometry(outer.marginsRemoved(frame));
 }

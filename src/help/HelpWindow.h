@@ -47,6 +47,13 @@ public:
 
     HelpBrowser* Browser() const { return browser_; }
 
+    // Centres the window in a screen's available area (the desktop's panels left out), as large
+    // as it likes to be where that fits and smaller where not, its frame included.
+    void PlaceOn(const QRect& available);
+
+    // The window's size where the screen has room for it.
+    static constexpr QSize PreferredSize{880, 620};
+
 private:
     void FollowLink(const QUrl& url);
     void AddTopics(QTreeWidgetItem* parent, const std::vector<ChmTopic>& topics);

@@ -4,6 +4,20 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cstring>
+
+namespace {
+
+QtMessageHandler quietPrevious = nullptr;
+
+void DropAllButErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        quietPrevious(type, context, message);
+}
+
+} // namespace
+
 bool AsksForHelpOrVersion(int argc, const char* const* argv)
 {
     QStringList arguments;
@@ -19,4 +33,28 @@ bool AsksForHelpOrVersion(int argc, const char* const* argv)
     // Read as a long option, "-?" is no name the help option knows.
     return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) ||
            parser.unknownOptionNames().contains(QStringLiteral("?")) || parser.isSet(version);
+}
+
+bool FindsNoDisplay(int argc, const char* const* argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    // Qt takes "-platform name" and "--platform name" from anywhere on the command line.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
+    }
+    return true;
+}
+
+QuietDiagnostics::QuietDiagnostics() : previous_(qInstallMessageHandler(DropAllButErrors))
+{
+    quietPrevious = previous_;
+}
+
+QuietDiagnostics::~QuietDiagnostics()
+{
+    qInstallMessageHandler(previous_);
+    quietPrevious = nullptr;
 }

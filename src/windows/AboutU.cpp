@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // A label of its natural size at the given place, so no font cuts its text.
@@ -70,22 +72,26 @@ TAbout::TAbout(Desktop& desktop, QWidget* parent) : QDialog(parent)
     address->setFont(underlined);
     PlaceLabel(address, QStringLiteral("URLLabel1"), makerAddress, {28, 107});
 
-    // The credit for the emoji pictures of the bundled sets, which are Google's.
+    // The credit for the emoji pictures of the bundled sets, which are Google's, between the
+    // address and the button.
     QLabel* credit = PlaceLabel(new QLabel(this), QStringLiteral("lbObrazky"),
                                 tr("Obrázky: Noto Emoji © Google, Apache 2.0"), {8, 0});
     QFont small = credit->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     credit->setFont(small);
     credit->adjustSize();
-    credit->move(8, ClientHeight - 4 - credit->height());
+    credit->move(8, address->geometry().bottom() + 1 + 4);
 
     // Not made the default button: as the only control that takes the focus it answers Enter
     // and the space bar anyway. Esc is no cancel key here (keyPressEvent).
     auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     const QSize buttonSize = ok->sizeHint().expandedTo({75, 25});
-    ok->setGeometry(267 - buttonSize.width(), 166 - buttonSize.height(), buttonSize.width(),
-                    buttonSize.height());
+    const int buttonTop =
+        std::max(ClientHeight - 10 - buttonSize.height(), credit->geometry().bottom() + 1 + 8);
+    ok->setGeometry(267 - buttonSize.width(), buttonTop, buttonSize.width(), buttonSize.height());
+    // A large font makes the window taller rather than cut the button.
+    setFixedSize(ClientWidth, std::max(ClientHeight, buttonTop + buttonSize.height() + 10));
     connect(ok, &QPushButton::clicked, this, [this] { done(static_cast<int>(ModalResult::OK)); });
 }
 

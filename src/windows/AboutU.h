@@ -13,7 +13,7 @@ public:
     explicit TAbout(Desktop& desktop, QWidget* parent = nullptr);
 
     static constexpr int ClientWidth = 286;
-    // The classic 181 and a line below the button for the credit of the pictures.
+    // The classic 181 and a line above the button for the credit of the pictures.
     static constexpr int ClientHeight = 201;
 
 protected:

@@ -127,8 +127,10 @@ void TMainForm::CreateMenu()
     connect(waits, &QAction::toggled, this,
             [this](bool on) { session_->SetComputerWaitsForSpeech(on); });
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
+    // Ctrl+Q beside Alt+F4, as every desktop's programs quit.
     AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
-              &TMainForm::mmKonecClick);
+              &TMainForm::mmKonecClick)
+        ->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     QMenu* help = menuBar()->addMenu(tr("&Nápověda"));
     help->setObjectName(QStringLiteral("Npovda1"));
