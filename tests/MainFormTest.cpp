@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "CoJeNovehoU.h"
 #include "KonecHryU.h"
 #include "MainFormU.h"
 #include "NastaveniU.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
@@ -528,6 +530,12 @@ TEST_F(MainForm, UnwritableHistoryFolderGivesOneWarningAtTheEndOfTheGame)
 TEST_F(MainForm, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
 {
     env.paths.gameFilesFolder = exe.path() + QStringLiteral("/with blanks");
+    ASSERT_TRUE(QDir(exe.path()).mkdir(QStringLiteral("with blanks")));
+    const QString changes = QString::fromUtf8("Kartix – co je nového\n\n- Žluťoučký kůň\n");
+    QFile file(exe.path() + QStringLiteral("/with blanks/whatsnew.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(changes.toUtf8());
+    file.close();
     StartUserGame();
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_F1);
@@ -535,10 +543,85 @@ TEST_F(MainForm, HelpMenuOpensTheHelpTheListOfChangesAndAbout)
     env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "Button1"); });
     Trigger("mmOAplikaci");
     EXPECT_EQ(env.help.helps, QStringList{exe.path() + QStringLiteral("/with blanks/kartix.chm")});
-    EXPECT_EQ(env.desktop.files,
-              QStringList{exe.path() + QStringLiteral("/with blanks/whatsnew.txt")});
+    // The list of changes is shown by the game itself, not handed to the desktop.
+    EXPECT_TRUE(env.desktop.files.isEmpty());
+    TCoJeNoveho& list = form->CoJeNoveho();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_FALSE(list.isModal()) << "the game goes on beside the list";
+    EXPECT_EQ(list.Text(), changes);
     EXPECT_EQ(env.dialogs.shown.back(), QStringLiteral("About"));
     EXPECT_TRUE(Board().GameRunning()) << "the game goes on behind the help";
+}
+
+TEST_F(MainForm, ListOfChangesIsReadOnlyScrollsAndClosesAndAMissingOneIsReported)
+{
+    QString longList;
+    for (int line = 1; line <= 200; ++line)
+        longList += QStringLiteral("- změna %1\n").arg(line);
+    QFile file(exe.path() + QStringLiteral("/whatsnew.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(longList.toUtf8());
+    file.close();
+    Trigger("mmCoJeNoveho");
+    TCoJeNoveho& list = form->CoJeNoveho();
+    ASSERT_TRUE(list.isVisible());
+    auto* text = Child<QPlainTextEdit>(list, "memText");
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(list.focusWidget(), text) << "the keys move through the list at once";
+    EXPECT_GT(text->verticalScrollBar()->maximum(), 0) << "a long list scrolls";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+              QString::fromUtf8("Co je nového?"));
+    QTest::keyClick(text, Qt::Key_A);
+    EXPECT_EQ(list.Text(), longList) << "the player cannot change the list";
+    Press(list, "btnZavrit");
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_TRUE(env.dialogs.messages.empty());
+
+    ASSERT_TRUE(QFile::remove(exe.path() + QStringLiteral("/whatsnew.txt")));
+    Trigger("mmCoJeNoveho");
+    EXPECT_FALSE(list.isVisible());
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    const ScriptedDialogs::Message& message = env.dialogs.messages[0];
+    EXPECT_EQ(message.kind, ScriptedDialogs::Kind::Error);
+    EXPECT_EQ(message.caption, QStringLiteral("Kartix"));
+    EXPECT_TRUE(message.text.startsWith(QString::fromUtf8("Seznam změn „%1/whatsnew.txt“ se "
+                                                          "nepodařilo přečíst: ")
+                                            .arg(exe.path())))
+        << message.text.toStdString();
+    EXPECT_TRUE(env.desktop.files.isEmpty());
+}
+
+TEST_F(MainForm, EmptyPanelTellsHowToBeginUntilTheFirstDealAndNeverAgain)
+{
+    auto* panel = Child<TPanel>(*form, "Panel1");
+    AccessibleEventLog events;
+    const QString hint =
+        QString::fromUtf8("Novou hru začnete klávesami Ctrl+N nebo v nabídce Hra → Nová hra...");
+    EXPECT_EQ(panel->Hint(), hint);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(panel);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->text(QAccessible::Description), hint) << "a screen reader reads it once";
+    EXPECT_EQ(board->childCount(), 0) << "the hint adds nothing to the board's table";
+    EXPECT_TRUE(panel->findChildren<QWidget*>().isEmpty()) << "nothing that could take the focus";
+    const QImage painted = panel->grab().toImage();
+    int bright = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            bright += qGray(painted.pixel(x, y)) > 160 ? 1 : 0;
+    EXPECT_GT(bright, 50) << "the text is drawn on the dark panel";
+
+    // A cancelled options dialog deals nothing: the hint stays.
+    Trigger("mmNovaHra");
+    EXPECT_EQ(panel->Hint(), hint);
+
+    StartUserGame();
+    EXPECT_TRUE(panel->Hint().isEmpty());
+    EXPECT_EQ(board->text(QAccessible::Description), BoardNews::Description());
+    EXPECT_EQ(events.Count(panel, QAccessible::DescriptionChanged), 1);
+    env.dialogs.answers.push_back(true);
+    Trigger("mmPrerusitHru");
+    ASSERT_FALSE(Board().GameRunning());
+    EXPECT_TRUE(panel->Hint().isEmpty()) << "once dealt, the panel stays as it is";
 }
 
 TEST_F(MainForm, HistoryOfANewAccountIsSavedWithTheWholeFolderPathCreated)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Translations.h"
+#include "CoJeNovehoU.h"
 #include "MainFormU.h"
 #include "QtDialogs.h"
 #include "support/TestPlatform.h"
@@ -127,17 +128,20 @@ TEST(Translations, HelpAndListOfChangesOpenInTheLanguageOfTheInterfaceWhereTheyE
     QTemporaryDir data;
     env.paths.gameFilesFolder = exe.path();
     env.paths.dataFolder = data.path();
-    for (const char* file : {"kartix.chm", "kartix_en.chm", "whatsnew.txt"})
+    for (const char* file : {"kartix.chm", "kartix_en.chm"})
         Touch(exe.filePath(QString::fromLatin1(file)));
+    // The list of changes names itself, so that the window shows which file was read.
+    QFile changes(exe.filePath(QStringLiteral("whatsnew.txt")));
+    ASSERT_TRUE(changes.open(QIODevice::WriteOnly));
+    changes.write("whatsnew.txt");
+    changes.close();
     const auto opened = [&](const QString& language) {
         const Translations translations(language, Folder);
         TMainForm form(env.platform);
         env.help.helps.clear();
-        env.desktop.files.clear();
         form.Action("mmNapoveda")->trigger();
         form.Action("mmCoJeNoveho")->trigger();
-        return QStringList{QFileInfo(env.help.helps.value(0)).fileName(),
-                           QFileInfo(env.desktop.files.value(0)).fileName()};
+        return QStringList{QFileInfo(env.help.helps.value(0)).fileName(), form.CoJeNoveho().Text()};
     };
     EXPECT_EQ(opened(QStringLiteral("cs")),
               QStringList({QStringLiteral("kartix.chm"), QStringLiteral("whatsnew.txt")}));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AboutU.h"
+#include "CoJeNovehoU.h"
 #include "GameSession.h"
 #include "HelpWindow.h"
 #include "KonecHryU.h"
@@ -269,6 +270,10 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
     ASSERT_TRUE(help.Open(LocalizedFile(QStringLiteral(KARTIX_RUNTIME_DIR "/kartix.chm"))));
     help.show();
     ExpectFits(help, Language());
+
+    form.Action("mmCoJeNoveho")->trigger();
+    ASSERT_TRUE(form.CoJeNoveho().isVisible());
+    ExpectFits(form.CoJeNoveho(), Language());
 }
 
 TEST_P(WindowFit, SetMakerShowsItsTextsWholeEmptyAndWithPictures)

@@ -631,6 +631,17 @@ The game goes on, but it will not remember changes to the settings until the nex
     </message>
 </context>
 <context>
+    <name>TCoJeNoveho</name>
+    <message>
+        <source>Co je nového?</source>
+        <translation>What&apos;s New</translation>
+    </message>
+    <message>
+        <source>&amp;Zavřít</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>THrac</name>
     <message>
         <source>Obtížnost nesmí být záporné číslo!</source>
@@ -844,6 +855,14 @@ Do you really want to start a new game?</translation>
     <message>
         <source>Na místě souboru s výsledky odehraných her „%1“ je něco jiného než soubor. Hra ho nechá, jak je, a začne bez výsledků.</source>
         <translation>Something other than a file is in the place of the game history file “%1”. The game leaves it as it is and starts without a history.</translation>
+    </message>
+    <message>
+        <source>Novou hru začnete klávesami %1 nebo v nabídce %2 → %3</source>
+        <translation>Start a new game with %1 or from the menu %2 → %3</translation>
+    </message>
+    <message>
+        <source>Seznam změn „%1“ se nepodařilo přečíst: %2</source>
+        <translation>The list of changes “%1” could not be read: %2</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,7 @@ void GameSession::StartGame(const GameOptions& options)
     board_->SetBoardSize(options_.boardSize);
     gameStartTime_ = platform_.clock.Now();
     board_->NewGame();
+    panel_.SetHint({});
     gameTimer_->setEnabled(true);
     view_.EnableGameMenus(true);
     UpdateStatus();

@@ -2,6 +2,7 @@
 #include "MainFormU.h"
 
 #include "AboutU.h"
+#include "CoJeNovehoU.h"
 #include "GameOptions.h"
 #include "GameSession.h"
 #include "KartixApplication.h"
@@ -15,11 +16,12 @@
 #include "controls/StatusPanel.h"
 #include "core/RegionalFormats.h"
 #include "services/AppPaths.h"
-#include "services/Desktop.h"
 #include "services/Dialogs.h"
 #include "services/HelpViewer.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -78,9 +80,11 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     panel_->setAutoFillBackground(true);
     QPalette palette = panel_->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
+    palette.setColor(QPalette::BrightText, QColor(230, 230, 230));
     panel_->setPalette(palette);
     setCentralWidget(panel_);
     CreateMenu();
+    ShowFirstGameHint();
     CreateStatusBar();
     CreateSpeechKeys();
 
@@ -139,6 +143,16 @@ void TMainForm::CreateMenu()
     AddAction(help, "mmCoJeNoveho", tr("&Co je nového?"), {}, &TMainForm::mmCoJeNovehoClick);
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
     AddAction(help, "mmOAplikaci", tr("&O aplikaci..."), {}, &TMainForm::mmOAplikaciClick);
+}
+
+// The shortcut and the menu path as the menu shows them, in the language of the interface.
+void TMainForm::ShowFirstGameHint()
+{
+    const QAction* newGame = Action("mmNovaHra");
+    const auto plain = [](QString caption) { return caption.remove(u'&'); };
+    panel_->SetHint(tr("Novou hru začnete klávesami %1 nebo v nabídce %2 → %3")
+                        .arg(newGame->shortcut().toString(QKeySequence::NativeText),
+                             plain(menuBar()->actions().first()->text()), plain(newGame->text())));
 }
 
 QAction* TMainForm::AddAction(QMenu* menu, const char* name, const QString& caption,
@@ -200,6 +214,13 @@ TAbout& TMainForm::About()
     if (!about_)
         about_ = new TAbout(platform_.desktop, this);
     return *about_;
+}
+
+TCoJeNoveho& TMainForm::CoJeNoveho()
+{
+    if (!coJeNoveho_)
+        coJeNoveho_ = new TCoJeNoveho(this);
+    return *coJeNoveho_;
 }
 
 TVysledky& TMainForm::Vysledky()
@@ -450,10 +471,19 @@ void TMainForm::mmNapovedaClick()
     platform_.help.ShowHelp(LocalizedFile(platform_.paths.GameFile(QStringLiteral("kartix.chm"))));
 }
 
+// The list is read anew each time, so that it is the one of the interface's language.
 void TMainForm::mmCoJeNovehoClick()
 {
-    platform_.desktop.OpenFile(
-        LocalizedFile(platform_.paths.GameFile(QStringLiteral("whatsnew.txt"))));
+    const QString path = LocalizedFile(platform_.paths.GameFile(QStringLiteral("whatsnew.txt")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        platform_.dialogs.Error(this,
+                                tr("Seznam změn „%1“ se nepodařilo přečíst: %2")
+                                    .arg(QDir::toNativeSeparators(path), file.errorString()),
+                                QStringLiteral("Kartix"));
+        return;
+    }
+    CoJeNoveho().ShowText(QString::fromUtf8(file.readAll()));
 }
 
 void TMainForm::mmOAplikaciClick()

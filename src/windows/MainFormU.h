@@ -16,6 +16,7 @@ class QAction;
 class QLabel;
 class QProgressBar;
 class TAbout;
+class TCoJeNoveho;
 class THraciPlocha;
 class TKonecHry;
 class TNastaveni;
@@ -25,7 +26,7 @@ class TVysledkyHry;
 struct Platform;
 
 // The main window: the card panel, the menu, the status bar, the keys for a player who
-// listens, its place on the screen, and the four dialogs, each made when it is first needed.
+// listens, its place on the screen, and the dialogs, each made when it is first needed.
 // The games themselves are its game session's; the window shows what the session reports and
 // hands it the player's commands.
 class TMainForm : public QMainWindow, private GameSessionView {
@@ -45,6 +46,7 @@ public:
     TNastaveni& Nastaveni();
     TKonecHry& KonecHry();
     TAbout& About();
+    TCoJeNoveho& CoJeNoveho();
     TVysledky& Vysledky();
     // Whether a computer waits with its next card until the news of the game has been said
     // (the menu's check box).
@@ -70,6 +72,8 @@ private:
     void FormCreate();
     void FormDestroy();
     void CreateMenu();
+    // Until the first deal the empty panel tells how to begin.
+    void ShowFirstGameHint();
     void CreateStatusBar();
     void CreateSpeechKeys();
     void OpenMenuBar();
@@ -104,5 +108,6 @@ private:
     TNastaveni* nastaveni_ = nullptr;
     TKonecHry* konecHry_ = nullptr;
     TAbout* about_ = nullptr;
+    TCoJeNoveho* coJeNoveho_ = nullptr;
     TVysledky* vysledky_ = nullptr;
 };

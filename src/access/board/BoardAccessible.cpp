@@ -18,7 +18,11 @@ QString BoardAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name: return BoardAccess::tr("Hrací plocha");
-    case QAccessible::Description: return BoardNews::Description();
+    case QAccessible::Description: {
+        // Before the first game there are no cards to choose, only a game to begin.
+        const QString& hint = static_cast<const TPanel*>(widget())->Hint();
+        return hint.isEmpty() ? BoardNews::Description() : hint;
+    }
     default: return {};
     }
 }
