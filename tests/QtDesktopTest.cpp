@@ -30,35 +30,24 @@ private:
 
 } // namespace
 
-TEST(QtDesktop, HandsAddressesAndFilesToTheDesktopAndSaysSoWhenItHasNoProgramForThem)
+TEST(QtDesktop, HandsAddressesToTheDesktopAndSaysSoWhenItHasNoProgramForThem)
 {
     ScriptedDialogs dialogs;
     QtDesktop desktop(dialogs);
-    const QString changes = QStringLiteral("/usr/share/kartix/whatsnew.txt");
     const QString address = QStringLiteral("https://kartix.example.org");
     {
-        Opener files(QStringLiteral("file"));
         Opener web(QStringLiteral("https"));
-        desktop.OpenFile(changes);
         desktop.OpenUrl(address);
-        EXPECT_EQ(files.opened, QList<QUrl>{QUrl::fromLocalFile(changes)});
         EXPECT_EQ(web.opened, QList<QUrl>{QUrl(address)});
         EXPECT_TRUE(dialogs.messages.empty());
     }
 
-    // The test platform, like a desktop without xdg-open, has no program for either.
-    desktop.OpenFile(changes);
+    // The test platform, like a desktop without xdg-open, has no program for it.
     desktop.OpenUrl(address);
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    for (const ScriptedDialogs::Message& message : dialogs.messages) {
-        EXPECT_EQ(message.kind, ScriptedDialogs::Kind::Warning);
-        EXPECT_EQ(message.caption, QStringLiteral("Kartix"));
-    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, ScriptedDialogs::Kind::Warning);
+    EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Kartix"));
     EXPECT_EQ(dialogs.messages[0].text,
-              QStringLiteral("Soubor „/usr/share/kartix/whatsnew.txt“ se nepodařilo otevřít: "
-                             "systém nemá program, který by ho otevřel.\n\nTen obvykle přináší "
-                             "balíček xdg-utils spolu s textovým editorem."));
-    EXPECT_EQ(dialogs.messages[1].text,
               QStringLiteral("Adresu https://kartix.example.org se nepodařilo otevřít: systém "
                              "nemá program, který by ji otevřel.\n\nTen obvykle přináší "
                              "balíček xdg-utils spolu s webovým prohlížečem."));

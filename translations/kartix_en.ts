@@ -439,14 +439,6 @@ Ten obvykle přináší balíček xdg-utils spolu s webovým prohlížečem.</so
 
 That usually comes with the package xdg-utils and a web browser.</translation>
     </message>
-    <message>
-        <source>Soubor „%1“ se nepodařilo otevřít: systém nemá program, který by ho otevřel.
-
-Ten obvykle přináší balíček xdg-utils spolu s textovým editorem.</source>
-        <translation>The file “%1” could not be opened: the system has no program to open it.
-
-That usually comes with the package xdg-utils and a text editor.</translation>
-    </message>
 </context>
 <context>
     <name>QtSoundService</name>

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QUrl>
 
 QtDesktop::QtDesktop(Dialogs& dialogs) : dialogs_(dialogs) {}
@@ -21,17 +20,5 @@ void QtDesktop::OpenUrl(const QString& address)
                                           "program, který by ji otevřel.\n\nTen obvykle přináší "
                                           "balíček xdg-utils spolu s webovým prohlížečem.")
                              .arg(address),
-                         QStringLiteral("Kartix"));
-}
-
-void QtDesktop::OpenFile(const QString& path)
-{
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        dialogs_.Warning(QApplication::activeWindow(),
-                         QCoreApplication::translate(
-                             "QtDesktop", "Soubor „%1“ se nepodařilo otevřít: systém nemá "
-                                          "program, který by ho otevřel.\n\nTen obvykle přináší "
-                                          "balíček xdg-utils spolu s textovým editorem.")
-                             .arg(QDir::toNativeSeparators(path)),
                          QStringLiteral("Kartix"));
 }

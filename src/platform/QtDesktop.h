@@ -12,7 +12,6 @@ public:
     explicit QtDesktop(Dialogs& dialogs);
 
     void OpenUrl(const QString& address) override;
-    void OpenFile(const QString& path) override;
 
 private:
     Dialogs& dialogs_;

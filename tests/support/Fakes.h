@@ -61,9 +61,7 @@ public:
 class RecordingDesktop : public Desktop {
 public:
     void OpenUrl(const QString& address) override { urls.append(address); }
-    void OpenFile(const QString& path) override { files.append(path); }
     QStringList urls;
-    QStringList files;
 };
 
 class RecordingHelpViewer : public HelpViewer {
