@@ -62,38 +62,6 @@ qint64 ReadAllBytes(const QString& folder)
     return total;
 }
 
-// Loading a set of phone photos against reading their bytes, side by side in each iteration:
-// the time shown is the load, LoadToRead how many times the reading it takes.
-void PictureSetLoadPhotosVersusReadingBytes(benchmark::State& state)
-{
-    const QString folder = PhotoPictureSet();
-    if (folder.isEmpty()) {
-        state.SkipWithError("cannot write the photo set");
-        return;
-    }
-    TPictureSet set;
-    double readSeconds = 0;
-    double loadSeconds = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        benchmark::DoNotOptimize(ReadAllBytes(folder));
-        const qint64 read = clock.nsecsElapsed();
-        clock.restart();
-        set.LoadFromFolder(folder);
-        const qint64 load = clock.nsecsElapsed();
-        state.SetIterationTime(load / 1e9);
-        readSeconds += read / 1e9;
-        loadSeconds += load / 1e9;
-    }
-    state.counters["ReadSeconds"] = readSeconds / state.iterations();
-    state.counters["LoadToRead"] = loadSeconds / readSeconds;
-}
-BENCHMARK(PictureSetLoadPhotosVersusReadingBytes)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-
 // Drops the set's files from the page cache, so that the next read of them comes from the disk
 // (or, in a virtual machine, from whatever cache the host keeps). False when one cannot be.
 bool DropFromPageCache(const QString& folder)
@@ -138,38 +106,61 @@ qint64 ReadAllBytesInParallel(const QString& folder)
     return total;
 }
 
-// Loading the photo set from a cold cache against reading its files whole on all cores from a
-// cold cache, side by side in each iteration: the time shown is the load, LoadToParallelRead
-// how many times the reading it takes.
-void PictureSetLoadPhotosCold(benchmark::State& state)
+// Loading the set of phone photos against reading its files, side by side in each iteration:
+// the time shown is the load, and `ratio` how many times the reading it takes. Cold, the set
+// leaves the page cache before the reading and again before the load.
+void LoadVersusRead(benchmark::State& state, qint64 (*read)(const QString&), bool cold,
+                    const char* seconds, const char* ratio)
 {
     const QString folder = PhotoPictureSet();
     if (folder.isEmpty()) {
         state.SkipWithError("cannot write the photo set");
         return;
     }
+    const auto drop = [&] {
+        if (cold && !DropFromPageCache(folder)) {
+            state.SkipWithError("cannot drop the set from the page cache");
+            return false;
+        }
+        return true;
+    };
     TPictureSet set;
     double readSeconds = 0;
     double loadSeconds = 0;
     for (auto _ : state) {
-        if (!DropFromPageCache(folder)) {
-            state.SkipWithError("cannot drop the set from the page cache");
+        if (!drop())
             return;
-        }
         QElapsedTimer clock;
         clock.start();
-        benchmark::DoNotOptimize(ReadAllBytesInParallel(folder));
-        const qint64 read = clock.nsecsElapsed();
-        DropFromPageCache(folder);
+        benchmark::DoNotOptimize(read(folder));
+        const qint64 readTime = clock.nsecsElapsed();
+        if (!drop())
+            return;
         clock.restart();
         set.LoadFromFolder(folder);
         const qint64 load = clock.nsecsElapsed();
         state.SetIterationTime(load / 1e9);
-        readSeconds += read / 1e9;
+        readSeconds += readTime / 1e9;
         loadSeconds += load / 1e9;
     }
-    state.counters["ParallelReadSeconds"] = readSeconds / state.iterations();
-    state.counters["LoadToParallelRead"] = loadSeconds / readSeconds;
+    state.counters[seconds] = readSeconds / state.iterations();
+    state.counters[ratio] = loadSeconds / readSeconds;
+}
+
+void PictureSetLoadPhotosVersusReadingBytes(benchmark::State& state)
+{
+    LoadVersusRead(state, ReadAllBytes, false, "ReadSeconds", "LoadToRead");
+}
+BENCHMARK(PictureSetLoadPhotosVersusReadingBytes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// From a cold cache, against reading the files whole on all cores.
+void PictureSetLoadPhotosCold(benchmark::State& state)
+{
+    LoadVersusRead(state, ReadAllBytesInParallel, true, "ParallelReadSeconds",
+                   "LoadToParallelRead");
 }
 BENCHMARK(PictureSetLoadPhotosCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

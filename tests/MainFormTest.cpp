@@ -67,6 +67,16 @@ protected:
         env.clock.now = EncodeDateTime(QDate(2026, 12, 15), QTime(10, 0));
         Open();
     }
+    // A history file that cannot be read, in the data folder; its path.
+    QString WriteUnreadableHistory()
+    {
+        const QString file = data.path() + QStringLiteral("/Kartix/vysledky.ini");
+        QDir().mkpath(data.path() + QStringLiteral("/Kartix"));
+        QFile garbage(file);
+        EXPECT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write("\x01\x02 no history");
+        return file;
+    }
     void Open()
     {
         form = std::make_unique<TMainForm>(env.platform);
@@ -638,12 +648,7 @@ TEST_F(MainForm, HistoryOfANewAccountIsSavedWithTheWholeFolderPathCreated)
 TEST_F(MainForm, UnreadableHistoryIsMovedAsideAndTheUserToldOnce)
 {
     form.reset();
-    const QString file = data.path() + QStringLiteral("/Kartix/vysledky.ini");
-    QDir().mkpath(data.path() + QStringLiteral("/Kartix"));
-    QFile garbage(file);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write("\x01\x02 no history");
-    garbage.close();
+    const QString file = WriteUnreadableHistory();
     Open();
     form.reset();
     Open();
@@ -660,12 +665,7 @@ TEST_F(MainForm, UnreadableHistoryIsMovedAsideAndTheUserToldOnce)
 TEST_F(MainForm, QuitSignalWhileTheMovedHistoryBoxIsOpenEndsTheStartAndKeepsTheCopy)
 {
     form.reset();
-    const QString file = data.path() + QStringLiteral("/Kartix/vysledky.ini");
-    QDir().mkpath(data.path() + QStringLiteral("/Kartix"));
-    QFile garbage(file);
-    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
-    garbage.write("\x01\x02 no history");
-    garbage.close();
+    const QString file = WriteUnreadableHistory();
     // As the program starts: the signal comes while the box waits in its own event loop.
     QuitSignals quit;
     env.dialogs.whileOpen = [&](const ScriptedDialogs::Message&) {
