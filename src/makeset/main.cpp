@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AppIcon.h"
+#include "CommandLine.h"
 #include "KartixVersion.h"
 #include "MakeSetCommand.h"
 #include "MakeSetWindow.h"
@@ -12,6 +13,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -23,6 +25,10 @@ int main(int argc, char* argv[])
         // In a terminal no window opens, so no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The help and the version print their answer and nothing of Qt's.
+        std::optional<QuietDiagnostics> quiet;
+        if (AsksForHelpOrVersion(argc, argv))
+            quiet.emplace();
         QGuiApplication app(argc, argv);
         const Translations translations;
         QTextStream out(stdout);
