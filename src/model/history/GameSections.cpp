@@ -103,7 +103,14 @@ GameSections::GameSections(const QByteArray& bytes)
             text_.constData(), text_.size(),
             [utf8](const char* line, qsizetype size) {
                 const QByteArray piece(line, size);
-                return utf8 ? QString::fromUtf8(piece) : DecodeCp1250(piece);
+                if (!utf8)
+                    return DecodeCp1250(piece);
+                // As a line of the whole text: a byte order mark there is a character, and a
+                // sequence cut short by the line's end is one character too.
+                QStringDecoder decoder(QStringConverter::Utf8,
+                                       QStringConverter::Flag::ConvertInitialBom |
+                                           QStringConverter::Flag::Stateless);
+                return QString(decoder.decode(piece));
             },
             header);
         endBlock(text_.size());
