@@ -204,3 +204,114 @@ TEST_F(Game, NewGameStartedFromInsideGameOverPlaysOn)
     EXPECT_EQ(sums, (std::vector<int>{8, 8, 8}));
     EXPECT_FALSE(board.GameRunning());
 }
+
+namespace {
+
+// Faces whose partner pictures have names of their own.
+class PartneredFaces : public CardFaces {
+public:
+    QString FaceName(int pairId) const override { return QStringLiteral("číslo %1").arg(pairId); }
+    QString PartnerName(int pairId) const override
+    {
+        return QStringLiteral("tečky %1").arg(pairId);
+    }
+};
+
+struct DealtCard {
+    int pairId;
+    CardFace face;
+    QString name;
+};
+
+std::vector<DealtCard> Deal(THraciPlocha& board, Pairing pairing)
+{
+    board.SetPairing(pairing);
+    board.NewGame();
+    std::vector<DealtCard> dealt;
+    for (int i = 0; i < board.Cards().Count(); ++i) {
+        const TKarta& card = *board.Cards().Items(i);
+        dealt.push_back({card.PairId(), card.Face(), card.FaceName()});
+    }
+    return dealt;
+}
+
+} // namespace
+
+// Whatever the pairing, one seed deals the same pair ids in the same places, so a player who
+// keeps the same pictures plays exactly the game of before.
+TEST_F(Game, EachPairingShowsOnePairFaceOnEachCardOfAPair)
+{
+    PartneredFaces partnered;
+    board.SetPictureSet(&partnered);
+    board.SetPlayerCount(1);
+    board.SetBoardSize(1);
+    const struct {
+        Pairing pairing;
+        QString partnerName; // %1 the pair id
+    } cases[] = {
+        {Pairing::SamePictures, QStringLiteral("číslo %1")},
+        {Pairing::PictureAndWord, QStringLiteral("slovo: číslo %1")},
+        {Pairing::PartnerPictures, QStringLiteral("tečky %1")},
+    };
+    std::vector<int> firstPairIds;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.pairing));
+        random.Seed(11);
+        const std::vector<DealtCard> dealt = Deal(board, c.pairing);
+        std::vector<int> pairIds;
+        std::vector<int> partners(19, 0);
+        bool partnerFirst = false;
+        bool pictureFirst = false;
+        std::vector<bool> seen(19, false);
+        for (const DealtCard& card : dealt) {
+            pairIds.push_back(card.pairId);
+            const bool partner = card.face == CardFace::Partner;
+            partners[card.pairId] += partner ? 1 : 0;
+            if (!seen[card.pairId]) {
+                (partner ? partnerFirst : pictureFirst) = true;
+                seen[card.pairId] = true;
+            }
+            EXPECT_EQ(card.name,
+                      (partner ? c.partnerName : QStringLiteral("číslo %1")).arg(card.pairId));
+        }
+        if (firstPairIds.empty())
+            firstPairIds = pairIds;
+        EXPECT_EQ(pairIds, firstPairIds);
+        const int expected = c.pairing == Pairing::SamePictures ? 0 : 1;
+        for (int pairId = 1; pairId <= 18; ++pairId)
+            EXPECT_EQ(partners[pairId], expected) << "pair " << pairId;
+        if (c.pairing != Pairing::SamePictures) {
+            EXPECT_TRUE(partnerFirst && pictureFirst)
+                << "the word must not always lie after its picture";
+        }
+    }
+}
+
+TEST_F(Game, AWordAndItsPictureAreAPairAndTwoWordsNever)
+{
+    board.SetPictureSet(&faces);
+    board.SetPlayerCount(1);
+    Deal(board, Pairing::PictureAndWord);
+    const TKarty& cards = board.Cards();
+    int word = 0;
+    while (cards.Items(word)->Face() != CardFace::Partner)
+        ++word;
+    int otherWord = word + 1;
+    while (cards.Items(otherWord)->Face() != CardFace::Partner)
+        ++otherWord;
+    Click(word);
+    Click(otherWord);
+    timers.advance(FlipTime + THraciPlocha::FlipBackInterval);
+    EXPECT_EQ(board.Players().Items(0)->Score(), 0);
+    EXPECT_EQ(cards.FaceUpCount(), 0);
+
+    const int picture = PartnerOf(cards, word);
+    EXPECT_EQ(cards.Items(picture)->Face(), CardFace::Picture);
+    Click(picture);
+    Click(word);
+    timers.advance(FlipTime);
+    EXPECT_EQ(board.Players().Items(0)->Score(), 1);
+    EXPECT_EQ(cards.FaceUpCount(), 2);
+    EXPECT_EQ(cards.Items(word)->FaceName(),
+              QStringLiteral("slovo: ") + cards.Items(picture)->FaceName());
+}

@@ -90,16 +90,24 @@ void THraciPlocha::NewGame()
                 observer_->DealEnded(complete);
         });
         const int count = Dimension() * Dimension();
+        // The bag holds 0 .. count - 1: k is the pair k / 2 + 1, and of each pair the odd one
+        // shows the other face where the two differ. Drawing it gives the same pair ids
+        // whatever the pairing, and puts the word or partner on either card of a pair.
         TIntList bag;
         for (int k = 0; k < count; ++k)
-            bag.Add(k / 2 + 1);
+            bag.Add(k);
         for (int i = 0; i < count; ++i) {
             const int r = random_.Random(bag.Count());
             TKarta* card = cards_.Add();
             card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
-            const int pairId = bag.IntItem(r);
+            const int drawn = bag.IntItem(r);
+            const int pairId = drawn / 2 + 1;
+            const CardFace face = pairing_ != Pairing::SamePictures && drawn % 2 == 1
+                                      ? CardFace::Partner
+                                      : CardFace::Picture;
             card->SetPairId(pairId);
-            card->SetFaceName(pictureSet_->FaceName(pairId));
+            card->SetFace(face);
+            card->SetFaceName(FaceNameOf(pairId, face));
             if (observer_)
                 observer_->CardDealt(*card, i);
             card->SetSide(CardSide::FaceDown);
@@ -115,6 +123,16 @@ void THraciPlocha::NewGame()
     inputEnabled_ = true;
     gameRunning_ = true;
     ScheduleComputerMove();
+}
+
+QString THraciPlocha::FaceNameOf(int pairId, CardFace face) const
+{
+    if (face == CardFace::Picture)
+        return pictureSet_->FaceName(pairId);
+    if (pairing_ == Pairing::PictureAndWord)
+        return QCoreApplication::translate("THraciPlocha", "slovo: %1")
+            .arg(pictureSet_->FaceName(pairId));
+    return pictureSet_->PartnerName(pairId);
 }
 
 void THraciPlocha::StopGame()

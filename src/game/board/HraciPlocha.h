@@ -4,6 +4,7 @@
 #include "board/BoardObserver.h"
 #include "cards/CardFaces.h"
 #include "cards/Karty.h"
+#include "cards/Pairing.h"
 #include "core/EventSlot.h"
 #include "players/Hraci.h"
 
@@ -37,6 +38,9 @@ public:
     const CardFaces* PictureSet() const { return pictureSet_; }
     void SetPlayerCount(int count);
     void SetBoardSize(int code);
+    // What the two cards of each pair show from the next deal on; the same picture by default.
+    void SetPairing(Pairing pairing) { pairing_ = pairing; }
+    Pairing CurrentPairing() const { return pairing_; }
     int PlayerCount() const { return playerCount_; }
     int BoardSize() const { return boardSize_; }
     THrac& CurrentPlayer() const;
@@ -88,6 +92,7 @@ private:
     bool IsAvailable(int index) const;
     bool CurrentIsComputer() const;
     int PairIdOf(int index) const { return cards_.Items(index)->PairId(); }
+    QString FaceNameOf(int pairId, CardFace face) const;
 
     // The computer player.
     int ThinkDelay();
@@ -100,6 +105,7 @@ private:
     RandomSource& random_;
     int playerCount_ = 0;
     int boardSize_ = 0;
+    Pairing pairing_ = Pairing::SamePictures;
     const CardFaces* pictureSet_ = nullptr;
     THraci players_;
     TKarty cards_;

@@ -9,4 +9,6 @@ class CardFaces {
 public:
     virtual ~CardFaces() = default;
     virtual QString FaceName(int pairId) const = 0;
+    // The name of the other picture of the pair, where the set pairs two different pictures.
+    virtual QString PartnerName(int pairId) const { return FaceName(pairId); }
 };

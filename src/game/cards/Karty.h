@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/CardObserver.h"
+#include "cards/Pairing.h"
 #include "core/EventSlot.h"
 #include "core/OwningList.h"
 
@@ -34,6 +35,8 @@ public:
     void Click() { OnClick(*this); }
 
     void SetPairId(int pairId) { pairId_ = pairId; }
+    // Which face of its pair the card shows; both cards of a pair show the picture by default.
+    void SetFace(CardFace face) { face_ = face; }
     // What the face shows, in words, for screen readers.
     void SetFaceName(const QString& name) { faceName_ = name; }
     // Hands the card what shows it; the card frees it with itself.
@@ -41,6 +44,7 @@ public:
 
     CardSide Side() const { return side_; }
     int PairId() const { return pairId_; }
+    CardFace Face() const { return face_; }
     int AnimationStep() const { return animationStep_; }
     const QString& FaceName() const { return faceName_; }
     // Whether a flip is running.
@@ -57,6 +61,7 @@ private:
     QString faceName_;
     CardSide side_ = CardSide::NotShown;
     int pairId_ = 0;
+    CardFace face_ = CardFace::Picture;
     std::unique_ptr<Timer> animationTimer_;
     int animationStep_ = 0;
     // Last, so that what shows the card goes before its timer, as the image did.
