@@ -40,6 +40,21 @@ TEST(PictureNames, NamesComeFromTheSectionWithTheIniRulesAndNumbersFillTheGaps)
         EXPECT_EQ(names.Name(c.number), QString::fromUtf8(c.name)) << c.number;
 }
 
+TEST(PictureNames, PartnerPicturesHaveNamesOfTheirOwnOrTheirFacesName)
+{
+    QTemporaryDir folder;
+    const QString path =
+        WriteIni(folder, QString::fromUtf8("[Obrazky]\r\n1=tři\r\n1k=tři tečky\r\n2=čtyři\r\n"
+                                           "[Obrazky.en]\r\n1k=three dots\r\n"));
+    const PictureNames czech = PictureNames::Read(path, SetFolder::OwnLanguage);
+    EXPECT_EQ(czech.PartnerName(1), QString::fromUtf8("tři tečky"));
+    EXPECT_EQ(czech.PartnerName(2), QString::fromUtf8("čtyři"));
+    EXPECT_EQ(czech.PartnerName(3), QString::fromUtf8("obrázek 3"));
+    const PictureNames english = PictureNames::Read(path, QStringLiteral("en"));
+    EXPECT_EQ(english.PartnerName(1), QStringLiteral("three dots"));
+    EXPECT_EQ(english.Name(1), QString::fromUtf8("tři"));
+}
+
 TEST(PictureNames, WithoutTheSectionOrTheFileEveryPictureIsNumbered)
 {
     QTemporaryDir folder;

@@ -429,6 +429,68 @@ TEST_F(PictureSet, MissingSetsFolderGivesAnEmptyCatalogue)
     EXPECT_TRUE(ReadSetNames(folders, SetFolder::OwnLanguage).isEmpty());
 }
 
+// Partner k of a test set is 100 + k pixels wide.
+TEST_F(PictureSet, PartnersLoadBesideTheFacesAndAMissingOrBrokenOneNamesItsFile)
+{
+    const QString folder = MakeSet("partners");
+    const auto partner = [&](int number) {
+        return QDir(folder).filePath(QString::number(number) + "k.bmp");
+    };
+    for (int number = 1; number <= 32; ++number)
+        WriteBitmap(partner(number), 100 + number);
+    WriteFile(partner(32) + ".txt", "not a picture");
+
+    set.LoadFromFolder(folder);
+    EXPECT_FALSE(set.HoldsPartners(folder));
+    EXPECT_TRUE(set.Partner(3).IsNull()) << "partners are read only when asked for";
+    set.LoadPartners(folder);
+    EXPECT_TRUE(set.HoldsPartners(folder));
+    for (int number = 1; number <= 32; ++number)
+        EXPECT_EQ(set.Partner(number).SourceSize().width(), 100 + number) << number;
+    ExpectPicturesInNumberOrder(TPictureSet::PictureCount);
+
+    const auto partnersError = [&] {
+        try {
+            set.LoadPartners(folder);
+        } catch (const KartixError& error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    QFile::remove(partner(7));
+    EXPECT_EQ(partnersError(),
+              QString::fromUtf8("Sadě chybí obrázek „%1“, druhý obrázek dvojice k obrázku „7.bmp“")
+                  .arg(QDir::toNativeSeparators(partner(7))));
+    EXPECT_FALSE(set.HoldsPartners(folder));
+    EXPECT_TRUE(set.Partner(3).IsNull()) << "a refused set keeps no partners of before";
+
+    WriteBitmap(partner(7), 107);
+    WriteFile(partner(20), "not a picture");
+    EXPECT_EQ(partnersError(), QString::fromUtf8("Obrázek „%1“ nelze načíst jako bitmapu")
+                                   .arg(QDir::toNativeSeparators(partner(20))));
+
+    // Loading the faces again forgets the partners: they belong to the faces loaded with them.
+    WriteBitmap(partner(20), 120);
+    set.LoadPartners(folder);
+    set.LoadFromFolder(folder);
+    EXPECT_FALSE(set.HoldsPartners(folder));
+}
+
+TEST_F(PictureSet, CatalogueTellsTheSetsThatPairTwoPicturesByTheirFirstPartner)
+{
+    const QString plain = MakeSet("a-plain");
+    const QString paired = MakeSet("b-paired", 0);
+    WriteBitmap(QDir(paired).filePath("1K.bmp"), 4);
+    for (const QString& folder : {plain, paired})
+        WriteSetIni(folder, SetIni(QDir(folder).dirName()));
+    TIntList folders;
+    ScanSetFolders(dir.path() + "/", folders);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_FALSE(entries[0].partners);
+    EXPECT_TRUE(entries[1].partners);
+}
+
 TEST_F(PictureSet, BundledSetsAreOfferedByTheirCzechNamesAndLoadWholeAtHiDpiSize)
 {
     TIntList folders;

@@ -43,9 +43,9 @@ void BoardAccess::CardRevealed(TKarta& card)
     news_.CardRevealed(card);
 }
 
-void BoardAccess::PairFound(TKarta& first, TKarta&)
+void BoardAccess::PairFound(TKarta& first, TKarta& second)
 {
-    news_.PairFound(first);
+    news_.PairFound(first, second);
 }
 
 void BoardAccess::PairMissed()

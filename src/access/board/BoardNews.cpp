@@ -157,13 +157,16 @@ void BoardNews::CardRevealed(const TKarta& card)
     Say(turnCards_.back() + u'.');
 }
 
-void BoardNews::PairFound(const TKarta& first)
+void BoardNews::PairFound(const TKarta& first, const TKarta& second)
 {
     const THrac& player = board_.CurrentPlayer();
     finders_.insert(first.PairId(), player.Name());
     if (!announcer_.Listening())
         return;
-    turnOutcome_ = tr("Dvojice: %1.").arg(first.FaceName());
+    // Where the two cards of a pair show different things, the pair is both.
+    turnOutcome_ = first.FaceName() == second.FaceName()
+                       ? tr("Dvojice: %1.").arg(first.FaceName())
+                       : tr("Dvojice: %1 a %2.").arg(first.FaceName(), second.FaceName());
     Say(turnOutcome_ + u' ' + tr("%1 má %2.").arg(player.Name(), Points(player.Score())));
 }
 

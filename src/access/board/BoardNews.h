@@ -31,7 +31,7 @@ public:
     // Says the start of the game, if it still waits.
     void TellStart();
     void CardRevealed(const TKarta& card);
-    void PairFound(const TKarta& first);
+    void PairFound(const TKarta& first, const TKarta& second);
     void PairMissed();
     void PlayerChanged(const THrac& player);
     void GameOver(const QString& duration);

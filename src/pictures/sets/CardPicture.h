@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include <memory>
 
@@ -14,9 +15,14 @@ class CardPicture {
 public:
     CardPicture() = default;
     explicit CardPicture(QImage source);
+    // A square card that shows the word, drawn anew for every size it is shown at, so that it
+    // stays sharp at any size and pixel ratio.
+    static CardPicture Word(const QString& word);
 
-    bool IsNull() const { return !data_ || data_->source.isNull(); }
-    QSize SourceSize() const { return data_ ? data_->source.size() : QSize(); }
+    bool IsNull() const { return !data_ || (data_->source.isNull() && data_->word.isEmpty()); }
+    QSize SourceSize() const;
+    // The word the picture shows; empty for a bitmap.
+    QString WordShown() const { return data_ ? data_->word : QString(); }
     // The picture scaled to the largest size that fits the box with its aspect kept, for a
     // screen of the given pixel ratio. The last few sizes are cached, so repainting at a size
     // already seen never touches the source bitmap.
@@ -32,6 +38,7 @@ private:
     };
     struct Data {
         QImage source;
+        QString word;
         std::vector<Cached> cache;
         int scaleCount = 0;
     };

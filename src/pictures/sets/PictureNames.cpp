@@ -14,14 +14,17 @@ PictureNames PictureNames::Read(const QString& iniPath, const QString& language)
     const IniFile ini = IniFile::Read(iniPath, SetFolder::MaxIniBytes);
     const QString translated = SetFolder::NamesSectionIn(language);
     // Numbers 1..32 are the faces; 0, the back, is never named.
-    names.names_.resize(SetFolder::FaceCount + 1);
-    for (int number = 1; number <= SetFolder::FaceCount; ++number) {
-        const QString key = QString::number(number);
+    const auto read = [&](const QString& key) {
         const QString name = language == SetFolder::OwnLanguage
                                  ? QString()
                                  : ini.ReadString(translated, key, QString());
-        names.names_[number] =
-            name.isEmpty() ? ini.ReadString(SetFolder::NamesSection, key, QString()) : name;
+        return name.isEmpty() ? ini.ReadString(SetFolder::NamesSection, key, QString()) : name;
+    };
+    names.names_.resize(SetFolder::FaceCount + 1);
+    names.partnerNames_.resize(SetFolder::FaceCount + 1);
+    for (int number = 1; number <= SetFolder::FaceCount; ++number) {
+        names.names_[number] = read(QString::number(number));
+        names.partnerNames_[number] = read(SetFolder::PartnerNameKey(number));
     }
     return names;
 }
@@ -31,4 +34,11 @@ QString PictureNames::Name(int number) const
     if (number >= 0 && number < names_.size() && !names_[number].isEmpty())
         return names_[number];
     return QCoreApplication::translate("PictureNames", "obrázek %1").arg(number);
+}
+
+QString PictureNames::PartnerName(int number) const
+{
+    if (number >= 0 && number < partnerNames_.size() && !partnerNames_[number].isEmpty())
+        return partnerNames_[number];
+    return Name(number);
 }

@@ -16,7 +16,10 @@ public:
     static PictureNames Read(const QString& iniPath, const QString& language);
 
     QString Name(int number) const;
+    // The name of the face's partner picture ("1k=tři tečky"); where none is given, the face's.
+    QString PartnerName(int number) const;
 
 private:
     QList<QString> names_;
+    QList<QString> partnerNames_;
 };

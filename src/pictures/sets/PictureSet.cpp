@@ -93,6 +93,8 @@ void TPictureSet::Clear()
 {
     pictures_.Clear();
     loadedFolder_.clear();
+    partners_.clear();
+    partnersFolder_.clear();
 }
 
 bool TPictureSet::HoldsSet(const QString& folder) const
@@ -166,6 +168,41 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
     loadedBound_ = bound;
 }
 
+void TPictureSet::LoadPartners(const QString& folder)
+{
+    partners_.clear();
+    partnersFolder_.clear();
+    const SetFolder files(folder);
+    const QSize bound = PictureBound();
+    QList<CardPicture> partners(SetFolder::FaceCount + 1);
+    for (int number = 1; number <= SetFolder::FaceCount; ++number) {
+        const QString path = files.PartnerPath(number);
+        if (path.isEmpty())
+            throw KartixError(
+                QCoreApplication::translate(
+                    "TPictureSet", "Sadě chybí obrázek „%1“, druhý obrázek dvojice k obrázku „%2“")
+                    .arg(QDir::toNativeSeparators(
+                             QDir(folder).filePath(SetFolder::PartnerFileName(number))),
+                         SetFolder::PictureFileName(number)));
+        ReadResult read = ReadPicture(path, bound, *budget_);
+        if (!read.error.isEmpty())
+            throw KartixError(read.error);
+        partners[number] = CardPicture(std::move(read.image));
+    }
+    partners_ = std::move(partners);
+    partnersFolder_ = QDir::cleanPath(folder);
+}
+
+bool TPictureSet::HoldsPartners(const QString& folder) const
+{
+    return HoldsSet(folder) && partnersFolder_ == QDir::cleanPath(folder);
+}
+
+CardPicture TPictureSet::Partner(int number) const
+{
+    return number >= 0 && number < partners_.size() ? partners_[number] : CardPicture();
+}
+
 void ScanSetFolders(const QString& setsPath, TIntList& list)
 {
     ScanSetFolders(QStringList{setsPath}, list);
@@ -189,7 +226,8 @@ QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& lang
     QList<PictureSetEntry> entries;
     for (int i = 0; i < folders.Count(); ++i) {
         const QString folder = folders.TextItem(i);
-        const QString iniPath = SetFolder(folder).IniPath();
+        const SetFolder files(folder);
+        const QString iniPath = files.IniPath();
         const IniFile ini =
             iniPath.isEmpty() ? IniFile() : IniFile::Read(iniPath, SetFolder::MaxIniBytes);
         const QString name =
@@ -201,7 +239,8 @@ QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& lang
                 ? QString()
                 : ini.ReadString(SetFolder::SetSection, SetFolder::NameKeyIn(language), QString());
         if (name != SetFolder::NoName)
-            entries.append(PictureSetEntry{localized.isEmpty() ? name : localized, folder});
+            entries.append(PictureSetEntry{localized.isEmpty() ? name : localized, folder,
+                                           files.HasPartners()});
     }
     return entries;
 }

@@ -54,6 +54,14 @@ public:
     // Whether the set holds all the pictures of the folder, loaded at the present bound: a
     // game started with them again needs no file read.
     bool HoldsSet(const QString& folder) const;
+    // Reads the second picture of every pair, 1k.bmp … 32k.bmp, of the folder whose faces the
+    // set holds. A missing one raises an error naming it and the face it belongs to; one that
+    // does not decode, the error of a face that does not.
+    void LoadPartners(const QString& folder);
+    // Whether the partners of the folder are held at the present bound.
+    bool HoldsPartners(const QString& folder) const;
+    // The second picture of the pair with the pair id; a null picture when none is loaded.
+    CardPicture Partner(int number) const;
     // The names of the faces, read with the pictures.
     const PictureNames& Names() const { return names_; }
     // The language whose names of the faces the next load reads; by default the set's own.
@@ -68,6 +76,9 @@ public:
 
 private:
     OwningList<CardPicture> pictures_;
+    // Index 0 stays empty: the back has no partner.
+    QList<CardPicture> partners_;
+    QString partnersFolder_;
     PictureNames names_;
     QString namesLanguage_ = SetFolder::OwnLanguage;
     QSize bound_;
@@ -81,6 +92,8 @@ private:
 struct PictureSetEntry {
     QString name;
     QString folder;
+    // Whether the set pairs two different pictures.
+    bool partners = false;
 };
 
 // Fills the list with the full paths of the entries of the sets folder, folders and plain

@@ -16,6 +16,16 @@ QString SetFolder::PictureFileName(int number)
     return QString::number(number) + QStringLiteral(".bmp");
 }
 
+QString SetFolder::PartnerFileName(int number)
+{
+    return PartnerNameKey(number) + QStringLiteral(".bmp");
+}
+
+QString SetFolder::PartnerNameKey(int number)
+{
+    return QString::number(number) + u'k';
+}
+
 SetFolder::SetFolder(const QString& folder) : dir_(folder)
 {
     for (const QString& name : dir_.entryList(QDir::Files)) {

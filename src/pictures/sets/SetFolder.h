@@ -9,7 +9,9 @@
 // The folder of one picture set, the format that the game, the set maker and whoever draws
 // sets share: set.ini, an INI file in code page 1250, names the set ([SET] Name, and Name.<lang>
 // in another language) and its faces ([Obrazky] "1=pes" … "32=tygr", and [Obrazky.<lang>]);
-// 0.bmp is the back of every card, 1.bmp … 32.bmp the faces. Its files are found regardless of
+// 0.bmp is the back of every card, 1.bmp … 32.bmp the faces. A set that pairs two different
+// pictures holds the second of each pair beside the first, 1k.bmp … 32k.bmp, named in
+// [Obrazky] under "1k" … "32k"; older readers pass over both. Its files are found regardless of
 // letter case, as on Windows, where sets are made; a file named exactly as asked wins over one
 // that differs only in case. The folder is listed once, when the object is made.
 class SetFolder {
@@ -34,6 +36,10 @@ public:
     static QString NamesSectionIn(const QString& language);
     // The bitmap of the picture with the number: 0 the back, 1 … 32 the faces.
     static QString PictureFileName(int number);
+    // The second picture of the pair whose first is the face with the number.
+    static QString PartnerFileName(int number);
+    // The key under which [Obrazky] names that picture.
+    static QString PartnerNameKey(int number);
 
     explicit SetFolder(const QString& folder);
 
@@ -41,6 +47,9 @@ public:
     QString Path(const QString& name) const;
     QString IniPath() const { return Path(IniFileName); }
     QString PicturePath(int number) const { return Path(PictureFileName(number)); }
+    QString PartnerPath(int number) const { return Path(PartnerFileName(number)); }
+    // Whether the set pairs two different pictures: it holds the partner of the first face.
+    bool HasPartners() const { return !PartnerPath(1).isEmpty(); }
 
 private:
     QDir dir_;

@@ -62,6 +62,21 @@ QString BoardView::FaceName(int pairId) const
     return pictureSet_ ? pictureSet_->Names().Name(pairId) : QString();
 }
 
+QString BoardView::PartnerName(int pairId) const
+{
+    return pictureSet_ ? pictureSet_->Names().PartnerName(pairId) : QString();
+}
+
+CardPicture BoardView::FacePictureOf(const TKarta& card) const
+{
+    const int pairId = card.PairId();
+    if (card.Face() == CardFace::Picture)
+        return pictureSet_->Items(pairId);
+    if (board_.CurrentPairing() == Pairing::PictureAndWord)
+        return CardPicture::Word(pictureSet_->Names().Name(pairId));
+    return pictureSet_->Partner(pairId);
+}
+
 CardView* BoardView::CardAt(int index) const
 {
     return CardView::Of(*board_.Cards().Items(index));
@@ -97,7 +112,7 @@ void BoardView::CardDealt(TKarta& card, int index)
     view.SetParent(panel_);
     if (pictureSet_) {
         view.SetBackPicture(pictureSet_->Items(0));
-        view.SetFacePicture(pictureSet_->Items(card.PairId()));
+        view.SetFacePicture(FacePictureOf(card));
     }
     view.SetLeft(CardLeft(index));
     view.SetTop(CardTop(index));

@@ -4,6 +4,7 @@
 #include "board/BoardObserver.h"
 #include "board/TPanel.h"
 #include "cards/CardFaces.h"
+#include "sets/CardPicture.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -57,8 +58,11 @@ public:
     void CardDealt(TKarta& card, int index) override;
     void DealEnded(bool complete) override;
     QString FaceName(int pairId) const override;
+    QString PartnerName(int pairId) const override;
 
 private:
+    // The picture, its word or its partner, as the card's face and the board's pairing say.
+    CardPicture FacePictureOf(const TKarta& card) const;
     int CardLeft(int index) const;
     int CardTop(int index) const;
     // Both apply the value to the views of the cards, given in card-index order.
