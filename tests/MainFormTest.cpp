@@ -850,8 +850,8 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
     auto* options = &form->Nastaveni();
     const Case cases[] = {
         {options,
-         {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
-          "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
+         {"tsStranky", "cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci",
+          "leJmenoHrace", "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
         {&form->KonecHry(), {"lvVysledky", "Button1", "BitBtn1"}},
         {&form->Vysledky(), {"memoVysledky", "btnVymazat", "btnOK"}},
     };

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -234,6 +235,13 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
         Child<QTabBar>(dialog, "tcHraci")->setCurrentIndex(3);
         Child<QRadioButton>(dialog, "rbPocitac")->click();
         ExpectFits(dialog, Language());
+        // The other ways to play, each with the text that says what it does.
+        Child<QTabWidget>(dialog, "pcNastaveni")->setCurrentIndex(1);
+        auto* pairing = Child<QComboBox>(dialog, "cbDvojice");
+        for (int i = pairing->count() - 1; i >= 0; --i) {
+            pairing->setCurrentIndex(i);
+            ExpectFits(dialog, Language());
+        }
         Child<QPushButton>(dialog, "BitBtn1")->click();
         checked << dialog.objectName();
     });
@@ -246,6 +254,10 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
     // Every other dialog of the main window, the game history with a game in it.
     form.History().AddGame(2, form.Board().Players(), env.clock.now - 0.1, env.clock.now,
                            QStringLiteral("Kartix"));
+    form.History()
+        .AddGame(1, form.Board().Players(), env.clock.now - 0.2, env.clock.now - 0.1,
+                 QStringLiteral("Kartix"))
+        ->Pairing = 2;
     form.Vysledky().SetHistory(&form.History());
     const std::array<QDialog*, 4> dialogs{&form.Nastaveni(), &form.KonecHry(), &form.About(),
                                           &form.Vysledky()};

@@ -4,6 +4,10 @@
 <context>
     <name>BoardAccess</name>
     <message>
+        <source>Dvojice: %1 a %2.</source>
+        <translation>Pair: %1 and %2.</translation>
+    </message>
+    <message>
         <source>řádek %1, sloupec %2, rubem nahoru</source>
         <translation>row %1, column %2, face down</translation>
     </message>
@@ -643,6 +647,10 @@ The game goes on, but it will not remember changes to the settings until the nex
 <context>
     <name>THraciPlocha</name>
     <message>
+        <source>slovo: %1</source>
+        <translation>word: %1</translation>
+    </message>
+    <message>
         <source>Vlastnik plochy musí být TPanel!</source>
         <translation>The owner of the board must be a TPanel!</translation>
     </message>
@@ -860,6 +868,54 @@ Do you really want to start a new game?</translation>
 <context>
     <name>TNastaveni</name>
     <message>
+        <source>Obrázková sada „%1“ nemá ke svým obrázkům druhé obrázky dvojic.
+
+Zvolte jinou sadu, nebo v Dalších možnostech jiné dvojice karet.</source>
+        <translation>The picture set “%1” has no second pictures for its pictures.
+
+Choose another set, or other pairs of cards in More options.</translation>
+    </message>
+    <message>
+        <source>Jedna karta dvojice ukazuje obrázek, druhá obrázek, který k němu sada přiřazuje, například číslici a tečky. Jen pro sady, které takové dvojice mají.</source>
+        <translation>One card of a pair shows a picture, the other the picture the set pairs with it, such as a numeral and its dots. Only for sets that have such pairs.</translation>
+    </message>
+    <message>
+        <source>Jedna karta dvojice ukazuje obrázek, druhá jeho název. Hráč hledá k obrázku jeho slovo.</source>
+        <translation>One card of a pair shows the picture, the other its name. The player looks for the word of each picture.</translation>
+    </message>
+    <message>
+        <source>Obě karty dvojice ukazují stejný obrázek.</source>
+        <translation>Both cards of a pair show the same picture.</translation>
+    </message>
+    <message>
+        <source>&amp;Dvojice karet:</source>
+        <translation>&amp;Pairs of cards:</translation>
+    </message>
+    <message>
+        <source>Dva různé obrázky ze sady</source>
+        <translation>Two different pictures of the set</translation>
+    </message>
+    <message>
+        <source>Obrázek a slovo</source>
+        <translation>A picture and its word</translation>
+    </message>
+    <message>
+        <source>Dva stejné obrázky</source>
+        <translation>Two same pictures</translation>
+    </message>
+    <message>
+        <source>Stránky nastavení</source>
+        <translation>Pages of the options</translation>
+    </message>
+    <message>
+        <source>Další možnosti</source>
+        <translation>More options</translation>
+    </message>
+    <message>
+        <source>Hra a hráči</source>
+        <translation>Game and Players</translation>
+    </message>
+    <message>
         <source>Hráč č.%1</source>
         <translation>Player %1</translation>
     </message>
@@ -975,6 +1031,10 @@ Reinstalling Kartix will probably put this right.</translation>
 <context>
     <name>TPictureSet</name>
     <message>
+        <source>Sadě chybí obrázek „%1“, druhý obrázek dvojice k obrázku „%2“</source>
+        <translation>The set lacks the picture “%1”, the second picture of the pair of “%2”</translation>
+    </message>
+    <message>
         <source>Obrázek „%1“ nelze načíst jako bitmapu</source>
         <translation>The picture “%1” cannot be read as a bitmap</translation>
     </message>
@@ -993,6 +1053,14 @@ Reinstalling Kartix will probably put this right.</translation>
 </context>
 <context>
     <name>TVysledky</name>
+    <message>
+        <source>Dvojice karet: dva různé obrázky ze sady</source>
+        <translation>Pairs of cards: two different pictures of the set</translation>
+    </message>
+    <message>
+        <source>Dvojice karet: obrázek a slovo</source>
+        <translation>Pairs of cards: a picture and its word</translation>
+    </message>
     <message>
         <source>Výsledky her</source>
         <translation>Game History</translation>

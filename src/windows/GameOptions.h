@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/Pairing.h"
 #include "sets/PictureSet.h"
 
 // What a game is dealt with, as the options dialog chose it. "Hrát znovu" deals the same again.
@@ -8,4 +9,5 @@ struct GameOptions {
     PictureSetEntry pictureSet;
     int playerCount = 1;
     int boardSize = 0;
+    Pairing pairing = Pairing::SamePictures;
 };

@@ -167,7 +167,11 @@ void GameSession::StartGame(const GameOptions& options)
         board_->Cards().Clear();
         LoadPictureSet(options_.pictureSet.folder);
     }
+    if (options_.pairing == Pairing::PartnerPictures &&
+        !pictures_->HoldsPartners(options_.pictureSet.folder))
+        pictures_->LoadPartners(options_.pictureSet.folder);
     boardView_->SetPictureSet(pictures_.get());
+    board_->SetPairing(options_.pairing);
     board_->SetPlayerCount(options_.playerCount);
     board_->SetBoardSize(options_.boardSize);
     gameStartTime_ = platform_.clock.Now();
@@ -218,6 +222,7 @@ void GameSession::KeepGame()
     }
     game.boardSize = board_->BoardSize();
     game.pictureSet = QDir(options_.pictureSet.folder).dirName();
+    game.pairing = static_cast<int>(options_.pairing);
     setupStore_.WriteGame(game);
 }
 
@@ -340,8 +345,10 @@ void GameSession::BoardGameOver()
     const QString duration = ElapsedTime();
     access_->GameOver(duration);
     const QStringList ranking = board_->Players().RankingLines();
-    history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
-                      options_.pictureSet.name);
+    history_
+        ->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
+                  options_.pictureSet.name)
+        ->Pairing = static_cast<int>(options_.pairing);
     // A finished game must not hang on a clean exit: the display may go away first.
     SaveHistory(GameOverLockWait);
     if (view_.PlayAgain(duration, ranking))

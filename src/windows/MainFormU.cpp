@@ -57,7 +57,8 @@ std::optional<GameOptions> ChosenOptions(const TNastaveni& options)
     const std::optional<PictureSetEntry> chosen = options.SelectedPictureSet();
     if (!chosen)
         return std::nullopt;
-    return GameOptions{*chosen, options.PlayerCountIndex() + 1, options.BoardSizeIndex()};
+    return GameOptions{*chosen, options.PlayerCountIndex() + 1, options.BoardSizeIndex(),
+                       options.PairingChoice()};
 }
 
 } // namespace
@@ -198,6 +199,7 @@ TNastaveni& TMainForm::Nastaveni()
         nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, platform_.announcer, this);
         if (!keptPictureSet_.isEmpty())
             nastaveni_->SelectPictureSet(keptPictureSet_);
+        nastaveni_->SetPairingChoice(keptPairing_);
     }
     return *nastaveni_;
 }
@@ -325,6 +327,7 @@ void TMainForm::ApplyKeptSetup()
     const KeptSetup setup = setupStore_.Read();
     session_->ApplyKeptGame(setup.game);
     keptPictureSet_ = setup.game.pictureSet;
+    keptPairing_ = static_cast<Pairing>(setup.game.pairing);
     session_->SetSoundsEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
     SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);

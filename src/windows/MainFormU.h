@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameSessionView.h"
+#include "cards/Pairing.h"
 #include "players/IntList.h"
 #include "settings/SetupStore.h"
 
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<GameSession> session_;
     // The set of the last game, which the options dialog selects when it is made.
     QString keptPictureSet_;
+    Pairing keptPairing_ = Pairing::SamePictures;
     TNastaveni* nastaveni_ = nullptr;
     TKonecHry* konecHry_ = nullptr;
     TAbout* about_ = nullptr;

@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -81,6 +82,17 @@ QLabel* CaptionFor(QWidget* buddy, const QString& caption, const char* name, QWi
     label->setBuddy(buddy);
     return label;
 }
+
+// What each way of pairing the cards does, at its position in the list.
+constexpr std::array<const char*, 3> PairingHints{
+    QT_TRANSLATE_NOOP("TNastaveni", "Obě karty dvojice ukazují stejný obrázek."),
+    QT_TRANSLATE_NOOP("TNastaveni",
+                      "Jedna karta dvojice ukazuje obrázek, druhá jeho název. Hráč hledá "
+                      "k obrázku jeho slovo."),
+    QT_TRANSLATE_NOOP("TNastaveni",
+                      "Jedna karta dvojice ukazuje obrázek, druhá obrázek, který k němu sada "
+                      "přiřazuje, například číslici a tečky. Jen pro sady, které takové dvojice "
+                      "mají.")};
 
 QString NumberedPlayer(int number)
 {
@@ -178,21 +190,38 @@ void TNastaveni::BuildControls()
     buttons->addWidget(BitBtn1_);
     buttons->addWidget(BitBtn2_);
 
+    // Today's game and its players on the first page; the ways to play that change nothing
+    // until chosen on the other, so that the first stays as uncrowded as it was.
+    auto* gamePage = new QWidget;
+    auto* game = new QVBoxLayout(gamePage);
+    game->addWidget(gameParameters);
+    game->addWidget(playerProperties, 1);
+    pcNastaveni_ = Named(new QTabWidget(this), "pcNastaveni");
+    pcNastaveni_->addTab(gamePage, tr("Hra a hráči"));
+    pcNastaveni_->addTab(BuildMoreOptions(), tr("Další možnosti"));
+    pcNastaveni_->setAccessibleName(tr("Stránky nastavení"));
+    // The Tab key stops once, at the row of pages, not also at the widget around it.
+    pcNastaveni_->setFocusPolicy(Qt::NoFocus);
+    QTabBar* pages = pcNastaveni_->tabBar();
+    pages->setFocusPolicy(Qt::TabFocus);
+    pages->setObjectName(QStringLiteral("tsStranky"));
+    pages->setAccessibleName(pcNastaveni_->accessibleName());
+
     auto* form = new QVBoxLayout(this);
-    form->addWidget(gameParameters);
-    form->addWidget(playerProperties, 1);
+    form->addWidget(pcNastaveni_, 1);
     form->addLayout(buttons);
 
-    const std::array<QWidget*, 10> tabOrder{
-        cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, tcHraci_, leJmenoHrace_, rbUzivatel_,
-        rbPocitac_,    tbUrovenPocitace_,      BitBtn1_,       BitBtn2_};
+    const std::array<QWidget*, 12> tabOrder{
+        pages,       cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, tcHraci_, leJmenoHrace_,
+        rbUzivatel_, rbPocitac_,    tbUrovenPocitace_,      cbDvojice_,     BitBtn1_, BitBtn2_};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Only a user's choice counts as a change: the main window presets the number of players.
     connect(cbPocetHracu_, &QComboBox::activated, this, [this] { cbPocetHracuChange(); });
-    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_})
+    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDvojice_})
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { SpeakValue(*box); });
+    connect(cbDvojice_, &QComboBox::currentIndexChanged, this, [this] { cbDvojiceChange(); });
     connect(tcHraci_, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
     connect(rbUzivatel_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
     connect(rbPocitac_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
@@ -201,6 +230,56 @@ void TNastaveni::BuildControls()
     connect(BitBtn2_, &QPushButton::clicked, this, &TNastaveni::reject);
     rbUzivatelClick();
     tbUrovenPocitaceChange();
+    cbDvojiceChange();
+}
+
+QWidget* TNastaveni::BuildMoreOptions()
+{
+    auto* page = Named(new QWidget, "tsDalsiMoznosti");
+    cbDvojice_ = Named(new QComboBox(page), "cbDvojice");
+    cbDvojice_->addItems(
+        {tr("Dva stejné obrázky"), tr("Obrázek a slovo"), tr("Dva různé obrázky ze sady")});
+    lbDvojiceNapoveda_ = Named(new QLabel(page), "lbDvojiceNapoveda");
+    lbDvojiceNapoveda_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(CaptionFor(cbDvojice_, tr("&Dvojice karet:"), "lbDvojice", page));
+    layout->addWidget(cbDvojice_);
+    layout->addWidget(lbDvojiceNapoveda_);
+    layout->addStretch();
+    return page;
+}
+
+Pairing TNastaveni::PairingChoice() const
+{
+    return static_cast<Pairing>(cbDvojice_->currentIndex());
+}
+
+void TNastaveni::SetPairingChoice(Pairing pairing)
+{
+    cbDvojice_->setCurrentIndex(static_cast<int>(pairing));
+}
+
+void TNastaveni::cbDvojiceChange()
+{
+    lbDvojiceNapoveda_->setText(tr(PairingHints[cbDvojice_->currentIndex()]));
+    cbDvojice_->setAccessibleDescription(lbDvojiceNapoveda_->text());
+    // The hint may take more lines than the one before: the page is laid out again now, not
+    // only once the events come round.
+    lbDvojiceNapoveda_->parentWidget()->layout()->activate();
+}
+
+bool TNastaveni::PairingPossible()
+{
+    const std::optional<PictureSetEntry> set = SelectedPictureSet();
+    if (PairingChoice() != Pairing::PartnerPictures || !set || set->partners)
+        return true;
+    pcNastaveni_->setCurrentIndex(1);
+    dialogs_.Error(this,
+                   tr("Obrázková sada „%1“ nemá ke svým obrázkům druhé obrázky dvojic.\n\n"
+                      "Zvolte jinou sadu, nebo v Dalších možnostech jiné dvojice karet.")
+                       .arg(set->name),
+                   QStringLiteral("Kartix"));
+    return false;
 }
 
 int TNastaveni::PlayerCountIndex() const
@@ -274,7 +353,7 @@ void TNastaveni::FormCreate(const TIntList& setFolders)
 
 void TNastaveni::FormShow()
 {
-    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_}) {
+    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDvojice_}) {
         box->setEnabled(!gameInProgress_);
         // A locked list takes the colour of a button face, an open one that of an edit field.
         const QColor colour =
@@ -287,7 +366,9 @@ void TNastaveni::FormShow()
     if (gameInProgress_) {
         cbPocetHracu_->setCurrentIndex(board_->PlayerCount() - 1);
         cbVelikostHracihoPole_->setCurrentIndex(board_->BoardSize());
+        SetPairingChoice(board_->CurrentPairing());
     }
+    pcNastaveni_->setCurrentIndex(0);
     SelectTab(0);
     SyncPlayerTabs();
     ShowPlayer(tcHraci_->currentIndex());
@@ -406,6 +487,6 @@ void TNastaveni::BitBtn1Click()
         if (player->Name().isEmpty())
             player->SetName(NumberedPlayer(i + 1));
     }
-    if (PictureSetChosen())
+    if (PictureSetChosen() && (gameInProgress_ || PairingPossible()))
         done(static_cast<int>(ModalResult::OK));
 }

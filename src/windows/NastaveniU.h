@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cards/Pairing.h"
 #include "sets/PictureSet.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@ class QRadioButton;
 class QShowEvent;
 class QSlider;
 class QTabBar;
+class QTabWidget;
 class THraciPlocha;
 class TIntList;
 
@@ -41,6 +43,9 @@ public:
     std::optional<PictureSetEntry> SelectedPictureSet() const;
     // Selects the first set read from a folder of this name; false when there is none.
     bool SelectPictureSet(const QString& folderName);
+    // What the two cards of a pair show.
+    Pairing PairingChoice() const;
+    void SetPairingChoice(Pairing pairing);
 
     void reject() override;
 
@@ -49,6 +54,10 @@ protected:
 
 private:
     void BuildControls();
+    QWidget* BuildMoreOptions();
+    void cbDvojiceChange();
+    // Two different pictures only from a set that pairs them; says so when it does not.
+    bool PairingPossible();
     void FormCreate(const TIntList& setFolders);
     void FormShow();
     void SyncPlayerTabs();
@@ -78,6 +87,9 @@ private:
     QComboBox* cbPocetHracu_ = nullptr;
     QComboBox* cbVelikostHracihoPole_ = nullptr;
     QComboBox* cbPictureSets_ = nullptr;
+    QTabWidget* pcNastaveni_ = nullptr;
+    QComboBox* cbDvojice_ = nullptr;
+    QLabel* lbDvojiceNapoveda_ = nullptr;
     QTabBar* tcHraci_ = nullptr;
     QLineEdit* leJmenoHrace_ = nullptr;
     QRadioButton* rbUzivatel_ = nullptr;

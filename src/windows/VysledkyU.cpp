@@ -87,7 +87,13 @@ void TVysledky::FillMemo()
               << tr("Doba trvání hry: %1")
                      .arg(datesKnown ? formats_.TimeToText(record.GameEnd - record.GameStart)
                                      : tr("neznámá"))
-              << tr("Velikost hrací plochy: %1").arg(BoardSizeText(record.BoardSize)) << QString();
+              << tr("Velikost hrací plochy: %1").arg(BoardSizeText(record.BoardSize));
+        // Only a game not played with two same pictures says how its pairs were made.
+        if (record.Pairing == 1)
+            lines << tr("Dvojice karet: obrázek a slovo");
+        else if (record.Pairing == 2)
+            lines << tr("Dvojice karet: dva různé obrázky ze sady");
+        lines << QString();
         for (const QString& line : record.Players.RankingLines()) {
             const RankLine fields = SplitRankLine(line);
             lines << fields.rank + u' ' + fields.name + QStringLiteral(" ... (") + fields.score +

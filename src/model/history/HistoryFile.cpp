@@ -269,6 +269,7 @@ std::unique_ptr<TVysledekHry> HistoryFile::ReadGame(const IniFile& ini, int posi
     auto record = std::make_unique<TVysledekHry>();
     record->BoardSize = boardSize;
     record->PictureSetName = ini.ReadString(section, QStringLiteral("PictureSet"), QString());
+    record->Pairing = ini.ReadInteger(section, QStringLiteral("Pairing"), 0);
     const StoredDateTime start = ReadDateTime(ini, formats_, section, "GameStart");
     const StoredDateTime end = ReadDateTime(ini, formats_, section, "GameEnd");
     record->GameStart = start.value;
@@ -551,4 +552,7 @@ void HistoryFile::WriteGame(IniFile& ini, int position, const TVysledekHry& reco
     };
     writeUtc(QStringLiteral("GameStart"), record.GameStart, record.GameStartText);
     writeUtc(QStringLiteral("GameEnd"), record.GameEnd, record.GameEndText);
+    // Only a game played another way than with two same pictures says how.
+    if (record.Pairing != 0)
+        ini.WriteString(section, QStringLiteral("Pairing"), QString::number(record.Pairing));
 }

@@ -19,6 +19,9 @@ class RegionalFormats;
 struct TVysledekHry {
     int BoardSize = 0;
     QString PictureSetName;
+    // What the two cards of a pair showed: 0 the same picture, 1 a picture and its word, 2 two
+    // pictures the set pairs.
+    int Pairing = 0;
     double GameStart = 0;
     double GameEnd = 0;
     THraci Players;

@@ -127,6 +127,9 @@ KeptSetup ReadSetup(QSettings& settings)
             .value_or(setup.game.boardSize);
     setup.game.pictureSet =
         Text(settings, QStringLiteral("Game/PictureSet")).value_or(setup.game.pictureSet);
+    setup.game.pairing =
+        Integer(settings, QStringLiteral("Game/Pairing"), 0, SetupStore::LargestPairing)
+            .value_or(setup.game.pairing);
 
     setup.window = ReadWindow(settings);
     return setup;
@@ -310,6 +313,12 @@ void SetupStore::WriteGame(const KeptGame& game) const
         settings.setValue(QStringLiteral("Game/Players"), QString::number(players));
         settings.setValue(QStringLiteral("Game/BoardSize"), QString::number(game.boardSize));
         settings.setValue(QStringLiteral("Game/PictureSet"), game.pictureSet);
+        // Written only when it is not the same picture twice, so the file of a player who never
+        // changes it stays as earlier versions wrote it.
+        if (game.pairing == 0)
+            settings.remove(QStringLiteral("Game/Pairing"));
+        else
+            settings.setValue(QStringLiteral("Game/Pairing"), QString::number(game.pairing));
         for (int number = 1; number <= MaxPlayers; ++number) {
             if (number > players) {
                 settings.remove(PlayerGroup(number));

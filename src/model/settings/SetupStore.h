@@ -24,6 +24,8 @@ struct KeptGame {
     int boardSize = 0;
     // The folder name of the picture set; empty for the first set offered.
     QString pictureSet;
+    // What the two cards of a pair show, as the options dialog numbers it: the same picture.
+    int pairing = 0;
 };
 
 // The main window's place and size when it was last closed.
@@ -53,6 +55,8 @@ public:
     static constexpr int MaxPlayers = 4;
     static constexpr int MaxLevel = 4;
     static constexpr int LargestBoardSize = 2;
+    // Same pictures, picture and word, two pictures the set pairs.
+    static constexpr int LargestPairing = 2;
 
     explicit SetupStore(QString file) : file_(std::move(file)) {}
 
