@@ -3,15 +3,22 @@
 #include "GameSessionView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "cards/CardView.h"
+#include "core/Cp1250.h"
 #include "core/DateTime.h"
+#include "core/KartixError.h"
 #include "history/VysledkyHry.h"
 #include "sets/PictureSet.h"
 #include "sets/SetFolder.h"
 #include "settings/SetupStore.h"
 #include "support/BoardFixture.h"
 #include "support/QtPrinters.h"
+#include "support/SetIni.h"
 #include "support/TestPlatform.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,4 +149,92 @@ TEST_F(GameSession_, EndOfGameIsRecordedThenAskedAndPlaysTheSameOptionsAgain)
     EXPECT_EQ(session->Board().Cards().FaceDownCount(), 36);
     EXPECT_EQ(session->History().Items(0)->PictureSetName, QString::fromUtf8("Zvířátka"));
     EXPECT_EQ(session->History().Items(0)->BoardSize, 1);
+}
+
+namespace {
+
+// Reveals the two cards and lets both flips end.
+void PlayTwo(GameSession& session, TestPlatform& env, int first, int second)
+{
+    ASSERT_TRUE(session.Board().RevealCard(first));
+    ASSERT_TRUE(session.Board().RevealCard(second));
+    env.timers.advance(13 * TKarta::AnimationInterval);
+}
+
+int CardWith(const TKarty& cards, int pairId, CardFace face)
+{
+    for (int i = 0; i < cards.Count(); ++i) {
+        if (cards.Items(i)->PairId() == pairId && cards.Items(i)->Face() == face)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(GameSession_, AWordGameShowsEachPairsPictureAndNameAndSaysWhatEachCardShows)
+{
+    WriteSetIni(set.folder,
+                EncodeCp1250(QString::fromUtf8("[SET]\r\nName=Zvířátka\r\n[Obrazky]\r\n1=liška\r\n"
+                                               "2=mořská panna\r\n")));
+    session->StartGame({set, 1, 0, Pairing::PictureAndWord});
+    const TKarty& cards = session->Board().Cards();
+    for (int i = 0; i < cards.Count(); ++i) {
+        const TKarta& card = *cards.Items(i);
+        const CardPicture& face = CardView::Of(card)->FacePicture();
+        ASSERT_FALSE(face.IsNull()) << i;
+        EXPECT_EQ(face.WordShown(), card.Face() == CardFace::Partner
+                                        ? session->View().FaceName(card.PairId())
+                                        : QString())
+            << i;
+    }
+    const int word = CardWith(cards, 1, CardFace::Partner);
+    const int picture = CardWith(cards, 1, CardFace::Picture);
+    EXPECT_EQ(CardView::Of(*cards.Items(word))->FacePicture().WordShown(),
+              QString::fromUtf8("liška"));
+    PlayTwo(*session, env, word, picture);
+    EXPECT_TRUE(env.announcer.messages.back().startsWith(
+        QString::fromUtf8("Dvojice: slovo: liška a liška.")))
+        << env.announcer.messages.join(u'|').toStdString();
+
+    for (int pairId = 2; pairId <= 8; ++pairId)
+        PlayTwo(*session, env, CardWith(cards, pairId, CardFace::Picture),
+                CardWith(cards, pairId, CardFace::Partner));
+    ASSERT_EQ(session->History().Count(), 1);
+    EXPECT_EQ(session->History().Items(0)->Pairing, 1);
+}
+
+TEST_F(GameSession_, PartnerPicturesAreLoadedForTheirGameAndAMissingOneStartsNoGame)
+{
+    const auto partner = [&](int n) {
+        return QDir(set.folder).filePath(QString::number(n) + "k.bmp");
+    };
+    for (int n = 1; n <= 32; ++n) {
+        QImage image(5, 9, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(partner(n), "BMP"));
+    }
+    set.partners = true;
+    ASSERT_TRUE(QFile::rename(partner(17), partner(17) + ".aside"));
+    session->StartGame({set, 1, 0, Pairing::SamePictures});
+    EXPECT_TRUE(session->GameRunning()) << "a game of same pictures needs no partners";
+    session->StopSession();
+    try {
+        session->StartGame({set, 1, 0, Pairing::PartnerPictures});
+        ADD_FAILURE() << "a set without all its partners is refused";
+    } catch (const KartixError& error) {
+        EXPECT_TRUE(error.Message().contains(QDir::toNativeSeparators(partner(17))))
+            << error.Message().toStdString();
+    }
+    EXPECT_FALSE(session->GameRunning());
+
+    ASSERT_TRUE(QFile::rename(partner(17) + ".aside", partner(17)));
+    session->StartGame({set, 1, 1, Pairing::PartnerPictures});
+    const TKarty& cards = session->Board().Cards();
+    for (int i = 0; i < cards.Count(); ++i) {
+        const TKarta& card = *cards.Items(i);
+        EXPECT_EQ(CardView::Of(card)->FacePicture().SourceSize(),
+                  card.Face() == CardFace::Partner ? QSize(5, 9) : QSize(8, 8))
+            << i;
+    }
 }

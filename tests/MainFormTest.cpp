@@ -395,6 +395,35 @@ TEST_F(MainForm, HistoryWindowShowsTheRecordedGamesAndClearsThem)
     EXPECT_EQ(form->History().Count(), 0);
 }
 
+// Only games not played with two same pictures say how their pairs were made.
+TEST_F(MainForm, HistoryWindowTellsTheWayOfPairsOnlyOfGamesNotPlayedWithTheSamePictures)
+{
+    THraci players;
+    players.Add()->SetName(QStringLiteral("Eva"));
+    const double start = EncodeDateTime(QDate(2026, 3, 7), QTime(9, 5, 3));
+    for (const int pairing : {0, 1, 2, 7})
+        form->History().AddGame(0, players, start, start, QStringLiteral("x"))->Pairing = pairing;
+    QString shown;
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        shown = Child<QPlainTextEdit>(dialog, "memoVysledky")->toPlainText();
+    });
+    Trigger("mmVysledkyHry");
+    const QStringList games = shown.split(QStringLiteral("=========================\n"));
+    ASSERT_EQ(games.size(), 5);
+    const auto pairsLine = [](const QString& game) {
+        for (const QString& line : game.split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Dvojice karet")))
+                return line;
+        }
+        return QString();
+    };
+    // Newest first: the last added leads.
+    EXPECT_EQ(pairsLine(games[0]), QString()) << "an unknown way is not guessed at";
+    EXPECT_EQ(pairsLine(games[1]), QString::fromUtf8("Dvojice karet: dva různé obrázky ze sady"));
+    EXPECT_EQ(pairsLine(games[2]), QString::fromUtf8("Dvojice karet: obrázek a slovo"));
+    EXPECT_EQ(pairsLine(games[3]), QString());
+}
+
 TEST_F(MainForm, HistoryIsWrittenAtCloseAndReadAtTheNextStart)
 {
     StartUserGame();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -540,4 +541,57 @@ TEST_F(Nastaveni, EveryRoleAndLevelIsSetByKeyboardAloneOnEveryTab)
         EXPECT_EQ(Player(i).Role(), i % 2 == 1 ? PlayerRole::User : PlayerRole::Computer) << i;
         EXPECT_EQ(Player(i).Level(), i + 1) << i;
     }
+}
+
+TEST_F(Nastaveni, TwoDifferentPicturesAreRefusedForASetThatDoesNotPairThemAndTakenForOneThatDoes)
+{
+    const QString paired =
+        AddSetFolder(QStringLiteral("cisla"), QString::fromUtf8("[SET]\r\nName=Čísla a tečky\r\n"));
+    QFile partner(QDir(paired).filePath(QStringLiteral("1k.bmp")));
+    ASSERT_TRUE(partner.open(QIODevice::WriteOnly));
+    setFolders.Add(paired);
+    dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs, env.announcer);
+    OpenForNewGame();
+    QComboBox* pairing = Combo("cbDvojice");
+    EXPECT_EQ(dialog->PairingChoice(), Pairing::SamePictures) << "nothing changes by default";
+    EXPECT_FALSE(pairing->isVisible()) << "the other ways wait on a page of their own";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(pairing)->text(QAccessible::Name),
+              QStringLiteral("Dvojice karet:"));
+
+    pairing->setCurrentIndex(2);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(pairing)
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("číslici a tečky")));
+    ClickOk();
+    ASSERT_EQ(env.dialogs.messages.size(), 1U);
+    EXPECT_EQ(env.dialogs.messages[0].text,
+              QString::fromUtf8("Obrázková sada „Zvířátka“ nemá ke svým obrázkům druhé obrázky "
+                                "dvojic.\n\nZvolte jinou sadu, nebo v Dalších možnostech jiné "
+                                "dvojice karet."));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(pairing->isVisible()) << "the page of the refused choice is shown";
+
+    ASSERT_TRUE(dialog->SelectPictureSet(QStringLiteral("cisla")));
+    ClickOk();
+    EXPECT_EQ(dialog->result(), static_cast<int>(ModalResult::OK));
+    EXPECT_EQ(dialog->PairingChoice(), Pairing::PartnerPictures);
+    EXPECT_TRUE(dialog->SelectedPictureSet()->partners);
+
+    // A picture and its word needs nothing of the set.
+    dialog->SetPairingChoice(Pairing::PictureAndWord);
+    ASSERT_TRUE(dialog->SelectPictureSet(QStringLiteral("zvirata")));
+    env.dialogs.messages.clear();
+    Show();
+    ClickOk();
+    EXPECT_TRUE(env.dialogs.messages.empty());
+    EXPECT_EQ(dialog->result(), static_cast<int>(ModalResult::OK));
+}
+
+TEST_F(Nastaveni, DuringAGameThePairingIsLockedAndShowsTheRunningGames)
+{
+    board->SetPairing(Pairing::PictureAndWord);
+    dialog->SetBoard(board.get());
+    OpenDuringGame();
+    EXPECT_FALSE(Combo("cbDvojice")->isEnabled());
+    EXPECT_EQ(dialog->PairingChoice(), Pairing::PictureAndWord);
 }

@@ -413,3 +413,27 @@ TEST_F(SetupStoreTest, TheFileIsWrittenAsEarlierVersionsWroteItAndKeepsWhatItDoe
                                          "[Window]\nHeight=480\nMaximized=true\nWidth=640\n"
                                          "X=-5\nY=7\n"));
 }
+
+// The way the pairs are made is kept; a broken or unknown one gives the same pictures, and the
+// same pictures leave no key behind, so the file stays as earlier versions wrote it.
+TEST_F(SetupStoreTest, ThePairingIsKeptAndOnlyAnotherWayThanTheSamePicturesIsWritten)
+{
+    const SetupStore store(File());
+    KeptGame game;
+    game.pairing = 2;
+    store.WriteGame(game);
+    EXPECT_EQ(SetupStore(File()).Read().game.pairing, 2);
+    game.pairing = 0;
+    store.WriteGame(game);
+    EXPECT_EQ(SetupStore(File()).Read().game.pairing, 0);
+    QFile file(File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("Pairing"));
+    file.close();
+
+    for (const char* broken :
+         {"[Game]\nPairing=3\n", "[Game]\nPairing=-1\n", "[Game]\nPairing=w\n"}) {
+        WriteFile(broken);
+        EXPECT_EQ(SetupStore(File()).Read().game.pairing, 0) << broken;
+    }
+}

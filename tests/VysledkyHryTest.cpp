@@ -1092,3 +1092,23 @@ TEST_F(VysledkyHry, ALinkIsWrittenThroughOnlyToARegularFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               (QStringList{"games.ini", "vysledky.ini"}));
 }
+
+// An earlier version reads such a game whole and passes over the one new key.
+TEST_F(VysledkyHry, AGamePlayedWithOtherPairsSaysHowInAKeyOfItsOwnAfterTheOldOnes)
+{
+    AddGame(1, {{"Eva", 3}}, At(2026, 3, 7, 9, 0, 0), At(2026, 3, 7, 9, 5, 0), "Zvířátka");
+    AddGame(0, {{"Eva", 8}}, At(2026, 3, 7, 10, 0, 0), At(2026, 3, 7, 10, 5, 0), "Zvířátka")
+        ->Pairing = 1;
+    history.SaveToFile(path);
+    const QByteArray bytes = FileBytes();
+    const qsizetype second = bytes.indexOf("[Game1]");
+    EXPECT_TRUE(bytes.left(second).endsWith("Pairing=1\r\n")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.mid(second).contains("Pairing")) << "the same pictures write nothing new";
+
+    TVysledkyHry loaded(formats);
+    loaded.LoadFromFile(path);
+    ASSERT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(loaded.Items(0)->Pairing, 1);
+    EXPECT_EQ(loaded.Items(1)->Pairing, 0);
+    EXPECT_EQ(loaded.Items(0)->Players.Items(0)->Score(), 8);
+}
