@@ -25,11 +25,16 @@ if(NOT result EQUAL 0)
 endif()
 
 set(differing)
-foreach(set IN ITEMS animals fruit shapes vehicles)
+foreach(set IN ITEMS animals fruit shapes vehicles numbers)
     set(files set.ini)
     foreach(number RANGE 32)
         list(APPEND files ${number}.bmp)
     endforeach()
+    if(set STREQUAL "numbers")
+        foreach(number RANGE 1 32)
+            list(APPEND files ${number}k.bmp)
+        endforeach()
+    endif()
     foreach(file IN LISTS files)
         execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${SETS}/${set}/${file}
                                 ${OUTPUT}/${set}/${file}

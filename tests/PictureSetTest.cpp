@@ -496,11 +496,12 @@ TEST_F(PictureSet, BundledSetsAreOfferedByTheirCzechNamesAndLoadWholeAtHiDpiSize
     TIntList folders;
     ScanSetFolders(QStringLiteral(KARTIX_RUNTIME_DIR "/sets/"), folders);
     const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
-    ASSERT_EQ(entries.size(), 4);
+    ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0].name, QString::fromUtf8("Zvířátka"));
     EXPECT_EQ(entries[1].name, QString::fromUtf8("Ovoce a zelenina"));
-    EXPECT_EQ(entries[2].name, QString::fromUtf8("Geometrické tvary"));
-    EXPECT_EQ(entries[3].name, QString::fromUtf8("Dopravní prostředky"));
+    EXPECT_EQ(entries[2].name, QString::fromUtf8("Čísla a tečky"));
+    EXPECT_EQ(entries[3].name, QString::fromUtf8("Geometrické tvary"));
+    EXPECT_EQ(entries[4].name, QString::fromUtf8("Dopravní prostředky"));
 
     for (const PictureSetEntry& entry : entries) {
         TPictureSet set;
@@ -508,6 +509,15 @@ TEST_F(PictureSet, BundledSetsAreOfferedByTheirCzechNamesAndLoadWholeAtHiDpiSize
         ASSERT_EQ(set.Count(), TPictureSet::PictureCount);
         for (int number = 0; number < set.Count(); ++number)
             EXPECT_EQ(set.Items(number).SourceSize(), QSize(256, 256)) << number;
+        // Only the numbers pair two pictures, and all their partners load.
+        EXPECT_EQ(entry.partners, entry.name == QString::fromUtf8("Čísla a tečky"));
+        if (entry.partners) {
+            set.LoadPartners(entry.folder);
+            for (int number = 1; number < set.Count(); ++number)
+                EXPECT_EQ(set.Partner(number).SourceSize(), QSize(256, 256)) << number;
+            EXPECT_EQ(set.Names().PartnerName(3), QString::fromUtf8("3 tečky"));
+            EXPECT_EQ(set.Names().PartnerName(21), QString::fromUtf8("21 teček"));
+        }
     }
 }
 

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Draws the picture sets bundled with Kartix: for every set a folder with set.ini and the
-// bitmaps 0.bmp (the back) to 32.bmp (the faces).
+// bitmaps 0.bmp (the back) to 32.bmp (the faces), and for a set that pairs two different
+// pictures the second of each pair, 1k.bmp to 32k.bmp.
 //
 //   makesets OUTPUT_FOLDER --sources SVG_FOLDER [--sheet SHEET.png]
 //   makesets --extract ICONS.json SVG_FOLDER
 //
-// The shapes are drawn here. The animals, the fruit and vegetables and the vehicles are the
-// Noto emoji, drawn from their SVG sources (Apache License 2.0) in SVG_FOLDER, one NAME.svg
-// for each, which are kept in data/sets/sources; rsvg-convert renders them. Everything is
-// vector art, so the bitmaps are sharp at any size they are written at. --sheet also writes
-// every picture of every set at 70 x 70 pixels side by side, read back from the written files,
-// to look the sets over.
+// The shapes and the numbers with their dots are drawn here. The animals, the fruit and vegetables
+// and the vehicles are the Noto emoji, drawn from their SVG sources (Apache License 2.0) in
+// SVG_FOLDER, one NAME.svg for each, which are kept in data/sets/sources; rsvg-convert renders
+// them. Everything is vector art, so the bitmaps are sharp at any size they are written at. --sheet
+// also writes every picture of every set at 70 x 70 pixels side by side, read back from the written
+// files, to look the sets over.
 //
 // --extract writes the SVG sources of the faces into SVG_FOLDER, taken from the Iconify set
 // of the Noto emoji (ICONS.json of the npm package @iconify-json/noto), so that the sources
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -31,6 +33,7 @@
 #include <QStringEncoder>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -529,6 +532,66 @@ const char* const ShapeEnglishNames[Faces] = {
     "three circles",
 };
 
+// --- Numbers and dots ----------------------------------------------------------------------
+
+constexpr int DotsPerRow = 5;
+constexpr QRgb NumeralColour = 0x1e4f9a;
+// The rows of dots take turns in two colours, so that a child counts them by the fives.
+constexpr QRgb DotColours[2] = {0xd84315, 0x2e7d32};
+
+// The numeral as large as the card holds it: a one-digit numeral by its height, a longer one
+// by its width.
+QImage NumeralFace(int number)
+{
+    return Draw([number](QPainter& painter) {
+        PaintFaceCard(painter);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(100);
+        QPainterPath numeral;
+        numeral.addText(0, 0, font, QString::number(number));
+        const QRectF bounds = numeral.boundingRect();
+        const qreal scale = std::min(70 / bounds.width(), 58 / bounds.height());
+        QTransform place;
+        place.translate(50, 50);
+        place.scale(scale, scale);
+        place.translate(-bounds.center().x(), -bounds.center().y());
+        painter.fillPath(place.map(numeral), QColor(NumeralColour));
+    });
+}
+
+// The number of dots in rows of five, the rows centred on the card and the dots as large as
+// the rows allow.
+QImage DotsFace(int number)
+{
+    return Draw([number](QPainter& painter) {
+        PaintFaceCard(painter);
+        const int columns = std::min(number, DotsPerRow);
+        const int rows = (number + DotsPerRow - 1) / DotsPerRow;
+        const qreal cell = std::min<qreal>({80.0 / columns, 80.0 / rows, 24});
+        const qreal top = 50 - rows * cell / 2;
+        painter.setPen(Qt::NoPen);
+        for (int dot = 0; dot < number; ++dot) {
+            const int row = dot / DotsPerRow;
+            const int inRow = std::min(number - row * DotsPerRow, DotsPerRow);
+            const qreal left = 50 - inRow * cell / 2;
+            const QColor colour(DotColours[row % 2]);
+            painter.setBrush(colour);
+            painter.drawEllipse(
+                QPointF(left + (dot % DotsPerRow + 0.5) * cell, top + (row + 0.5) * cell),
+                cell * 0.36, cell * 0.36);
+        }
+    });
+}
+
+QString DotsName(int number)
+{
+    if (number == 1)
+        return QString::fromUtf8("1 tečka");
+    return number <= 4 ? QString::fromUtf8("%1 tečky").arg(number)
+                       : QString::fromUtf8("%1 teček").arg(number);
+}
+
 // --- Writing -------------------------------------------------------------------------------
 
 struct PictureSetDesign {
@@ -539,7 +602,18 @@ struct PictureSetDesign {
     std::function<QImage(int)> face;
     std::function<QString(int)> faceName;
     std::function<QString(int)> englishFaceName;
+    // The second picture of each pair and its names, for a set that pairs two pictures.
+    std::function<QImage(int)> partner = {};
+    std::function<QString(int)> partnerName = {};
+    std::function<QString(int)> englishPartnerName = {};
 };
+
+void WriteBitmap(const QImage& picture, const QString& path)
+{
+    // BMP keeps no alpha, so the pictures are opaque from the start.
+    if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
+        Fail(QStringLiteral("cannot write %1").arg(path));
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -563,21 +637,26 @@ QString WriteSet(const QString& output, const PictureSetDesign& design)
                  SetFolder::NameKeyIn(english), design.englishName, SetFolder::NamesSection);
     for (int number = 1; number <= Faces; ++number)
         text += QStringLiteral("%1=%2\r\n").arg(number).arg(design.faceName(number));
+    for (int number = 1; design.partner && number <= Faces; ++number)
+        text += QStringLiteral("%1=%2\r\n")
+                    .arg(SetFolder::PartnerNameKey(number), design.partnerName(number));
     text += QStringLiteral("\r\n[%1]\r\n").arg(SetFolder::NamesSectionIn(english));
     for (int number = 1; number <= Faces; ++number)
         text += QStringLiteral("%1=%2\r\n").arg(number).arg(design.englishFaceName(number));
+    for (int number = 1; design.partner && number <= Faces; ++number)
+        text += QStringLiteral("%1=%2\r\n")
+                    .arg(SetFolder::PartnerNameKey(number), design.englishPartnerName(number));
     QStringEncoder cp1250("windows-1250");
     const QByteArray ini = cp1250.encode(text);
     if (cp1250.hasError())
         Fail(QStringLiteral("the names of %1 do not fit code page 1250").arg(design.name));
     WriteFile(QDir(folder).filePath(SetFolder::IniFileName), ini);
-    for (int number = 0; number <= Faces; ++number) {
-        const QImage picture = number == 0 ? Back(design.back) : design.face(number);
-        const QString path = QDir(folder).filePath(SetFolder::PictureFileName(number));
-        // BMP keeps no alpha, so the pictures are opaque from the start.
-        if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
-            Fail(QStringLiteral("cannot write %1").arg(path));
-    }
+    for (int number = 0; number <= Faces; ++number)
+        WriteBitmap(number == 0 ? Back(design.back) : design.face(number),
+                    QDir(folder).filePath(SetFolder::PictureFileName(number)));
+    for (int number = 1; design.partner && number <= Faces; ++number)
+        WriteBitmap(design.partner(number),
+                    QDir(folder).filePath(SetFolder::PartnerFileName(number)));
     return folder;
 }
 
@@ -687,6 +766,18 @@ int main(int argc, char** argv)
         EmojiSet(QStringLiteral("vehicles"), QStringLiteral("Dopravní prostředky"),
                  QStringLiteral("Vehicles"), {QColor(0x2f3b45), QColor(0x56697a), QColor(0x9fd3e6)},
                  source, Vehicles),
+        {QStringLiteral("numbers"),
+         QStringLiteral("Čísla a tečky"),
+         QStringLiteral("Numbers and Dots"),
+         {QColor(0x1f5e3a), QColor(0x3f8f5e), QColor(0xf0d98a)},
+         NumeralFace,
+         [](int face) { return QString::fromUtf8("číslo %1").arg(face); },
+         [](int face) { return QStringLiteral("number %1").arg(face); },
+         DotsFace,
+         DotsName,
+         [](int face) {
+             return face == 1 ? QStringLiteral("1 dot") : QStringLiteral("%1 dots").arg(face);
+         }},
     };
     QStringList folders;
     for (const PictureSetDesign& design : designs)
