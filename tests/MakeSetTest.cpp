@@ -1203,3 +1203,46 @@ TEST_F(MakeSet, AnotherFolderOrClosingTheWindowStopsTheThumbnailsBeingMade)
 }
 
 } // namespace
+
+// A two with an unreadable picture goes whole, so the pairs after it keep their partners.
+TEST_F(MakeSet, CommandPairsThePicturesTwoByTwoAndPassesOverATwoItCannotReadWhole)
+{
+    const QStringList arguments{QStringLiteral("--pairs"), QStringLiteral("--name"), SetName,
+                                Pictures()};
+    const auto foto = [&](int k) {
+        return QDir(Pictures()).filePath(QStringLiteral("foto%1.png").arg(k));
+    };
+    WritePictures(Pictures(), 65);
+    WriteFile(foto(5), "not a picture");
+    const Run odd = Command(arguments);
+    EXPECT_EQ(odd.code, 1);
+    EXPECT_TRUE(odd.err.contains(QStringLiteral("lichý počet (65)"))) << odd.err.toStdString();
+    ASSERT_TRUE(QFile::remove(foto(65)));
+    const Run tooFew = Command(arguments);
+    EXPECT_EQ(tooFew.code, 1);
+    EXPECT_TRUE(tooFew.err.contains(QStringLiteral("jen 31"))) << tooFew.err.toStdString();
+    EXPECT_TRUE(tooFew.err.contains(QDir::toNativeSeparators(foto(6)))) << "its partner goes too";
+    EXPECT_TRUE(AllEntries(SetsFolder()).isEmpty());
+
+    for (int k = 65; k <= 66; ++k)
+        ASSERT_TRUE(Plain(ColourOf(k)).save(foto(k)));
+    const Run run = Command(arguments);
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QString folder = QDir(SetsFolder()).filePath(QStringLiteral("dovolena-2026"));
+    for (const auto& [file, colour] :
+         {std::pair{"2.bmp", 3}, std::pair{"2k.bmp", 4}, std::pair{"3.bmp", 7},
+          std::pair{"3k.bmp", 8}, std::pair{"32k.bmp", 66}}) {
+        EXPECT_EQ(QImage(QDir(folder).filePath(QLatin1StringView(file))).pixelColor(256, 256),
+                  ColourOf(colour))
+            << file;
+    }
+    TIntList folders;
+    folders.Add(folder);
+    const QList<PictureSetEntry> entries = ReadSetNames(folders, SetFolder::OwnLanguage);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries[0].partners);
+    TPictureSet set;
+    set.LoadFromFolder(folder);
+    set.LoadPartners(folder);
+    EXPECT_FALSE(set.Partner(32).IsNull());
+}

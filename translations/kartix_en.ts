@@ -236,6 +236,8 @@ Volby:
   --name NÁZEV      název sady, pod kterým ji hra nabídne
   --back SOUBOR     obrázek rubu karet (jinak se rub vytvoří)
   --output SLOŽKA   kam sadu uložit (jinak %3)
+  --pairs           sada dvojic dvou různých obrázků: obrázky se berou po dvou,
+                    první a druhý tvoří první dvojici, třetí a čtvrtý druhou…
   -h, --help        vypíše tuto nápovědu
   --version         vypíše verzi
 </source>
@@ -250,6 +252,8 @@ Options:
   --name NAME       the name under which the game offers the set
   --back FILE       the picture for the back of the cards (otherwise one is drawn)
   --output FOLDER   where to save the set (otherwise %3)
+  --pairs           a set of pairs of two different pictures: the pictures are taken
+                    two by two, the first and second make the first pair, and so on
   -h, --help        prints this help
   --version         prints the version
 </translation>
@@ -457,6 +461,18 @@ That usually comes with the package xdg-utils and a web browser.</translation>
 </context>
 <context>
     <name>SetMaker</name>
+    <message>
+        <source>Sada dvojic potřebuje %1 dvojic obrázků, které lze načíst; takových dvojic je jen %2.</source>
+        <translation>A set of pairs needs %1 pairs of pictures that can be read; there are only %2 such pairs.</translation>
+    </message>
+    <message>
+        <source>druhý obrázek dvojice nelze načíst</source>
+        <translation>the other picture of its pair cannot be read</translation>
+    </message>
+    <message>
+        <source>Obrázky dvojic se berou po dvou, ale souborů je lichý počet (%1): poslednímu chybí druhý obrázek dvojice.</source>
+        <translation>The pictures of pairs are taken two by two, but there is an odd number of files (%1): the last one lacks the second picture of its pair.</translation>
+    </message>
     <message>
         <source>Zadejte název sady.</source>
         <translation>Enter a name for the set.</translation>

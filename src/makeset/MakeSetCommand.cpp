@@ -20,6 +20,7 @@ const QString Program = QStringLiteral("kartix-makeset");
 struct Options {
     bool help = false;
     bool version = false;
+    bool pairs = false;
     QString name;
     bool hasName = false;
     QString back;
@@ -44,6 +45,9 @@ QString HelpText(const AppPaths& paths)
                "  --name NÁZEV      název sady, pod kterým ji hra nabídne\n"
                "  --back SOUBOR     obrázek rubu karet (jinak se rub vytvoří)\n"
                "  --output SLOŽKA   kam sadu uložit (jinak %3)\n"
+               "  --pairs           sada dvojic dvou různých obrázků: obrázky se berou po "
+               "dvou,\n"
+               "                    první a druhý tvoří první dvojici, třetí a čtvrtý druhou…\n"
                "  -h, --help        vypíše tuto nápovědu\n"
                "  --version         vypíše verzi\n")
         .arg(Program)
@@ -72,6 +76,10 @@ Options Parse(const QStringList& arguments)
         }
         if (argument == QStringLiteral("--version")) {
             options.version = true;
+            continue;
+        }
+        if (argument == QStringLiteral("--pairs")) {
+            options.pairs = true;
             continue;
         }
         const qsizetype equals = argument.indexOf(u'=');
@@ -128,7 +136,9 @@ QString MakeSet(const Options& options, const AppPaths& paths, QStringList& skip
     }
     const QStringList files = SetPictures::Files(options.inputs);
     const QString output = options.output.isEmpty() ? paths.UserSetsFolder() : options.output;
-    return SetMaker(QDir(output).absolutePath()).Create(options.name, back, files, &skipped);
+    SetMaker maker(QDir(output).absolutePath());
+    maker.SetPairs(options.pairs);
+    return maker.Create(options.name, back, files, &skipped);
 }
 
 } // namespace

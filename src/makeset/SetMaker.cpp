@@ -35,6 +35,8 @@ constexpr qsizetype MaxFolderName = 60;
 constexpr int MaxFolderNumber = 1000;
 // The side the finished set's pictures are loaded at to check it.
 constexpr int CheckSize = 16;
+// Twos of pictures read at once for a set of pairs: enough for every core, few in memory.
+constexpr qsizetype PairBatch = 8;
 
 QString Native(const QString& path)
 {
@@ -254,6 +256,57 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
     return shared.refused;
 }
 
+QStringList SetMaker::WritePairs(const QStringList& files, const FaceWrite& writeFace,
+                                 const FaceWrite& writePartner) const
+{
+    if (files.size() % 2 != 0)
+        throw KartixError(tr("Obrázky dvojic se berou po dvou, ale souborů je lichý počet (%1): "
+                             "poslednímu chybí druhý obrázek dvojice.")
+                              .arg(files.size()));
+    QStringList refused;
+    int numbered = 0;
+    QThreadPool readers;
+    for (qsizetype first = 0; first < files.size() && numbered < SetPictures::FaceCount;
+         first += 2 * PairBatch) {
+        if (Interrupted())
+            throw KartixError(tr("Vytváření sady bylo přerušeno."));
+        const QStringList batch = files.mid(first, 2 * PairBatch);
+        const QList<PictureReader::Result> read =
+            QtConcurrent::blockingMapped(&readers, batch, [this](const QString& file) {
+                return read_(file, SetPictures::PictureSize);
+            });
+        for (qsizetype i = 0; i + 1 < read.size() && numbered < SetPictures::FaceCount; i += 2) {
+            const PictureReader::Result& face = read[i];
+            const PictureReader::Result& partner = read[i + 1];
+            if (face.picture.isNull() || partner.picture.isNull()) {
+                for (qsizetype j : {i, i + 1}) {
+                    refused << SetPictures::Describe(
+                        batch[j], read[j].picture.isNull()
+                                      ? read[j].reason
+                                      : tr("druhý obrázek dvojice nelze načíst"));
+                }
+                continue;
+            }
+            ++numbered;
+            for (const QString& failure :
+                 {writeFace(face.picture, numbered), writePartner(partner.picture, numbered)}) {
+                if (!failure.isEmpty())
+                    throw KartixError(failure);
+            }
+        }
+    }
+    if (Interrupted())
+        throw KartixError(tr("Vytváření sady bylo přerušeno."));
+    if (numbered < SetPictures::FaceCount)
+        throw KartixError(
+            tr("Sada dvojic potřebuje %1 dvojic obrázků, které lze načíst; takových dvojic je "
+               "jen %2.")
+                .arg(SetPictures::FaceCount)
+                .arg(numbered) +
+            (refused.isEmpty() ? QString() : QStringLiteral("\n\n") + refused.join(u'\n')));
+    return refused;
+}
+
 QString SetMaker::Create(const QString& typedName, const QImage& back, const QStringList& files,
                          QStringList* skipped) const
 {
@@ -282,7 +335,7 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
             throw KartixError(tr(message).arg(file, Native(outputFolder_), SystemReason(error)));
     };
 
-    const int total = SetPictures::FaceCount + 2;
+    const int total = SetPictures::FaceCount * (pairs_ ? 2 : 1) + 2;
     std::atomic<int> done = 0;
     const auto report = [&] {
         const int now = ++done;
@@ -293,8 +346,7 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
     // goes on: once a quit signal or the cancel came, the write under way is the last one, however
     // many threads read. A face left unwritten is no failure; the run ends as interrupted.
     QMutex writing;
-    const auto writeFace = [&](const QImage& picture, int number) {
-        const QString file = SetFolder::PictureFileName(number);
+    const auto writePicture = [&](const QImage& picture, const QString& file) {
         const QByteArray bytes =
             BitmapBytes(PictureReader::Square(picture, SetPictures::PictureSize));
         const QMutexLocker lock(&writing);
@@ -306,10 +358,17 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
         report();
         return QString();
     };
+    const auto writeFace = [&](const QImage& picture, int number) {
+        return writePicture(picture, SetFolder::PictureFileName(number));
+    };
+    const auto writePartner = [&](const QImage& picture, int number) {
+        return writePicture(picture, SetFolder::PartnerFileName(number));
+    };
     stopOnQuit();
     if (const QString failure = writeFace(back, 0); !failure.isEmpty())
         throw KartixError(failure);
-    const QStringList passedOver = WriteFaces(files, writeFace);
+    const QStringList passedOver =
+        pairs_ ? WritePairs(files, writeFace, writePartner) : WriteFaces(files, writeFace);
     if (skipped)
         *skipped = passedOver;
     // set.ini last: until it is there, no catalogue would name the folder.
@@ -324,6 +383,8 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
         TPictureSet check;
         check.SetPictureBound(QSize(CheckSize, CheckSize));
         check.LoadFromFolder(work.Path());
+        if (pairs_)
+            check.LoadPartners(work.Path());
     } catch (const KartixError& error) {
         QString reason = error.Message();
         reason.replace(Native(work.Path()) + QDir::separator(), QString());

@@ -43,6 +43,11 @@ public:
     void SetWriteStep(WriteStep write) { write_ = std::move(write); }
     // Once the flag is set, the making stops at the next picture, as after an error.
     void SetCancel(const std::atomic<bool>* cancelled) { cancelled_ = cancelled; }
+    // Makes a set of pairs of two different pictures: the files are taken two by two, the
+    // first of each two a face (1.bmp) and the second its partner (1k.bmp). A two of which
+    // either picture cannot be read is passed over whole, so that no picture is paired with
+    // another's partner.
+    void SetPairs(bool pairs) { pairs_ = pairs; }
 
     // Makes the set from the back (any size; it is made square) and the first 32 of the files
     // that can be read, in their order, and returns the folder it lies in. Raises KartixError
@@ -68,10 +73,15 @@ private:
     // Reads the files on all cores and writes the first 32 that can be read as faces 1 to 32.
     // Returns the files passed over.
     QStringList WriteFaces(const QStringList& files, const FaceWrite& write) const;
+    // Reads the files two by two, a few twos at a time on all cores, and writes the first 32
+    // twos that can be read whole as the faces and their partners. Returns the files passed over.
+    QStringList WritePairs(const QStringList& files, const FaceWrite& writeFace,
+                           const FaceWrite& writePartner) const;
 
     QString outputFolder_;
     Progress progress_;
     ReadStep read_ = [](const QString& file, int size) { return PictureReader::Read(file, size); };
     WriteStep write_ = WriteNewFile;
     const std::atomic<bool>* cancelled_ = nullptr;
+    bool pairs_ = false;
 };
