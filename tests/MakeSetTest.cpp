@@ -17,6 +17,7 @@
 #include "support/ScreenScale.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -1245,4 +1246,44 @@ TEST_F(MakeSet, CommandPairsThePicturesTwoByTwoAndPassesOverATwoItCannotReadWhol
     set.LoadFromFolder(folder);
     set.LoadPartners(folder);
     EXPECT_FALSE(set.Partner(32).IsNull());
+}
+
+TEST_F(MakeSet, WindowMakesASetOfPairsFromTheFirst64PicturesTakenTwoByTwo)
+{
+    WritePictures(Pictures(), 66);
+    ScriptedDialogs dialogs;
+    MakeSetWindow window(paths_, dialogs);
+    QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
+    window.ShowPictures({Pictures()});
+    ASSERT_TRUE(WaitFor(shown));
+    auto* pairs = window.findChild<QCheckBox*>(QStringLiteral("chbDvojice"));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
+    auto* create = window.findChild<QPushButton*>(QStringLiteral("btnVytvorit"));
+    auto* choice = window.findChild<QLabel*>(QStringLiteral("lbVyber"));
+    ASSERT_TRUE(pairs && list && create && choice);
+    EXPECT_TRUE(choice->text().contains(QStringLiteral("32 z 66")));
+    pairs->click();
+    EXPECT_TRUE(choice->text().contains(QStringLiteral("64 z 66")));
+    EXPECT_EQ(list->item(63)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(64)->checkState(), Qt::Unchecked);
+    ASSERT_TRUE(create->isEnabled());
+    // The player's own choice stays when the kind of set changes.
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(64)->setCheckState(Qt::Checked);
+    pairs->click();
+    EXPECT_FALSE(create->isEnabled()) << "64 pictures are not the 32 of a plain set";
+    pairs->click();
+    ASSERT_TRUE(create->isEnabled());
+
+    QSignalSpy made(&window, &MakeSetWindow::setMade);
+    window.CreateSet();
+    ASSERT_TRUE(WaitFor(made));
+    const QString folder = made[0][0].toString();
+    ASSERT_FALSE(folder.isEmpty())
+        << (dialogs.messages.empty() ? std::string() : dialogs.messages[0].text.toStdString());
+    EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("1.bmp"))).pixelColor(8, 8), ColourOf(2));
+    EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("1k.bmp"))).pixelColor(8, 8),
+              ColourOf(3));
+    EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("32k.bmp"))).pixelColor(8, 8),
+              ColourOf(65));
 }

@@ -304,6 +304,14 @@ Kartix will offer it the next time it starts.
 <context>
     <name>MakeSetWindow</name>
     <message>
+        <source>Vybráno obrázků: %1 z %2. Sada dvojic jich potřebuje %3: první a druhý vybraný tvoří první dvojici, třetí a čtvrtý druhou…</source>
+        <translation>Pictures chosen: %1 of %2. A set of pairs needs %3: the first and second chosen make the first pair, the third and fourth the second…</translation>
+    </message>
+    <message>
+        <source>&amp;Dvojice dvou různých obrázků: obrázky se berou po dvou</source>
+        <translation>&amp;Pairs of two different pictures: the pictures are taken two by two</translation>
+    </message>
+    <message>
         <source>Kartix – nová obrázková sada</source>
         <translation>Kartix – new picture set</translation>
     </message>

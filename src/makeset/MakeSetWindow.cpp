@@ -10,6 +10,7 @@
 #include "services/Dialogs.h"
 #include "sets/CardBack.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -69,8 +70,10 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
       btnSlozka_(new QPushButton(tr("&Vybrat složku…"))),
       lbZdroj_(new QLabel(tr("Vyberte složku s obrázky, nebo obrázky přetáhněte do tohoto "
                              "okna."))),
-      lvObrazky_(new QListWidget), lbVyber_(new QLabel), unreadable_(new UnreadableFiles(dialogs)),
-      lbRub_(new QLabel), btnRub_(new QPushButton(tr("Z&měnit rub…"))),
+      lvObrazky_(new QListWidget), lbVyber_(new QLabel),
+      chbDvojice_(new QCheckBox(tr("&Dvojice dvou různých obrázků: obrázky se berou po dvou"))),
+      unreadable_(new UnreadableFiles(dialogs)), lbRub_(new QLabel),
+      btnRub_(new QPushButton(tr("Z&měnit rub…"))),
       btnVychoziRub_(new QPushButton(tr("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
       lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(tr("Vy&tvořit sadu")))
 {
@@ -80,6 +83,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     btnSlozka_->setObjectName(QStringLiteral("btnSlozka"));
     lvObrazky_->setObjectName(QStringLiteral("lvObrazky"));
     lbVyber_->setObjectName(QStringLiteral("lbVyber"));
+    chbDvojice_->setObjectName(QStringLiteral("chbDvojice"));
     lbRub_->setObjectName(QStringLiteral("lbRub"));
     btnRub_->setObjectName(QStringLiteral("btnRub"));
     btnVychoziRub_->setObjectName(QStringLiteral("btnVychoziRub"));
@@ -89,6 +93,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
 
     lbZdroj_->setWordWrap(true);
     lbVysledek_->setWordWrap(true);
+    lbVyber_->setWordWrap(true);
     lbVysledek_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lvObrazky_->setViewMode(QListView::IconMode);
     lvObrazky_->setIconSize(QSize(Thumbnail, Thumbnail));
@@ -129,6 +134,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     layout->addLayout(source);
     layout->addLayout(form);
     layout->addWidget(lvObrazky_, 1);
+    layout->addWidget(chbDvojice_);
     layout->addWidget(lbVyber_);
     layout->addWidget(unreadable_);
     layout->addLayout(backRow);
@@ -137,6 +143,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
 
     connect(btnSlozka_, &QPushButton::clicked, this, &MakeSetWindow::btnSlozkaClick);
     connect(btnRub_, &QPushButton::clicked, this, &MakeSetWindow::btnRubClick);
+    connect(chbDvojice_, &QCheckBox::toggled, this, &MakeSetWindow::chbDvojiceClick);
     connect(btnVychoziRub_, &QPushButton::clicked, this, [this] { SetBackFile({}); });
     connect(btnVytvorit_, &QPushButton::clicked, this, &MakeSetWindow::btnVytvoritClick);
     connect(leNazev_, &QLineEdit::textChanged, this, &MakeSetWindow::UpdateState);
@@ -284,7 +291,7 @@ void MakeSetWindow::CheckFirstPictures()
         QListWidgetItem* item = lvObrazky_->item(settledRows_);
         if (item->data(FileIndexRole).toInt() >= firstPending_)
             break;
-        item->setCheckState(settledRows_ < SetPictures::FaceCount ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(settledRows_ < Needed() ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -324,6 +331,7 @@ void MakeSetWindow::CreateSet()
             files << item->data(Qt::UserRole).toString();
     }
     SetMaker maker(paths_.UserSetsFolder());
+    maker.SetPairs(chbDvojice_->isChecked());
     maker.SetReadStep(read_);
     maker.SetCancel(&cancelMaking_);
     maker.SetProgress([this](int done, int total) {
@@ -419,11 +427,15 @@ void MakeSetWindow::UpdateState()
     int checked = 0;
     for (int i = 0; i < lvObrazky_->count(); ++i)
         checked += lvObrazky_->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    lbVyber_->setText(tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
-                          .arg(checked)
-                          .arg(lvObrazky_->count())
-                          .arg(SetPictures::FaceCount));
-    btnVytvorit_->setEnabled(!making_ && checked == SetPictures::FaceCount &&
+    lbVyber_->setText(
+        (chbDvojice_->isChecked()
+             ? tr("Vybráno obrázků: %1 z %2. Sada dvojic jich potřebuje %3: první a druhý "
+                  "vybraný tvoří první dvojici, třetí a čtvrtý druhou…")
+             : tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3."))
+            .arg(checked)
+            .arg(lvObrazky_->count())
+            .arg(Needed()));
+    btnVytvorit_->setEnabled(!making_ && checked == Needed() &&
                              !leNazev_->text().trimmed().isEmpty());
 }
 
@@ -431,4 +443,19 @@ void MakeSetWindow::ShowProgress(int done, int total)
 {
     pbPrubeh_->setMaximum(total);
     pbPrubeh_->setValue(done);
+}
+
+int MakeSetWindow::Needed() const
+{
+    return SetPictures::FaceCount * (chbDvojice_->isChecked() ? 2 : 1);
+}
+
+void MakeSetWindow::chbDvojiceClick()
+{
+    // Until the player picks pictures by hand, the first ones in name order are taken anew for
+    // the count the set now needs.
+    if (checkFirst_)
+        settledRows_ = 0;
+    CheckFirstPictures();
+    UpdateState();
 }

@@ -16,6 +16,7 @@
 
 class AppPaths;
 class Dialogs;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,8 +25,9 @@ class QPushButton;
 class UnreadableFiles;
 
 // The window of kartix-makeset: the player chooses a folder of pictures or drops files on it,
-// names the set, sees the faces and the back as thumbnails, picks 32 when there are more, and
-// makes the set in the user's set folder. Pictures are read on all cores while the window goes on
+// names the set, sees the faces and the back as thumbnails, picks 32 when there are more (64,
+// taken two by two, for a set of pairs of two different pictures), and makes the set in the
+// user's set folder. Pictures are read on all cores while the window goes on
 // answering: the thumbnails appear as they are made, and the set is made in the background.
 class MakeSetWindow : public QWidget {
     Q_OBJECT
@@ -76,6 +78,9 @@ private:
     void SetMadeOrFailed(const Made& made);
     void UpdateState();
     void ShowProgress(int done, int total);
+    // The pictures the set takes: 32 faces, or for a set of pairs 32 twos of them.
+    int Needed() const;
+    void chbDvojiceClick();
 
     const AppPaths& paths_;
     Dialogs& dialogs_;
@@ -117,6 +122,7 @@ private:
     QLabel* lbZdroj_;
     QListWidget* lvObrazky_;
     QLabel* lbVyber_;
+    QCheckBox* chbDvojice_;
     UnreadableFiles* unreadable_;
     QLabel* lbRub_;
     QPushButton* btnRub_;
