@@ -941,9 +941,11 @@ TEST_F(MainForm, LastSetupIsOfferedAgainAfterARestartWithTheSoundSwitchAndTheWin
         ClickRadio(Child<QRadioButton>(dialog, "rbPocitac"));
         Child<QSlider>(dialog, "tbUrovenPocitace")->setValue(3);
         Child<QComboBox>(dialog, "cbPictureSets")->setCurrentIndex(1);
+        Child<QComboBox>(dialog, "cbDvojice")->setCurrentIndex(1);
     });
     Trigger("mmNovaHra");
     ASSERT_TRUE(Board().GameRunning());
+    EXPECT_EQ(Board().CurrentPairing(), Pairing::PictureAndWord);
     const QString file = config.path() + QStringLiteral("/Kartix/kartix.conf");
     EXPECT_TRUE(QFile::exists(file)) << "written when the game starts, not only at the end";
     Trigger("mmZvuky");
@@ -961,6 +963,7 @@ TEST_F(MainForm, LastSetupIsOfferedAgainAfterARestartWithTheSoundSwitchAndTheWin
         EXPECT_EQ(Child<QComboBox>(dialog, "cbPocetHracu")->currentIndex(), 2);
         EXPECT_EQ(Child<QComboBox>(dialog, "cbVelikostHracihoPole")->currentIndex(), 1);
         EXPECT_EQ(Child<QComboBox>(dialog, "cbPictureSets")->currentIndex(), 1);
+        EXPECT_EQ(Child<QComboBox>(dialog, "cbDvojice")->currentIndex(), 1);
         EXPECT_EQ(Child<QLineEdit>(dialog, "leJmenoHrace")->text(), QStringLiteral("Eva"));
         ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
         EXPECT_EQ(Child<QLineEdit>(dialog, "leJmenoHrace")->text(), QStringLiteral("Adam"));
