@@ -415,11 +415,12 @@ TEST_F(MainForm, FinishedGameIsStoredWhenTheEndOfGameDialogOpensAlsoWhileAnother
 {
     const QString folder = data.path() + QStringLiteral("/Kartix");
     const QString file = folder + QStringLiteral("/vysledky.ini");
-    // The files of the history folder and the games a game started then would show.
+    // The history's files in its folder and the games a game started then would show.
     const auto stored = [&] {
         TVysledkyHry onDisk(env.formats);
         onDisk.LoadFromFile(file);
-        return std::pair{QDir(folder).entryList(QDir::Files), onDisk.Count()};
+        return std::pair{QDir(folder).entryList({QStringLiteral("vysledky.ini*")}, QDir::Files),
+                         onDisk.Count()};
     };
     std::pair<QStringList, int> atDialog;
     const auto playToTheEnd = [&] {

@@ -9,6 +9,7 @@
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
+#include "StatistikyU.h"
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
@@ -114,6 +115,7 @@ void TMainForm::CreateMenu()
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
     AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
               &TMainForm::mmVysledkyHryClick);
+    AddAction(game, "mmStatistiky", tr("&Statistiky..."), {}, &TMainForm::mmStatistikyClick);
     game->addSeparator()->setObjectName(QStringLiteral("N5"));
     QAction* sounds = AddAction(game, "mmZvuky", tr("&Zvuky"), {}, &TMainForm::mmZvukyClick);
     sounds->setCheckable(true);
@@ -228,6 +230,13 @@ TVysledky& TMainForm::Vysledky()
     if (!vysledky_)
         vysledky_ = new TVysledky(platform_.formats, platform_.dialogs, this);
     return *vysledky_;
+}
+
+TStatistiky& TMainForm::Statistiky()
+{
+    if (!statistiky_)
+        statistiky_ = new TStatistiky(platform_.formats, platform_.dialogs, this);
+    return *statistiky_;
 }
 
 QAction* TMainForm::Action(const char* name) const
@@ -445,6 +454,14 @@ void TMainForm::mmVysledkyHryClick()
     TVysledky& history = Vysledky();
     history.SetHistory(&session_->History());
     platform_.dialogs.ShowModal(history);
+}
+
+void TMainForm::mmStatistikyClick()
+{
+    TStatistiky& statistics = Statistiky();
+    statistics.SetData(&session_->Records(), &session_->History(),
+                       [this] { return session_->ClearRecords(); });
+    platform_.dialogs.ShowModal(statistics);
 }
 
 void TMainForm::mmZvukyClick()

@@ -21,6 +21,7 @@ class THraciPlocha;
 class TKonecHry;
 class TNastaveni;
 class TPanel;
+class TStatistiky;
 class TVysledky;
 class TVysledkyHry;
 struct Platform;
@@ -48,6 +49,7 @@ public:
     TAbout& About();
     TCoJeNoveho& CoJeNoveho();
     TVysledky& Vysledky();
+    TStatistiky& Statistiky();
     // Whether a computer waits with its next card until the news of the game has been said
     // (the menu's check box).
     bool ComputerWaitsForSpeech() const;
@@ -87,6 +89,7 @@ private:
     void mmNastaveniClick();
     void mmNahodnaNapovedaClick();
     void mmVysledkyHryClick();
+    void mmStatistikyClick();
     void mmZvukyClick();
     void mmCelaObrazovkaClick();
     void mmKonecClick();
@@ -110,4 +113,5 @@ private:
     TAbout* about_ = nullptr;
     TCoJeNoveho* coJeNoveho_ = nullptr;
     TVysledky* vysledky_ = nullptr;
+    TStatistiky* statistiky_ = nullptr;
 };
