@@ -20,6 +20,7 @@ struct RecordedGame {
         int score = 0;
         PlayerRole role = PlayerRole::User;
         int level = 0;
+        bool operator==(const Player&) const = default;
     };
 
     // Seconds since 1970 in UTC; none when the history could not read the date.
