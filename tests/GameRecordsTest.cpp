@@ -42,8 +42,8 @@ std::string Row(const PlayerRecord& r)
     const auto time = [](const std::optional<qint64>& t) {
         return t ? std::to_string(*t) : std::string("-");
     };
-    const std::string name = r.computerLevel ? "level " + std::to_string(*r.computerLevel)
-                                             : r.name.toStdString();
+    const std::string name =
+        r.computerLevel ? "level " + std::to_string(*r.computerLevel) : r.name.toStdString();
     return name + '|' + std::to_string(r.boardSize) + '|' + std::to_string(r.played) + '|' +
            std::to_string(r.won) + '|' + std::to_string(r.wonAlone) + '|' +
            std::to_string(r.pairs) + '|' + time(r.bestAlone) + '|' + time(r.medianAlone) + '|' +
@@ -160,8 +160,8 @@ TEST(GameRecords, GamePlayedTellsTheBoardsAndTheWinnersBestTimeButNotAFirstTimeO
               (QList<New>{{1, QString()}, {1, QStringLiteral("Ema")}}));
     EXPECT_TRUE(records.AddPlayed(Game(1, 200, {{"Ema", 9}, {"Petr", 9}}, Noon + 2)).size() == 1)
         << "the board's best, but a tie is no winner's";
-    EXPECT_EQ(records.AddPlayed(Game(1, 260, {{"Petr", 10}, {"Ema", 8}}, Noon + 3)),
-              QList<New>{}) << "Petr's first win alone";
+    EXPECT_EQ(records.AddPlayed(Game(1, 260, {{"Petr", 10}, {"Ema", 8}}, Noon + 3)), QList<New>{})
+        << "Petr's first win alone";
     EXPECT_EQ(records.AddPlayed(Game(1, 240, {{"Ema", 10}}, Noon + 4)),
               (QList<New>{{1, QStringLiteral("Ema")}}));
     EXPECT_TRUE(records.AddPlayed(Game(1, 240, {{"Ema", 10}}, Noon + 4)).isEmpty())

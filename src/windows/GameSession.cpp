@@ -186,6 +186,9 @@ QStringList GameSession::RecordGame()
     SaveRecords(GameOverLockWait, true);
     QStringList news;
     for (const GameRecords::NewRecord& record : set) {
+        // The board's best time, when its winner had one of their own, bettered that too.
+        if (!record.name.isEmpty() && set.front().name.isEmpty())
+            continue;
         const QString board = QStringLiteral("%1 x %1").arg(
             BoardDimension(static_cast<BoardSizeCode>(record.boardSize)));
         news << (record.name.isEmpty()

@@ -306,6 +306,11 @@ TVysledkyHry& TMainForm::History() const
     return session_->History();
 }
 
+GameRecords& TMainForm::Records() const
+{
+    return session_->Records();
+}
+
 void TMainForm::FormCreate()
 {
     GameSessionView& view = *this;

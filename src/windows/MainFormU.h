@@ -21,6 +21,7 @@ class THraciPlocha;
 class TKonecHry;
 class TNastaveni;
 class TPanel;
+class GameRecords;
 class TStatistiky;
 class TVysledky;
 class TVysledkyHry;
@@ -39,6 +40,7 @@ public:
     THraciPlocha& Board() const;
     BoardView& View() const;
     TVysledkyHry& History() const;
+    GameRecords& Records() const;
     const TIntList& SetFolders() const { return setFolders_; }
     QString StatusText(int panel) const;
     QAction* Action(const char* name) const;
