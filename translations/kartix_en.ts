@@ -881,7 +881,7 @@ Do you really want to start a new game?</translation>
     </message>
     <message>
         <source>&amp;Statistiky...</source>
-        <translation>&amp;Statistics…</translation>
+        <translation>S&amp;tatistics…</translation>
     </message>
 </context>
 <context>

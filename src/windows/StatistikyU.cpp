@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -151,7 +152,10 @@ TStatistiky::TStatistiky(const RegionalFormats& formats, Dialogs& dialogs, QWidg
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(tabs, 1);
     layout->addLayout(buttons);
-    resize(QSize(720, 460).expandedTo(sizeHint()));
+    // Room for every column of the players' records, where the screen has it.
+    resize(QSize(1000, 520)
+               .boundedTo(screen()->availableGeometry().size() * 9 / 10)
+               .expandedTo(minimumSizeHint()));
 }
 
 void TStatistiky::SetData(const GameRecords* records, TVysledkyHry* history, ClearRecords clear)

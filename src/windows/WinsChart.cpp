@@ -57,7 +57,8 @@ void WinsChart::paintEvent(QPaintEvent*)
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(name));
         most = std::max(most, count);
     }
-    labelWidth = std::min(labelWidth, MaxLabelWidth);
+    // A pixel or two of slack, or the widest name may lose its last letter to rounding.
+    labelWidth = std::min(labelWidth + 2, MaxLabelWidth);
     const int countWidth = metrics.horizontalAdvance(QString::number(most)) + Margin;
     const int barLeft = Margin + labelWidth + Margin;
     const int barRoom = std::max(1, width() - barLeft - countWidth - Margin);
