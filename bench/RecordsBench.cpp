@@ -94,6 +94,21 @@ void RecordsLoadAndSave(benchmark::State& state)
 }
 BENCHMARK(RecordsLoadAndSave)->Arg(50)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The start's part: the file read and the records added up for the window.
+void RecordsLoad(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rekordy.txt"));
+    GameRecords all = Records(static_cast<int>(state.range(0)));
+    RecordsFile().Save(path, all, 0ms);
+    for (auto _ : state) {
+        GameRecords records;
+        RecordsFile().Load(path, records);
+        benchmark::DoNotOptimize(records.Count());
+    }
+}
+BENCHMARK(RecordsLoad)->Arg(50)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The window made, filled and shown for the first time, as the menu opens it.
 void StatisticsFirstOpening(benchmark::State& state)
 {

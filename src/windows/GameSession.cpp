@@ -61,7 +61,6 @@ GameSession::GameSession(Platform& platform, const SetupStore& setupStore, TPane
     history_->LoadFromFile(platform_.paths.HistoryFile());
     ReportUnusableHistory();
     ReportMovedHistory();
-    LoadRecords();
     UpdateStatus();
 }
 
@@ -89,7 +88,8 @@ GameSession::~GameSession()
 {
     // What changed since the last game ended, such as a cleared history.
     SaveHistory(TVysledkyHry::LockWait);
-    SaveRecords(RecordsFile::LockWait, false);
+    if (records_)
+        SaveRecords(RecordsFile::LockWait, false);
     delete access_;
     access_ = nullptr;
     boardView_.reset();
@@ -120,6 +120,13 @@ void GameSession::SaveHistory(std::chrono::milliseconds lockWait)
                                             "Nepodařilo se uložit výsledky odehranýh her."),
                 QCoreApplication::translate("TMainForm", "Chyba"));
     }
+}
+
+GameRecords& GameSession::Records()
+{
+    if (!records_)
+        LoadRecords();
+    return *records_;
 }
 
 void GameSession::LoadRecords()
@@ -175,14 +182,14 @@ bool GameSession::SaveRecords(std::chrono::milliseconds lockWait, bool quiet)
 
 bool GameSession::ClearRecords()
 {
-    records_->Clear(RecordedGame::UtcSeconds(platform_.clock.Now()).value_or(0));
+    Records().Clear(RecordedGame::UtcSeconds(platform_.clock.Now()).value_or(0));
     return SaveRecords(RecordsFile::LockWait, false);
 }
 
 QStringList GameSession::RecordGame()
 {
     const QList<GameRecords::NewRecord> set =
-        records_->AddPlayed(RecordedGame::FromHistory(*history_->Items(0), &board_->Players()));
+        Records().AddPlayed(RecordedGame::FromHistory(*history_->Items(0), &board_->Players()));
     SaveRecords(GameOverLockWait, true);
     QStringList news;
     for (const GameRecords::NewRecord& record : set) {
@@ -421,6 +428,8 @@ void GameSession::BoardGameOver()
     cues_.GameOver(*board_);
     const QString duration = ElapsedTime();
     const QStringList ranking = board_->Players().RankingLines();
+    // Before the new game pushes the oldest out of the history, which the records join.
+    Records();
     history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
                       options_.pictureSet.name);
     access_->GameOver(duration, RecordGame());

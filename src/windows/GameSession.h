@@ -47,8 +47,9 @@ public:
     THraciPlocha& Board() const { return *board_; }
     BoardView& View() const { return *boardView_; }
     TVysledkyHry& History() const { return *history_; }
-    // The records of every game played, kept beside the history and built from it at first.
-    GameRecords& Records() const { return *records_; }
+    // The records of every game played, kept beside the history and built from it at first;
+    // read at their first use, so that many games never hold up the start.
+    GameRecords& Records();
     // Forgets the records of the games played so far and saves that; false when the save
     // failed, which the user was told.
     bool ClearRecords();

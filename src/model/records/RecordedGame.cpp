@@ -59,6 +59,7 @@ RecordedGame RecordedGame::FromHistory(const TVysledekHry& record, const THraci*
 QString RecordedGame::Key() const
 {
     QString key;
+    key.reserve(32 + 16 * players.size());
     const auto add = [&key](const QString& part) {
         key += QString::number(part.size()) + u':' + part;
     };

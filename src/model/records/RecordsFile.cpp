@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QUtf8StringView>
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,12 @@ QByteArray Escaped(const QString& text)
 
 std::optional<QString> Unescaped(const QByteArray& field)
 {
+    if (!QUtf8StringView(field).isValidUtf8())
+        return std::nullopt;
+    if (!field.contains('\\'))
+        return QString::fromUtf8(field);
     QByteArray bytes;
+    bytes.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
         if (field[i] != '\\') {
             bytes += field[i];
@@ -56,10 +63,7 @@ std::optional<QString> Unescaped(const QByteArray& field)
         default: return std::nullopt;
         }
     }
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes)
-        return std::nullopt;
-    return text;
+    return QString::fromUtf8(bytes);
 }
 
 QByteArray Optional(const std::optional<qint64>& value)
@@ -171,14 +175,16 @@ bool RecordsFile::Parse(const QByteArray& bytes, GameRecords& records)
         return false;
     lines.removeLast();
     // All or nothing: a file that is wrong in one place is not trusted in the others.
-    GameRecords read;
+    std::optional<qint64> clearedAt;
+    std::vector<RecordedGame> games;
+    games.reserve(static_cast<std::size_t>(lines.size()));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArrayList fields = lines[i].split('\t');
         if (fields.front() == ClearedTag && fields.size() == 2) {
             const auto at = ReadOptional(fields[1]);
             if (!at || !*at)
                 return false;
-            read.MergeClearedAt(*at);
+            clearedAt = std::max(clearedAt.value_or(**at), **at);
             continue;
         }
         if (fields.front() != GameTag)
@@ -186,11 +192,11 @@ bool RecordsFile::Parse(const QByteArray& bytes, GameRecords& records)
         std::optional<RecordedGame> game = ReadGame(fields);
         if (!game)
             return false;
-        read.Add(std::move(*game));
+        games.push_back(std::move(*game));
     }
-    records.MergeClearedAt(read.ClearedAt());
-    for (const RecordedGame& game : read.Games())
-        records.Add(game);
+    records.MergeClearedAt(clearedAt);
+    for (RecordedGame& game : games)
+        records.Add(std::move(game));
     return true;
 }
 
