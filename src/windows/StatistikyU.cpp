@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -254,7 +255,10 @@ void TStatistiky::FillGames()
     for (int i = 0; history_ && i < history_->Count(); ++i) {
         TVysledekHry& record = *history_->Items(i);
         const bool datesKnown = !record.GameStartText && !record.GameEndText;
-        const double length = record.GameEnd - record.GameStart;
+        // Whole seconds as the file keeps them; a negative difference shows its absolute value,
+        // as in the history's window.
+        const qint64 length =
+            std::llround(std::abs(record.GameEnd - record.GameStart) * SecondsPerDay);
         QStringList ranking;
         for (const QString& line : record.Players.RankingLines()) {
             const RankLine fields = SplitRankLine(line);
@@ -265,8 +269,8 @@ void TStatistiky::FillGames()
                   record.GameStart),
              Cell(BoardText(record.BoardSize), record.BoardSize),
              Cell(record.PictureSetName, record.PictureSetName),
-             Cell(datesKnown ? formats_.TimeToText(length) : tr("neznámá"),
-                  datesKnown ? length : std::numeric_limits<double>::max()),
+             Cell(datesKnown ? DurationText(length) : tr("neznámá"),
+                  datesKnown ? length : std::numeric_limits<qint64>::max()),
              Cell(ranking.join(QStringLiteral(", ")), i)});
     }
     Resize(lvHry_);
