@@ -111,6 +111,9 @@ int main(int argc, char* argv[])
     // picture of the window by more than anything else; the window manager takes it a moment
     // later. A box shown before then takes it at once (QtDialogs).
     AfterFirstPaint(mainForm, UseKartixIcon);
+    // Years of records hold up no start; they are read before the player can clear the
+    // history that joins them.
+    AfterFirstPaint(mainForm, [&mainForm] { mainForm.Records(); });
     QTimer::singleShot(SoundStartDelay, &mainForm, [&sounds] { sounds.Load(); });
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "cards/CardView.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
+#include "records/GameRecords.h"
 #include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
 #include "support/CardClick.h"
@@ -40,6 +41,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -444,11 +446,12 @@ TEST_F(MainForm, FinishedGameIsStoredWhenTheEndOfGameDialogOpensAlsoWhileAnother
 {
     const QString folder = data.path() + QStringLiteral("/Kartix");
     const QString file = folder + QStringLiteral("/vysledky.ini");
-    // The files of the history folder and the games a game started then would show.
+    // The history's files in its folder and the games a game started then would show.
     const auto stored = [&] {
         TVysledkyHry onDisk(env.formats);
         onDisk.LoadFromFile(file);
-        return std::pair{QDir(folder).entryList(QDir::Files), onDisk.Count()};
+        return std::pair{QDir(folder).entryList({QStringLiteral("vysledky.ini*")}, QDir::Files),
+                         onDisk.Count()};
     };
     std::pair<QStringList, int> atDialog;
     const auto playToTheEnd = [&] {
@@ -1177,4 +1180,74 @@ TEST_F(MainForm, EndOfGameTellsTheResultAndItsRowsAndDurationReadWell)
     while (Board().GameRunning())
         PlayPair();
     EXPECT_TRUE(env.dialogs.modalSteps.empty());
+}
+
+TEST_F(MainForm, GameMenuOpensTheStatisticsWithTheGamesPlayed)
+{
+    QAction* statistics = form->Action("mmStatistiky");
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->text().startsWith(QStringLiteral("&Statistik")));
+    EXPECT_TRUE(form->findChild<QMenu*>(QStringLiteral("Hra1"))->actions().contains(statistics));
+    StartUserGame();
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) { Press(dialog, "BitBtn1"); });
+    for (int pair = 0; pair < 8; ++pair)
+        PlayPair();
+    int rows = 0;
+    env.dialogs.modalSteps.push_back(
+        [&](QDialog& dialog) { rows = Child<QTableView>(dialog, "lvHraci")->model()->rowCount(); });
+    statistics->trigger();
+    EXPECT_EQ(env.dialogs.shown.back(), QStringLiteral("Statistiky"));
+    EXPECT_EQ(rows, 1);
+}
+
+TEST_F(MainForm, FasterGameSaysItsRecordAtTheEndAndTheRecordsOutliveAClearedHistory)
+{
+    const auto play = [&](qint64 length) {
+        StartUserGame();
+        Wait(length);
+        env.dialogs.modalSteps.push_back([&](QDialog& dialog) { Press(dialog, "BitBtn1"); });
+        for (int pair = 0; pair < 8; ++pair)
+            PlayPair();
+        return env.announcer.messages.back();
+    };
+    EXPECT_FALSE(play(60 * Second).contains(QStringLiteral("Nejlepší"))) << "a first time";
+    EXPECT_TRUE(play(30 * Second).endsWith(QStringLiteral(" Nejlepší čas na 4 x 4!")));
+    EXPECT_FALSE(play(45 * Second).contains(QStringLiteral("Nejlepší")));
+
+    form->History().Clear();
+    form.reset();
+    Open();
+    EXPECT_EQ(form->Records().Count(), 3);
+    EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Warning).empty());
+}
+
+TEST_F(MainForm, BrokenRecordsFileIsMovedAsideAndTheRecordsAreBuiltAgainFromTheHistory)
+{
+    form.reset();
+    const QString folder = data.path() + QStringLiteral("/Kartix/");
+    QDir().mkpath(folder);
+    {
+        TVysledkyHry history(env.formats);
+        THraci players;
+        players.Add()->SetName(QStringLiteral("Ema"));
+        history.AddGame(0, players, 46000, 46000.001, QStringLiteral("Zvířátka"));
+        history.AddGame(1, players, 46001, 46001.001, QStringLiteral("Zvířátka"));
+        history.SaveToFile(folder + QStringLiteral("vysledky.ini"));
+    }
+    QFile broken(folder + QStringLiteral("rekordy.txt"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x01\x02 no records");
+    broken.close();
+
+    Open();
+    EXPECT_EQ(form->Records().Count(), 2);
+    const auto warnings = Messages(ScriptedDialogs::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].text.contains(QDir::toNativeSeparators(folder + "rekordy.txt.bak")))
+        << warnings[0].text.toStdString();
+    QFile aside(folder + QStringLiteral("rekordy.txt.bak"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("\x01\x02 no records"));
+    ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(broken.readAll().startsWith("Kartix records 1\n")) << "built again at once";
 }

@@ -12,6 +12,7 @@
 #include "board/HraciPlocha.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
+#include "records/GameRecords.h"
 #include "support/Child.h"
 #include "support/TestPlatform.h"
 
@@ -276,6 +277,19 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
         checked << dialog->objectName();
     }
     EXPECT_GE(checked.size(), 4);
+
+    // The statistics with that game in the records, every tab of it.
+    form.Records().AddPlayed(RecordedGame::FromHistory(*form.History().Items(0)));
+    env.dialogs.modalSteps.push_back([&](QDialog& shown) {
+        auto* tabs = Child<QTabWidget>(shown, "tcStatistiky");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            ExpectFits(shown, Language());
+        }
+        checked << shown.objectName();
+    });
+    form.Action("mmStatistiky")->trigger();
+    EXPECT_TRUE(checked.contains(QStringLiteral("Statistiky")));
 
     RecordingDesktop desktop;
     HelpWindow help(desktop);

@@ -163,6 +163,17 @@ The game has probably not been installed completely; please install it again.</t
     </message>
 </context>
 <context>
+    <name>GameRecords</name>
+    <message>
+        <source>Nejlepší čas na %1!</source>
+        <translation>Best time on %1!</translation>
+    </message>
+    <message>
+        <source>Nejlepší čas hráče %1 na %2!</source>
+        <translation>Best time of %1 on %2!</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Nápověda</source>
@@ -888,6 +899,22 @@ Do you really want to start a new game?</translation>
         <source>Seznam změn „%1“ se nepodařilo přečíst: %2</source>
         <translation>The list of changes “%1” could not be read: %2</translation>
     </message>
+    <message>
+        <source>Soubor s rekordy „%1“ nelze přečíst. Rekordy byly sestaveny znovu z výsledků odehraných her.</source>
+        <translation>The records file “%1” could not be read. The records have been built again from the game history.</translation>
+    </message>
+    <message>
+        <source>Soubor s rekordy nelze přečíst. Aby se neztratil, byl přejmenován na „%1“, a rekordy byly sestaveny znovu z výsledků odehraných her.</source>
+        <translation>The records file could not be read. To keep it safe, it has been renamed to “%1”, and the records have been built again from the game history.</translation>
+    </message>
+    <message>
+        <source>Nepodařilo se uložit rekordy.</source>
+        <translation>The records could not be saved.</translation>
+    </message>
+    <message>
+        <source>&amp;Statistiky...</source>
+        <translation>S&amp;tatistics…</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>
@@ -1076,6 +1103,137 @@ Reinstalling Kartix will probably put this right.</translation>
     </message>
 </context>
 <context>
+    <name>TStatistiky</name>
+    <message>
+        <source>Statistiky</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Rekordy hráčů</source>
+        <translation>Records of the players</translation>
+    </message>
+    <message>
+        <source>Rekordy hracích ploch</source>
+        <translation>Records of the boards</translation>
+    </message>
+    <message>
+        <source>Odehrané hry</source>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Výhry hráčů na všech plochách</source>
+        <translation>Wins of the players on all boards</translation>
+    </message>
+    <message>
+        <source>Časy her po měsících, hráč:</source>
+        <translation>Times month by month, player:</translation>
+    </message>
+    <message>
+        <source>&amp;Hráči</source>
+        <translation>&amp;Players</translation>
+    </message>
+    <message>
+        <source>&amp;Plochy</source>
+        <translation>&amp;Boards</translation>
+    </message>
+    <message>
+        <source>&amp;Grafy</source>
+        <translation>&amp;Charts</translation>
+    </message>
+    <message>
+        <source>&amp;Odehrané hry</source>
+        <translation>&amp;Games</translation>
+    </message>
+    <message>
+        <source>&amp;Vymazat rekordy</source>
+        <translation>Clear &amp;Records</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hráč</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Plocha</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Her</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Výher</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Výher sám</source>
+        <translation>Sole wins</translation>
+    </message>
+    <message>
+        <source>Párů</source>
+        <translation>Pairs</translation>
+    </message>
+    <message>
+        <source>Nejlepší čas výhry</source>
+        <translation>Best winning time</translation>
+    </message>
+    <message>
+        <source>Medián výher</source>
+        <translation>Median win</translation>
+    </message>
+    <message>
+        <source>Nejlepší čas</source>
+        <translation>Best time</translation>
+    </message>
+    <message>
+        <source>Medián</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Naposledy</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <source>Počítač, úroveň %1</source>
+        <translation>Computer, level %1</translation>
+    </message>
+    <message>
+        <source>%1 (nový rekord)</source>
+        <translation>%1 (new record)</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Sada obrázků</source>
+        <translation>Picture set</translation>
+    </message>
+    <message>
+        <source>Doba trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Hráči</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>neznámá</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat rekordy všech odehraných her?</source>
+        <translation>Do you really want to clear the records of all games played?</translation>
+    </message>
+</context>
+<context>
     <name>TVysledky</name>
     <message>
         <source>Dvojice karet: dva různé obrázky ze sady</source>
@@ -1146,6 +1304,25 @@ Reinstalling Kartix will probably put this right.</translation>
     </message>
 </context>
 <context>
+    <name>TimesChart</name>
+    <message>
+        <source>Časy her po měsících</source>
+        <translation>Times of the games month by month</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zatím žádné hry se známým časem.</source>
+        <translation>No games with a known time yet.</translation>
+    </message>
+</context>
+<context>
     <name>UnreadableFiles</name>
     <message>
         <source>&amp;Podrobnosti…</source>
@@ -1170,6 +1347,21 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Vypíše všechny soubory, které nelze načíst.</source>
         <translation>Lists every file that cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>WinsChart</name>
+    <message>
+        <source>Výhry hráčů</source>
+        <translation>Wins of the players</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zatím žádné hry.</source>
+        <translation>No games yet.</translation>
     </message>
 </context>
 <context>

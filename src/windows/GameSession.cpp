@@ -8,9 +8,12 @@
 #include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "core/BoardSize.h"
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
+#include "records/GameRecords.h"
+#include "records/RecordsFile.h"
 #include "services/Announcer.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
@@ -85,6 +88,8 @@ GameSession::~GameSession()
 {
     // What changed since the last game ended, such as a cleared history.
     SaveHistory(TVysledkyHry::LockWait);
+    if (records_)
+        SaveRecords(RecordsFile::LockWait, false);
     delete access_;
     access_ = nullptr;
     boardView_.reset();
@@ -115,6 +120,90 @@ void GameSession::SaveHistory(std::chrono::milliseconds lockWait)
                                             "Nepodařilo se uložit výsledky odehranýh her."),
                 QCoreApplication::translate("TMainForm", "Chyba"));
     }
+}
+
+GameRecords& GameSession::Records()
+{
+    if (!records_)
+        LoadRecords();
+    return *records_;
+}
+
+void GameSession::LoadRecords()
+{
+    records_ = std::make_unique<GameRecords>();
+    recordsFile_ = std::make_unique<RecordsFile>();
+    const QString fileName = platform_.paths.RecordsFile();
+    const RecordsFile::Contents contents = recordsFile_->Load(fileName, *records_);
+    // Games that an earlier version or a failed save left only in the history join here, and
+    // a first start builds the records from it.
+    bool joined = false;
+    for (int i = 0; i < history_->Count(); ++i)
+        joined = records_->Add(RecordedGame::FromHistory(*history_->Items(i))) || joined;
+    if (contents == RecordsFile::Contents::Unreadable) {
+        const QString moved = recordsFile_->MovedAside();
+        platform_.dialogs.Warning(
+            view_.MessageParent(),
+            moved.isEmpty()
+                ? QCoreApplication::translate(
+                      "TMainForm",
+                      "Soubor s rekordy „%1“ nelze přečíst. Rekordy byly sestaveny znovu z "
+                      "výsledků odehraných her.")
+                      .arg(QDir::toNativeSeparators(fileName))
+                : QCoreApplication::translate(
+                      "TMainForm",
+                      "Soubor s rekordy nelze přečíst. Aby se neztratil, byl přejmenován na "
+                      "„%1“, a rekordy byly sestaveny znovu z výsledků odehraných her.")
+                      .arg(QDir::toNativeSeparators(moved)),
+            QStringLiteral("Kartix"));
+    }
+    if (joined || contents == RecordsFile::Contents::Unreadable)
+        SaveRecords(GameOverLockWait, true);
+}
+
+bool GameSession::SaveRecords(std::chrono::milliseconds lockWait, bool quiet)
+{
+    try {
+        QDir().mkpath(platform_.paths.KartixDataFolder());
+        recordsFile_->Save(platform_.paths.RecordsFile(), *records_, lockWait);
+        recordsSaveFailed_ = false;
+        return true;
+    } catch (const std::exception&) {
+        // What is not saved now is in memory, and the history holds its newest games, which
+        // the next start joins again. A user told that the history failed is not told again.
+        if (!quiet && !historySaveFailed_ && !std::exchange(recordsSaveFailed_, true))
+            platform_.dialogs.Warning(
+                view_.MessageParent(),
+                QCoreApplication::translate("TMainForm", "Nepodařilo se uložit rekordy."),
+                QCoreApplication::translate("TMainForm", "Chyba"));
+        return false;
+    }
+}
+
+bool GameSession::ClearRecords()
+{
+    Records().Clear(RecordedGame::UtcSeconds(platform_.clock.Now()).value_or(0));
+    return SaveRecords(RecordsFile::LockWait, false);
+}
+
+QStringList GameSession::RecordGame()
+{
+    const QList<GameRecords::NewRecord> set =
+        Records().AddPlayed(RecordedGame::FromHistory(*history_->Items(0), &board_->Players()));
+    SaveRecords(GameOverLockWait, true);
+    QStringList news;
+    for (const GameRecords::NewRecord& record : set) {
+        // The board's best time, when its winner had one of their own, bettered that too.
+        if (!record.name.isEmpty() && set.front().name.isEmpty())
+            continue;
+        const QString board = QStringLiteral("%1 x %1").arg(
+            BoardDimension(static_cast<BoardSizeCode>(record.boardSize)));
+        news << (record.name.isEmpty()
+                     ? QCoreApplication::translate("GameRecords", "Nejlepší čas na %1!").arg(board)
+                     : QCoreApplication::translate("GameRecords", "Nejlepší čas hráče %1 na %2!")
+                           .arg(record.name, board));
+    }
+    return news;
 }
 
 void GameSession::ReportMovedHistory()
@@ -343,12 +432,14 @@ void GameSession::BoardGameOver()
     StopSession();
     cues_.GameOver(*board_);
     const QString duration = ElapsedTime();
-    access_->GameOver(duration);
     const QStringList ranking = board_->Players().RankingLines();
+    // Before the new game pushes the oldest out of the history, which the records join.
+    Records();
     history_
         ->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
                   options_.pictureSet.name)
         ->Pairing = static_cast<int>(options_.pairing);
+    access_->GameOver(duration, RecordGame());
     // A finished game must not hang on a clean exit: the display may go away first.
     SaveHistory(GameOverLockWait);
     if (view_.PlayAgain(duration, ranking))

@@ -11,6 +11,7 @@
 
 class BoardAccess;
 class BoardView;
+class GameRecords;
 class GameSessionView;
 class SetupStore;
 class THrac;
@@ -18,6 +19,7 @@ class THraciPlocha;
 class TKarta;
 class TPanel;
 class TPictureSet;
+class RecordsFile;
 class TVysledkyHry;
 class Timer;
 struct KeptGame;
@@ -45,6 +47,12 @@ public:
     THraciPlocha& Board() const { return *board_; }
     BoardView& View() const { return *boardView_; }
     TVysledkyHry& History() const { return *history_; }
+    // The records of every game played, kept beside the history and built from it at first;
+    // read at their first use, so that many games never hold up the start.
+    GameRecords& Records();
+    // Forgets the records of the games played so far and saves that; false when the save
+    // failed, which the user was told.
+    bool ClearRecords();
     bool GameRunning() const;
 
     void StartGame(const GameOptions& options);
@@ -90,6 +98,15 @@ private:
     // Tells the user once at start that the history's place holds no file to read or write.
     void ReportUnusableHistory();
     void KeepGame();
+    // Joins the history's games and the file's to the records; tells the user when the file
+    // had to be moved aside and the records were built again.
+    void LoadRecords();
+    // Tells the user when the save failed, once for as long as the saves keep failing, unless
+    // asked to be quiet.
+    bool SaveRecords(std::chrono::milliseconds lockWait, bool quiet);
+    // What the records keep of the game just ended, with the sentences that tell the records
+    // it set.
+    QStringList RecordGame();
 
     void trGameTimerTimer();
     void BoardGameOver();
@@ -109,6 +126,9 @@ private:
     BoardAccess* access_ = nullptr;
     std::unique_ptr<TPictureSet> pictures_;
     std::unique_ptr<TVysledkyHry> history_;
+    std::unique_ptr<GameRecords> records_;
+    std::unique_ptr<RecordsFile> recordsFile_;
+    bool recordsSaveFailed_ = false;
     GameOptions options_;
     double gameStartTime_ = 0;
     bool historySaveFailed_ = false;

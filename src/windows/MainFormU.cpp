@@ -9,6 +9,7 @@
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
+#include "StatistikyU.h"
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
@@ -115,6 +116,7 @@ void TMainForm::CreateMenu()
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
     AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
               &TMainForm::mmVysledkyHryClick);
+    AddAction(game, "mmStatistiky", tr("&Statistiky..."), {}, &TMainForm::mmStatistikyClick);
     game->addSeparator()->setObjectName(QStringLiteral("N5"));
     QAction* sounds = AddAction(game, "mmZvuky", tr("&Zvuky"), {}, &TMainForm::mmZvukyClick);
     sounds->setCheckable(true);
@@ -232,6 +234,13 @@ TVysledky& TMainForm::Vysledky()
     return *vysledky_;
 }
 
+TStatistiky& TMainForm::Statistiky()
+{
+    if (!statistiky_)
+        statistiky_ = new TStatistiky(platform_.formats, platform_.dialogs, this);
+    return *statistiky_;
+}
+
 QAction* TMainForm::Action(const char* name) const
 {
     return findChild<QAction*>(QString::fromLatin1(name));
@@ -297,6 +306,11 @@ BoardView& TMainForm::View() const
 TVysledkyHry& TMainForm::History() const
 {
     return session_->History();
+}
+
+GameRecords& TMainForm::Records() const
+{
+    return session_->Records();
 }
 
 void TMainForm::FormCreate()
@@ -448,6 +462,14 @@ void TMainForm::mmVysledkyHryClick()
     TVysledky& history = Vysledky();
     history.SetHistory(&session_->History());
     platform_.dialogs.ShowModal(history);
+}
+
+void TMainForm::mmStatistikyClick()
+{
+    TStatistiky& statistics = Statistiky();
+    statistics.SetData(&session_->Records(), &session_->History(),
+                       [this] { return session_->ClearRecords(); });
+    platform_.dialogs.ShowModal(statistics);
 }
 
 void TMainForm::mmZvukyClick()

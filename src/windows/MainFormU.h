@@ -22,6 +22,8 @@ class THraciPlocha;
 class TKonecHry;
 class TNastaveni;
 class TPanel;
+class GameRecords;
+class TStatistiky;
 class TVysledky;
 class TVysledkyHry;
 struct Platform;
@@ -39,6 +41,7 @@ public:
     THraciPlocha& Board() const;
     BoardView& View() const;
     TVysledkyHry& History() const;
+    GameRecords& Records() const;
     const TIntList& SetFolders() const { return setFolders_; }
     QString StatusText(int panel) const;
     QAction* Action(const char* name) const;
@@ -49,6 +52,7 @@ public:
     TAbout& About();
     TCoJeNoveho& CoJeNoveho();
     TVysledky& Vysledky();
+    TStatistiky& Statistiky();
     // Whether a computer waits with its next card until the news of the game has been said
     // (the menu's check box).
     bool ComputerWaitsForSpeech() const;
@@ -88,6 +92,7 @@ private:
     void mmNastaveniClick();
     void mmNahodnaNapovedaClick();
     void mmVysledkyHryClick();
+    void mmStatistikyClick();
     void mmZvukyClick();
     void mmCelaObrazovkaClick();
     void mmKonecClick();
@@ -112,4 +117,5 @@ private:
     TAbout* about_ = nullptr;
     TCoJeNoveho* coJeNoveho_ = nullptr;
     TVysledky* vysledky_ = nullptr;
+    TStatistiky* statistiky_ = nullptr;
 };

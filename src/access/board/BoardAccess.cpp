@@ -58,9 +58,9 @@ void BoardAccess::PlayerChanged(THrac& player)
     news_.PlayerChanged(player);
 }
 
-void BoardAccess::GameOver(const QString& duration)
+void BoardAccess::GameOver(const QString& duration, const QStringList& records)
 {
-    news_.GameOver(duration);
+    news_.GameOver(duration, records);
 }
 
 void BoardAccess::HintRefused()

@@ -35,7 +35,7 @@ public:
     void PairFound(TKarta& first, TKarta& second);
     void PairMissed();
     void PlayerChanged(THrac& player);
-    void GameOver(const QString& duration);
+    void GameOver(const QString& duration, const QStringList& records = {});
     void HintRefused();
 
     // What a look at the status bar tells: whose turn, the scores, cards left and the time.

@@ -186,7 +186,7 @@ void BoardNews::PlayerChanged(const THrac& player)
     Say(tr("Na tahu: %1.").arg(PlayerNews(player)));
 }
 
-void BoardNews::GameOver(const QString& duration)
+void BoardNews::GameOver(const QString& duration, const QStringList& records)
 {
     if (!announcer_.Listening())
         return;
@@ -195,7 +195,11 @@ void BoardNews::GameOver(const QString& duration)
         const RankLine fields = SplitRankLine(line);
         ranks << tr("%1 %2, %3").arg(fields.rank, fields.name, Points(fields.score.toInt()));
     }
-    Say(tr("Konec hry. %1. Čas trvání hry: %2.").arg(ranks.join(QStringLiteral("; ")), duration));
+    // The records the game set follow as sentences of their own.
+    QStringList news{
+        tr("Konec hry. %1. Čas trvání hry: %2.").arg(ranks.join(QStringLiteral("; ")), duration)};
+    news << records;
+    Say(news.join(u' '));
 }
 
 void BoardNews::HintRefused()

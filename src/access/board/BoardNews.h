@@ -34,7 +34,7 @@ public:
     void PairFound(const TKarta& first, const TKarta& second);
     void PairMissed();
     void PlayerChanged(const THrac& player);
-    void GameOver(const QString& duration);
+    void GameOver(const QString& duration, const QStringList& records = {});
     void HintRefused();
     // What a look at the status bar tells: whose turn, the scores, cards left and the time.
     void SpeakStatus(const QString& time);

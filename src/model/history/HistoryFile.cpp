@@ -260,6 +260,11 @@ void MergeBatch(TVysledkyHry& games, TVysledkyHry::Records& batch, bool finish)
 
 HistoryFile::HistoryFile(const RegionalFormats& formats) : formats_(formats) {}
 
+QString HistoryFile::MoveToCopy(const QString& fileName, bool& replaced)
+{
+    return ::MoveToCopy(fileName, replaced);
+}
+
 std::unique_ptr<TVysledekHry> HistoryFile::ReadGame(const IniFile& ini, int position) const
 {
     const QString section = SectionName(position);

@@ -58,6 +58,10 @@ public:
     // Whether the last Load found something other than a regular file in the file's place.
     bool NotAFile() const { return notAFile_; }
     static constexpr int MaxCopyNumber = 9;
+    // Moves a file to the first free name of its copies, as MovedAside names them, or over the
+    // oldest; raises KartixError when it cannot be moved. Other files of the game keep their
+    // unreadable copies the same way.
+    static QString MoveToCopy(const QString& fileName, bool& replaced);
 
 private:
     // Hands each game on as it is read, so that only the games kept take memory; returns

@@ -21,6 +21,11 @@ QString AppPaths::HistoryFile() const
     return KartixDataFolder() + QStringLiteral("vysledky.ini");
 }
 
+QString AppPaths::RecordsFile() const
+{
+    return KartixDataFolder() + QStringLiteral("rekordy.txt");
+}
+
 QString AppPaths::UserSetsFolder() const
 {
     return KartixDataFolder() + QStringLiteral("sets/");

@@ -20,6 +20,8 @@ public:
     // the user's picture sets live there.
     QString KartixDataFolder() const;
     QString HistoryFile() const;
+    // The records of all games played, which outlive the history's capacity.
+    QString RecordsFile() const;
     QString UserSetsFolder() const;
     // The file that keeps the last setup between runs; empty without a configuration folder.
     QString SetupFile() const;
