@@ -2,7 +2,7 @@
 #include "JpegSquare.h"
 
 #include <QIODevice>
-#include <QtGlobal>
+#include <QLoggingCategory>
 
 #include <csetjmp>
 #include <cstdio>
@@ -68,12 +68,15 @@ void Skip(j_decompress_ptr info, long count)
     }
 }
 
-// libjpeg's messages go where Qt's reader of JPEGs sends them.
+// libjpeg's messages go where Qt's reader of JPEGs sends them, under its category, so that
+// the same logging rules keep them quiet.
+Q_LOGGING_CATEGORY(JpegMessages, "qt.gui.imageio.jpeg")
+
 void Warn(j_common_ptr info)
 {
     char message[JMSG_LENGTH_MAX];
     (*info->err->format_message)(info, message);
-    qWarning("%s", message);
+    qCWarning(JpegMessages, "%s", message);
 }
 
 [[noreturn]] void Fail(j_common_ptr info)

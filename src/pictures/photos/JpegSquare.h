@@ -9,9 +9,9 @@
 class QIODevice;
 
 // Decodes a square of a JPEG with libjpeg straight into a card's picture. The decoder's own
-// scaling brings the square to the smallest size not below the card's, and each row is added
-// into the card's rows as it comes out, so that no picture larger than the card is ever held:
-// about a megabyte for a phone's photo, where a whole decoded one takes several.
+// scaling, in eighths, brings the square to the smallest size not below the card's, and each
+// row is added into the card's rows as it comes out, so that no picture larger than the card
+// is ever held: about a megabyte for a phone's photo, where a whole decoded one takes several.
 class JpegSquare {
 public:
     // The `square` (in the stored picture's pixels) of the JPEG on `device`, read from its
