@@ -4,8 +4,9 @@
 #include <QIODevice>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <csetjmp>
-#include <cstdio>
+#include <cstdio> // jpeglib.h needs FILE declared before it
 #include <memory>
 #include <vector>
 
