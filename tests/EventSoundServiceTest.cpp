@@ -141,3 +141,24 @@ TEST_F(EventSoundServiceTest, ASoundWithoutItsFileOpensNoStream)
     EXPECT_EQ(output.opens, 0);
     EXPECT_EQ(log.Lines().size(), 1);
 }
+
+TEST_F(EventSoundServiceTest, SamplesAreReadAtTheFirstPlayAndAFileGoneByThenIsSkipped)
+{
+    QTemporaryDir folder;
+    for (const Sound sound : {Sound::CardTurn, Sound::Hint})
+        ASSERT_TRUE(QFile::copy(BuiltSounds + u'/' + SoundFiles::FileName(sound),
+                                folder.filePath(SoundFiles::FileName(sound))));
+    const MessageLog log;
+    EventSoundService checked(folder.path(), std::make_unique<FakeOutput>(output), timers);
+    checked.Load();
+    ASSERT_TRUE(QFile::remove(folder.filePath(SoundFiles::FileName(Sound::Hint))));
+
+    checked.Play(Sound::Hint);
+    EXPECT_EQ(output.opens, 0);
+    checked.Play(Sound::CardTurn);
+    ASSERT_EQ(output.opens, 1);
+    const QByteArray turn = *SoundFiles::Read(BuiltSounds, Sound::CardTurn);
+    EXPECT_EQ(Pull(turn.size()), turn);
+    // The other sounds' files were missing when they were checked: that is the one line.
+    EXPECT_EQ(log.Lines().size(), 1);
+}

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
@@ -54,7 +55,9 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -403,6 +406,13 @@ TEST_F(MakeSet, CommandMakesASetOfTheFirst32InNameOrderThatTheGameListsAndLoads)
         EXPECT_EQ(header[28], 24) << "bits per pixel of " << number;
         const QImage picture(path);
         EXPECT_EQ(picture.size(), QSize(512, 512));
+        // Byte for byte what Qt's own writer makes of the same picture.
+        QByteArray byQt;
+        QBuffer written(&byQt);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(picture.save(&written, "BMP"));
+        ASSERT_TRUE(file.seek(0));
+        EXPECT_TRUE(file.readAll() == byQt) << "bytes of " << number;
         if (number > 0) { // foto2 is face 2 (not foto10), foto33 is left out
             EXPECT_EQ(picture.pixelColor(256, 256), ColourOf(number)) << "face " << number;
         }
@@ -689,6 +699,126 @@ TEST(MakeSetPictures, HostileOrCutOffPicturesAreRefusedBeforeDecodingWithTheReas
                 << c.what << ": " << read.reason.toStdString();
         }
     }
+}
+
+// A photo-like picture: smooth changes of every colour across it, a little detail on top.
+QImage Smooth(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y,
+                           qRgb(128 + int(90 * std::sin(x * 2 * M_PI / 300)),
+                                128 + int(90 * std::cos(y * 2 * M_PI / 220)),
+                                (x + y) * 240 / (width + height) + (x / 4 + y / 4) % 2 * 4));
+    return image;
+}
+
+// What Qt's reader makes of a JPEG: the whole picture decoded and turned upright, its centre
+// square scaled as a card's.
+QImage ByQt(const QByteArray& jpeg, int size)
+{
+    QByteArray bytes = jpeg;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(true);
+    return PictureReader::Square(reader.read(), size);
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+QImage Read(const QByteArray& jpeg, int size, QString* reason = nullptr)
+{
+    QByteArray bytes = jpeg;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    PictureReader::Result read = PictureReader::Read(buffer, "jpg", size);
+    if (reason)
+        *reason = read.reason;
+    return read.picture;
+}
+
+TEST(MakeSetPictures, JpegsDecodedIntoTheSquareLookAsQtsReaderMakesThem)
+{
+    const struct {
+        const char* what;
+        QImage picture;
+        int size;
+        bool progressive;
+    } cases[] = {
+        {"landscape at a quarter", Smooth(1600, 1200), 512, false},
+        {"portrait at an eighth and less", Smooth(1200, 1600), 64, false},
+        {"at five eighths, a scale Qt's reader does not use", Smooth(1000, 1000), 512, false},
+        {"smaller than the card, not aligned", Smooth(300, 200), 512, false},
+        {"between one and two cards", Smooth(900, 700), 512, false},
+        {"grey", Smooth(800, 600).convertToFormat(QImage::Format_Grayscale8), 256, false},
+        {"progressive", Smooth(1600, 1200), 512, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray jpeg = Encoded(c.picture, "JPEG", c.progressive);
+        const QImage read = Read(jpeg, c.size);
+        ASSERT_EQ(read.size(), QSize(c.size, c.size));
+        EXPECT_EQ(read.format(), QImage::Format_RGB888);
+        EXPECT_LE(LargestDifference(read, ByQt(jpeg, c.size)), 6);
+    }
+}
+
+TEST(MakeSetPictures, JpegsStandUprightByEveryExifOrientationAsQtTurnsThem)
+{
+    // Four quarters of four colours, so that every turn and mirror puts them elsewhere.
+    QImage stored(640, 480, QImage::Format_RGB32);
+    const QRgb colours[] = {qRgb(220, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 220),
+                            qRgb(230, 230, 230)};
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x)
+            stored.setPixel(x, y, colours[(y < 240 ? 0 : 2) + (x < 320 ? 0 : 1)]);
+    for (quint16 orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QByteArray jpeg = WithExifOrientation(JpegBytes(stored), orientation);
+        const QImage read = Read(jpeg, 64);
+        const QImage byQt = ByQt(jpeg, 64);
+        ASSERT_EQ(read.size(), QSize(64, 64));
+        for (const QPoint at : {QPoint(16, 16), QPoint(48, 16), QPoint(16, 48), QPoint(48, 48)})
+            EXPECT_EQ(read.pixelColor(at).name(), byQt.pixelColor(at).name())
+                << at.x() << ", " << at.y();
+    }
+}
+
+TEST(MakeSetPictures, BrokenJpegsAreRefusedOrReadAsQtsReaderDoes)
+{
+    const QByteArray jpeg = JpegBytes(Smooth(320, 240));
+    // The first scan's header, whose table numbers follow the component count.
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scan, 0);
+    QByteArray missingTable = jpeg;
+    missingTable[scan + 6] = char(0x33);
+    // Entropy-coded data overwritten with bytes that hold no marker: libjpeg warns and goes on.
+    QByteArray garbled = jpeg;
+    for (qsizetype at = scan + 200; at < scan + 600; ++at)
+        garbled[at] = char(0x55);
+
+    QString reason;
+    EXPECT_TRUE(Read(missingTable, 64, &reason).isNull());
+    EXPECT_EQ(reason, QStringLiteral("obrázek je poškozený nebo neúplný"));
+    EXPECT_EQ(Read(garbled, 64, &reason).size(), QSize(64, 64)) << reason.toStdString();
+    QByteArray bytes = garbled;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_FALSE(QImageReader(&buffer, "jpeg").read().isNull());
 }
 
 TEST_F(MakeSet, RefusedPicturesAreNamedWithTheirReason)

@@ -4,6 +4,7 @@
 #include "DeferredQuitSignals.h"
 #include "SetPictures.h"
 #include "WorkFolder.h"
+#include "bitmaps/BitmapHeader.h"
 #include "core/Cp1250.h"
 #include "core/IniFile.h"
 #include "core/KartixError.h"
@@ -11,7 +12,6 @@
 #include "sets/PictureSet.h"
 #include "sets/SetFolder.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +19,7 @@
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
 #include <QtConcurrent>
+#include <QtEndian>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -43,12 +44,40 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// The picture as a 24-bit bitmap file, byte for byte as Qt's writer makes it, but without the
+// 32-bit copy of the whole picture that writer makes first, nor a growing buffer.
 QByteArray BitmapBytes(const QImage& picture)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    const qsizetype row = (qsizetype(rgb.width()) * 3 + 3) / 4 * 4;
+    const qsizetype headers = BitmapHeader::FileHeaderSize + BitmapHeader::InfoHeaderSize;
+    QByteArray bytes(headers + row * rgb.height(), '\0');
+    char* const file = bytes.data();
+    const auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, file + at); };
+    const auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, file + at); };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, quint32(bytes.size()));
+    put32(10, quint32(headers));
+    put32(14, BitmapHeader::InfoHeaderSize);
+    put32(18, quint32(rgb.width()));
+    put32(22, quint32(rgb.height()));
+    put16(26, 1);  // planes
+    put16(28, 24); // bits a pixel
+    put32(30, BitmapHeader::BiRgb);
+    put32(34, quint32(row * rgb.height()));
+    put32(38, quint32(rgb.dotsPerMeterX()));
+    put32(42, quint32(rgb.dotsPerMeterY()));
+    // Bottom row first, each pixel blue, green, red.
+    for (int y = 0; y < rgb.height(); ++y) {
+        const uchar* from = rgb.constScanLine(rgb.height() - 1 - y);
+        char* to = file + headers + y * row;
+        for (int x = 0; x < rgb.width(); ++x, from += 3, to += 3) {
+            to[0] = char(from[2]);
+            to[1] = char(from[1]);
+            to[2] = char(from[0]);
+        }
+    }
     return bytes;
 }
 
@@ -200,12 +229,15 @@ bool SetMaker::Interrupted() const
 QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& write) const
 {
     // A file's face number is known once every file before it is read; until then its picture
-    // waits here. Files are taken up roughly in order, so only a few ever wait.
+    // waits here. Files are taken up roughly in order, so only a few ever wait. Numbered
+    // pictures queue for writing, and every reader writes what is queued before it reads the
+    // next file: the pictures held stay about one a reader, however fast the files are read.
     struct Shared {
         QMutex mutex;
         QList<std::optional<PictureReader::Result>> results;
         qsizetype next = 0;
         int numbered = 0;
+        QList<std::pair<int, QImage>> queued;
         QStringList refused;
         QString failure;
     } shared;
@@ -214,18 +246,34 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
         return !shared.failure.isEmpty() || shared.numbered >= SetPictures::FaceCount ||
                Interrupted();
     };
+    const auto writeQueued = [&] {
+        for (;;) {
+            std::pair<int, QImage> face;
+            {
+                const QMutexLocker lock(&shared.mutex);
+                if (shared.queued.isEmpty())
+                    return;
+                face = shared.queued.takeFirst();
+            }
+            if (const QString failure = write(face.second, face.first); !failure.isEmpty()) {
+                const QMutexLocker lock(&shared.mutex);
+                if (shared.failure.isEmpty())
+                    shared.failure = failure;
+            }
+        }
+    };
     QList<qsizetype> indexes(files.size());
     std::iota(indexes.begin(), indexes.end(), 0);
     // Not Qt's global pool, whose threads a window's painting waits for.
     QThreadPool readers;
     QtConcurrent::blockingMap(&readers, indexes, [&](qsizetype index) {
+        writeQueued();
         {
             const QMutexLocker lock(&shared.mutex);
             if (stopped())
                 return;
         }
         PictureReader::Result result = read_(files[index], SetPictures::PictureSize);
-        QList<std::pair<int, QImage>> numbered;
         {
             const QMutexLocker lock(&shared.mutex);
             shared.results[index] = std::move(result);
@@ -234,18 +282,12 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
                 if (ready.picture.isNull())
                     shared.refused << SetPictures::Describe(files[shared.next], ready.reason);
                 else if (shared.numbered < SetPictures::FaceCount)
-                    numbered.append({++shared.numbered, ready.picture});
+                    shared.queued.append({++shared.numbered, ready.picture});
                 shared.results[shared.next].reset();
                 ++shared.next;
             }
         }
-        for (const auto& [number, picture] : numbered) {
-            if (const QString failure = write(picture, number); !failure.isEmpty()) {
-                const QMutexLocker lock(&shared.mutex);
-                if (shared.failure.isEmpty())
-                    shared.failure = failure;
-            }
-        }
+        writeQueued();
     });
     if (Interrupted())
         throw KartixError(tr("Vytváření sady bylo přerušeno."));

@@ -69,11 +69,16 @@ QString TranslationsFolder()
 
 QString UserLanguage(const QString& folder)
 {
+    // The game's files picked by name without a name filter, which Qt matches with a regular
+    // expression: its library would be loaded and compiled at every start for this alone.
+    const QString suffix = QStringLiteral(".qm");
     QStringList translated;
-    const QStringList files =
-        QDir(folder).entryList({GamePrefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        translated << QFileInfo(file).completeBaseName().mid(GamePrefix.size());
+    for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+        if (file.size() >= GamePrefix.size() + suffix.size() &&
+            file.startsWith(GamePrefix, Qt::CaseInsensitive) &&
+            file.endsWith(suffix, Qt::CaseInsensitive))
+            translated << QFileInfo(file).completeBaseName().mid(GamePrefix.size());
+    }
     return ChooseLanguage(MessagesLocale(), QLocale::system().uiLanguages(), translated);
 }
 

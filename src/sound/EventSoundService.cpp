@@ -23,10 +23,12 @@ void EventSoundService::Load()
     if (loaded_)
         return;
     loaded_ = true;
+    // Each file is checked here, but its samples are kept only from the sound's first play:
+    // a game that is only being looked at holds none of them.
     for (int i = 0; i < SoundCount; ++i) {
         const auto sound = static_cast<Sound>(i);
-        if (std::optional<QByteArray> samples = SoundFiles::Read(folder_, sound))
-            mixer_.SetSamples(sound, std::move(*samples));
+        if (const std::optional<QByteArray> samples = SoundFiles::Read(folder_, sound))
+            playable_[i] = !samples->isEmpty();
         else
             Report(
                 QCoreApplication::translate(
@@ -38,8 +40,15 @@ void EventSoundService::Load()
 void EventSoundService::Play(Sound sound)
 {
     Load();
-    if (!mixer_.HasSamples(sound))
+    if (!playable_[int(sound)])
         return;
+    if (!mixer_.HasSamples(sound)) {
+        std::optional<QByteArray> samples = SoundFiles::Read(folder_, sound);
+        if (!samples || samples->isEmpty())
+            return;
+        const std::lock_guard lock(mixing_);
+        mixer_.SetSamples(sound, std::move(*samples));
+    }
     {
         const std::lock_guard lock(mixing_);
         mixer_.Start(sound);

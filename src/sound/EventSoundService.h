@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -27,7 +28,7 @@ public:
     EventSoundService(const EventSoundService&) = delete;
     EventSoundService& operator=(const EventSoundService&) = delete;
 
-    // Reads the files; it may run on another thread than the sounds are played from.
+    // Checks the files; it may run on another thread than the sounds are played from.
     void Load();
     void Play(Sound sound) override;
 
@@ -41,6 +42,7 @@ private:
     TimerService& timers_;
     std::unique_ptr<Timer> idle_;
     bool loaded_ = false;
+    std::array<bool, SoundCount> playable_{};
     bool open_ = false;
     std::atomic<bool> reported_ = false;
     std::mutex mixing_;

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "PictureReader.h"
 
+#include "JpegSquare.h"
 #include "bitmaps/BitmapHeader.h"
 #include "bitmaps/PictureMemoryBudget.h"
 
+#include <QColorSpace>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
@@ -355,6 +358,16 @@ QRect CentreSquare(QSize stored, int size)
     return QRect(x, y, side, side);
 }
 
+// The picture turned upright as Qt's reader turns what it decodes.
+QImage Upright(QImage picture, QImageIOHandler::Transformations turn)
+{
+    picture = std::move(picture).mirrored(turn & QImageIOHandler::TransformationMirror,
+                                          turn & QImageIOHandler::TransformationFlip);
+    if (turn & QImageIOHandler::TransformationRotate90)
+        picture = picture.transformed(QTransform().rotate(90));
+    return picture;
+}
+
 } // namespace
 
 PictureReader::Result PictureReader::Read(const QString& file, int size)
@@ -410,6 +423,19 @@ PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& f
 
     const PictureMemoryBudget::Lease share = Budget().Acquire(need);
     const QRect square = CentreSquare(stored, size);
+    if (format == "jpeg") {
+        const QImageIOHandler::Transformations turn = reader.transformation();
+        device.Forget();
+        if (const std::optional<QImage> decoded = JpegSquare::Decode(device, square, size)) {
+            if (device.AskedPastEnd())
+                return Refused(cutOff);
+            if (decoded->isNull())
+                return Refused(damaged);
+            // At the card's size it is already what Square would make of it.
+            const QImage upright = Upright(*decoded, turn);
+            return {upright.width() == size ? upright : Square(upright, size), {}};
+        }
+    }
     reader.setClipRect(square);
     if (square.width() > size)
         reader.setScaledSize(QSize(size, size));
@@ -424,6 +450,13 @@ PictureReader::Result PictureReader::Read(QIODevice& source, const QByteArray& f
 
 QImage PictureReader::Square(const QImage& picture, int size)
 {
+    // Already such a square, as a freshly made picture: what follows would copy it unchanged.
+    const QImage fresh(1, 1, QImage::Format_RGB888);
+    if (picture.size() == QSize(size, size) && picture.format() == QImage::Format_RGB888 &&
+        picture.devicePixelRatio() == fresh.devicePixelRatio() &&
+        picture.dotsPerMeterX() == fresh.dotsPerMeterX() &&
+        picture.dotsPerMeterY() == fresh.dotsPerMeterY() && !picture.colorSpace().isValid())
+        return picture;
     // Decoders hand over unusual formats on damaged files, which Qt's smooth scaling mishandles.
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
     const int side = std::min(source.width(), source.height());
