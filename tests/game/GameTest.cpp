@@ -298,8 +298,9 @@ TEST_F(Game, PauseStopsEveryTimerAndResumesExactly)
             const int enabled = timers.enabledCount();
             const int faceUp = board.Cards().FaceUpCount();
             board.RandomHint();
-            if (const int card = AvailableCard(board.Cards()); card != -1)
+            if (const int card = AvailableCard(board.Cards()); card != -1) {
                 EXPECT_FALSE(board.RevealCard(card));
+            }
             timers.advance(10000);
             pausedTime += 10000;
             EXPECT_EQ(log.size(), before) << "no card is revealed during a pause";
