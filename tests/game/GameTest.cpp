@@ -384,8 +384,7 @@ TEST_P(MissLook, MissStaysFaceUpForItsLook)
         const int other = AvailableCard(board.Cards());
         Click(other);
         EXPECT_FALSE(up()) << "a click ends the look";
-        EXPECT_EQ(board.Cards().Items(other)->Side(), CardSide::FaceDown)
-            << "and reveals nothing";
+        EXPECT_EQ(board.Cards().Items(other)->Side(), CardSide::FaceDown) << "and reveals nothing";
         EXPECT_EQ(board.CurrentPlayerIndex(), 1);
         EXPECT_FALSE(board.EndMissLook()) << "nothing waits any more";
         return;
@@ -401,12 +400,12 @@ TEST_P(MissLook, MissStaysFaceUpForItsLook)
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, MissLook,
-    ::testing::Values(
-        MissLookCase{THraciPlocha::MissLook::Standard, PlayerRole::User, 2000},
-        MissLookCase{THraciPlocha::MissLook::Long, PlayerRole::User, 4000},
-        MissLookCase{THraciPlocha::MissLook::UntilInput, PlayerRole::User, -1},
-        MissLookCase{THraciPlocha::MissLook::Long, PlayerRole::Computer, 2000},
-        MissLookCase{THraciPlocha::MissLook::UntilInput, PlayerRole::Computer, 2000}));
+    ::testing::Values(MissLookCase{THraciPlocha::MissLook::Standard, PlayerRole::User, 2000},
+                      MissLookCase{THraciPlocha::MissLook::Long, PlayerRole::User, 4000},
+                      MissLookCase{THraciPlocha::MissLook::UntilInput, PlayerRole::User, -1},
+                      MissLookCase{THraciPlocha::MissLook::Long, PlayerRole::Computer, 2000},
+                      MissLookCase{THraciPlocha::MissLook::UntilInput, PlayerRole::Computer,
+                                   2000}));
 
 TEST_F(Game, MissWaitingForAKeyIgnoresItWhileACardTurnsAndDuringAPause)
 {

@@ -13,9 +13,9 @@ PictureNames PictureNames::Read(const QString& iniPath, const QString& language)
         return names;
     const IniFile ini = IniFile::Read(iniPath, SetFolder::MaxIniBytes);
     const QString translated = SetFolder::NamesSectionIn(language);
-    // Numbers 1..32 are the faces; 0, the back, is never named.
-    names.names_.resize(SetFolder::FaceCount + 1);
-    for (int number = 1; number <= SetFolder::FaceCount; ++number) {
+    // Numbers 1 .. 200 are the faces; 0, the back, is never named.
+    names.names_.resize(SetFolder::MaxFaceCount + 1);
+    for (int number = 1; number <= SetFolder::MaxFaceCount; ++number) {
         const QString key = QString::number(number);
         const QString name = language == SetFolder::OwnLanguage
                                  ? QString()

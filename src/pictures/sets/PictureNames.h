@@ -5,9 +5,10 @@
 #include <QString>
 
 // What a set calls its face pictures, for the players who cannot see them: the optional
-// section [Obrazky] of set.ini ("1=pes" … "32=tygr"), and for a player of another language
-// the section of that language ([Obrazky.en]), where it names the picture. A picture no
-// section names, or names with an empty value, is called "obrázek" and its number.
+// section [Obrazky] of set.ini ("1=pes" … "32=tygr", up to 200 in a set of more faces), and for a
+// player of another language the section of that language ([Obrazky.en]), where it names the
+// picture. A picture no section names, or names with an empty value, is called "obrázek" and its
+// number.
 class PictureNames {
 public:
     PictureNames() = default;
