@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "board/HraciPlocha.h"
 #include "sets/PictureSet.h"
 
 // What a game is dealt with, as the options dialog chose it. "Hrát znovu" deals the same again.
@@ -8,4 +9,7 @@ struct GameOptions {
     PictureSetEntry pictureSet;
     int playerCount = 1;
     int boardSize = 0;
+    // The pairs' faces drawn anew for every game from all of the set's faces; else 1 .. P.
+    bool facesFromWholeSet = false;
+    THraciPlocha::MissLook missLook = THraciPlocha::MissLook::Standard;
 };

@@ -12,6 +12,7 @@
 class BoardAccess;
 class BoardView;
 class GameSessionView;
+class PauseCover;
 class SetupStore;
 class THrac;
 class THraciPlocha;
@@ -56,6 +57,10 @@ public:
     void PlayersEdited();
     // The random hint, or the news that it is not allowed now.
     void RandomHint();
+    // Stops the game and its clock, or carries on; only during a game.
+    void Pause();
+    void Resume();
+    bool Paused() const;
     // The players and the board size of the game confirmed last in an earlier run.
     void ApplyKeptGame(const KeptGame& game);
 
@@ -81,7 +86,9 @@ private:
     void CreateBoard();
     void UpdateStatus();
     QString ElapsedTime() const;
-    void LoadPictureSet(const QString& folder);
+    // The time played since the start, without the pauses, in days.
+    double TimePlayed() const;
+    void LoadPictureSet(const QString& folder, const QList<int>& faces);
     // Saves the history and tells the user when even keeping the games aside failed.
     void SaveHistory(std::chrono::milliseconds lockWait);
     // Tells the user where the history or its pending files went when they could not be read
@@ -107,10 +114,15 @@ private:
     std::unique_ptr<BoardView> boardView_;
     // A child of the panel, freed before the board it speaks of.
     BoardAccess* access_ = nullptr;
+    // A child of the panel too.
+    PauseCover* cover_ = nullptr;
     std::unique_ptr<TPictureSet> pictures_;
     std::unique_ptr<TVysledkyHry> history_;
     GameOptions options_;
     double gameStartTime_ = 0;
+    // The pauses of this game so far, and when the present one began.
+    double pausedTime_ = 0;
+    double pauseStart_ = 0;
     bool historySaveFailed_ = false;
     bool computerWaitsForSpeech_ = false;
 };

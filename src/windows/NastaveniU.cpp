@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -28,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -178,20 +180,57 @@ void TNastaveni::BuildControls()
     buttons->addWidget(BitBtn1_);
     buttons->addWidget(BitBtn2_);
 
+    // The game and its players as ever on the first tab; what changes the way of playing, off
+    // or as standard by default, on the next.
+    tcMoznosti_ = Named(new QTabWidget(this), "tcMoznosti");
+    tcMoznosti_->setAccessibleName(tr("Nastavení hry"));
+    auto* gamePage = Named(new QWidget(tcMoznosti_), "tsHra");
+    auto* game = new QVBoxLayout(gamePage);
+    game->addWidget(gameParameters);
+    game->addWidget(playerProperties, 1);
+    tcMoznosti_->addTab(gamePage, tr("Hra &a hráči"));
+
+    auto* morePage = Named(new QWidget(tcMoznosti_), "tsDalsiMoznosti");
+    chkObrazkyZeVsech_ =
+        Named(new QCheckBox(tr("&Obrázky ze všech obrázků sady"), morePage), "chkObrazkyZeVsech");
+    chkObrazkyZeVsech_->setAccessibleDescription(
+        tr("Dvojice dostanou obrázky vylosované pro každou hru ze všech obrázků sady, ne jen "
+           "prvních 8, 18 nebo 32."));
+    cbDobaNeshody_ = Named(new QComboBox(morePage), "cbDobaNeshody");
+    cbDobaNeshody_->addItems(
+        {tr("2 sekundy"), tr("4 sekundy"), tr("do dalšího kliknutí nebo klávesy")});
+    cbDobaNeshody_->setAccessibleName(tr("Doba ukázání neshody"));
+    cbDobaNeshody_->setAccessibleDescription(
+        tr("Jak dlouho zůstanou dvě různé karty hráče lícem nahoru. Tahy počítače se nemění."));
+    auto* more = new QVBoxLayout(morePage);
+    more->addWidget(chkObrazkyZeVsech_);
+    more->addSpacing(more->spacing() * 2);
+    more->addWidget(
+        CaptionFor(cbDobaNeshody_, tr("&Doba ukázání neshody:"), "lbDobaNeshody", morePage));
+    more->addWidget(cbDobaNeshody_);
+    more->addStretch();
+    tcMoznosti_->addTab(morePage, tr("Další &možnosti"));
+    // The tabs are chosen by their letters and Ctrl+Tab, so that Tab goes through the
+    // controls of the game as it always did.
+    tcMoznosti_->setFocusPolicy(Qt::NoFocus);
+    tcMoznosti_->tabBar()->setFocusPolicy(Qt::NoFocus);
+
     auto* form = new QVBoxLayout(this);
-    form->addWidget(gameParameters);
-    form->addWidget(playerProperties, 1);
+    form->addWidget(tcMoznosti_, 1);
     form->addLayout(buttons);
 
-    const std::array<QWidget*, 10> tabOrder{
-        cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, tcHraci_, leJmenoHrace_, rbUzivatel_,
-        rbPocitac_,    tbUrovenPocitace_,      BitBtn1_,       BitBtn2_};
+    const std::array<QWidget*, 12> tabOrder{cbPocetHracu_,      cbVelikostHracihoPole_,
+                                            cbPictureSets_,     tcHraci_,
+                                            leJmenoHrace_,      rbUzivatel_,
+                                            rbPocitac_,         tbUrovenPocitace_,
+                                            chkObrazkyZeVsech_, cbDobaNeshody_,
+                                            BitBtn1_,           BitBtn2_};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Only a user's choice counts as a change: the main window presets the number of players.
     connect(cbPocetHracu_, &QComboBox::activated, this, [this] { cbPocetHracuChange(); });
-    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_})
+    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDobaNeshody_})
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { SpeakValue(*box); });
     connect(tcHraci_, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
     connect(rbUzivatel_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
@@ -272,9 +311,31 @@ void TNastaveni::FormCreate(const TIntList& setFolders)
         cbPictureSets_->setCurrentIndex(0);
 }
 
+bool TNastaveni::FacesFromWholeSet() const
+{
+    return chkObrazkyZeVsech_->isChecked();
+}
+
+void TNastaveni::SetFacesFromWholeSet(bool on)
+{
+    chkObrazkyZeVsech_->setChecked(on);
+}
+
+int TNastaveni::MissLookIndex() const
+{
+    return cbDobaNeshody_->currentIndex();
+}
+
+void TNastaveni::SetMissLookIndex(int index)
+{
+    cbDobaNeshody_->setCurrentIndex(index);
+}
+
 void TNastaveni::FormShow()
 {
-    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_}) {
+    // The ways to play hold for a whole game, as its size does.
+    chkObrazkyZeVsech_->setEnabled(!gameInProgress_);
+    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDobaNeshody_}) {
         box->setEnabled(!gameInProgress_);
         // A locked list takes the colour of a button face, an open one that of an edit field.
         const QColor colour =

@@ -10,6 +10,7 @@
 
 class Announcer;
 class Dialogs;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,7 @@ class QRadioButton;
 class QShowEvent;
 class QSlider;
 class QTabBar;
+class QTabWidget;
 class THraciPlocha;
 class TIntList;
 
@@ -41,6 +43,12 @@ public:
     std::optional<PictureSetEntry> SelectedPictureSet() const;
     // Selects the first set read from a folder of this name; false when there is none.
     bool SelectPictureSet(const QString& folderName);
+    // The ways to play of the tab "Další možnosti": faces drawn from the whole set, and how
+    // long a miss is shown (the position of its list: 2 s, 4 s, until the next click or key).
+    bool FacesFromWholeSet() const;
+    void SetFacesFromWholeSet(bool on);
+    int MissLookIndex() const;
+    void SetMissLookIndex(int index);
 
     void reject() override;
 
@@ -75,6 +83,9 @@ private:
     // while it does this is still the tab being left.
     int selectedTab_ = 0;
 
+    QTabWidget* tcMoznosti_ = nullptr;
+    QCheckBox* chkObrazkyZeVsech_ = nullptr;
+    QComboBox* cbDobaNeshody_ = nullptr;
     QComboBox* cbPocetHracu_ = nullptr;
     QComboBox* cbVelikostHracihoPole_ = nullptr;
     QComboBox* cbPictureSets_ = nullptr;

@@ -87,7 +87,15 @@ void TVysledky::FillMemo()
               << tr("Doba trvání hry: %1")
                      .arg(datesKnown ? formats_.TimeToText(record.GameEnd - record.GameStart)
                                      : tr("neznámá"))
-              << tr("Velikost hrací plochy: %1").arg(BoardSizeText(record.BoardSize)) << QString();
+              << tr("Velikost hrací plochy: %1").arg(BoardSizeText(record.BoardSize));
+        // A game played the standard way shows nothing more.
+        if (record.FacesFromWholeSet)
+            lines << tr("Obrázky ze všech obrázků sady");
+        if (record.MissLook == MissLookCode::FourSeconds)
+            lines << tr("Doba ukázání neshody: 4 sekundy");
+        else if (record.MissLook == MissLookCode::UntilInput)
+            lines << tr("Doba ukázání neshody: do dalšího kliknutí nebo klávesy");
+        lines << QString();
         for (const QString& line : record.Players.RankingLines()) {
             const RankLine fields = SplitRankLine(line);
             lines << fields.rank + u' ' + fields.name + QStringLiteral(" ... (") + fields.score +

@@ -200,6 +200,11 @@ void BoardNews::HintRefused()
     Say(tr("Nápovědu teď nelze použít."));
 }
 
+void BoardNews::Paused(bool paused)
+{
+    Say(paused ? tr("Pauza") : tr("Hra pokračuje"));
+}
+
 void BoardNews::SpeakStatus(const QString& time)
 {
     if (!announcer_.Listening())

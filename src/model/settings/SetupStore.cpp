@@ -127,6 +127,11 @@ KeptSetup ReadSetup(QSettings& settings)
             .value_or(setup.game.boardSize);
     setup.game.pictureSet =
         Text(settings, QStringLiteral("Game/PictureSet")).value_or(setup.game.pictureSet);
+    setup.game.facesFromWholeSet = Flag(settings, QStringLiteral("Game/FacesFromWholeSet"))
+                                       .value_or(setup.game.facesFromWholeSet);
+    setup.game.missLook =
+        Integer(settings, QStringLiteral("Game/MissLook"), 0, SetupStore::LargestMissLook)
+            .value_or(setup.game.missLook);
 
     setup.window = ReadWindow(settings);
     return setup;
@@ -310,6 +315,16 @@ void SetupStore::WriteGame(const KeptGame& game) const
         settings.setValue(QStringLiteral("Game/Players"), QString::number(players));
         settings.setValue(QStringLiteral("Game/BoardSize"), QString::number(game.boardSize));
         settings.setValue(QStringLiteral("Game/PictureSet"), game.pictureSet);
+        // Only a way to play that is not the standard one, so that the standard game keeps
+        // the file as earlier versions wrote it.
+        if (game.facesFromWholeSet)
+            settings.setValue(QStringLiteral("Game/FacesFromWholeSet"), Flag(true));
+        else
+            settings.remove(QStringLiteral("Game/FacesFromWholeSet"));
+        if (game.missLook != 0)
+            settings.setValue(QStringLiteral("Game/MissLook"), QString::number(game.missLook));
+        else
+            settings.remove(QStringLiteral("Game/MissLook"));
         for (int number = 1; number <= MaxPlayers; ++number) {
             if (number > players) {
                 settings.remove(PlayerGroup(number));

@@ -24,6 +24,10 @@ struct KeptGame {
     int boardSize = 0;
     // The folder name of the picture set; empty for the first set offered.
     QString pictureSet;
+    // The faces drawn from all of the set's, and how long a user's miss is shown (0 two
+    // seconds, 1 four, 2 until the next click or key).
+    bool facesFromWholeSet = false;
+    int missLook = 0;
 };
 
 // The main window's place and size when it was last closed.
@@ -53,6 +57,7 @@ public:
     static constexpr int MaxPlayers = 4;
     static constexpr int MaxLevel = 4;
     static constexpr int LargestBoardSize = 2;
+    static constexpr int LargestMissLook = 2;
 
     explicit SetupStore(QString file) : file_(std::move(file)) {}
 

@@ -6,16 +6,16 @@
 
 #include <QCoreApplication>
 
-PictureNames PictureNames::Read(const QString& iniPath, const QString& language)
+PictureNames PictureNames::Read(const QString& iniPath, const QString& language, int faceCount)
 {
     PictureNames names;
     if (iniPath.isEmpty())
         return names;
     const IniFile ini = IniFile::Read(iniPath, SetFolder::MaxIniBytes);
     const QString translated = SetFolder::NamesSectionIn(language);
-    // Numbers 1 .. 200 are the faces; 0, the back, is never named.
-    names.names_.resize(SetFolder::MaxFaceCount + 1);
-    for (int number = 1; number <= SetFolder::MaxFaceCount; ++number) {
+    // Numbers from 1 are the faces; 0, the back, is never named.
+    names.names_.resize(faceCount + 1);
+    for (int number = 1; number <= faceCount; ++number) {
         const QString key = QString::number(number);
         const QString name = language == SetFolder::OwnLanguage
                                  ? QString()

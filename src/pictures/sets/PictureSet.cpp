@@ -161,14 +161,12 @@ void TPictureSet::LoadFaces(const QString& folder, const QList<int>& faces,
     const SetFolder files(folder);
     // A set that lacks a picture fails for every game, as when it is read whole.
     const int present = files.FacesPresent();
-    const bool complete =
-        !files.PicturePath(0).isEmpty() && present >= SetFolder::FaceCount &&
-        std::all_of(faces.begin(), faces.end(), [&](int face) {
-            return face >= 1 && (face <= present || !files.PicturePath(face).isEmpty());
-        });
+    const bool complete = !files.PicturePath(0).isEmpty() && present >= SetFolder::FaceCount &&
+                          std::all_of(faces.begin(), faces.end(),
+                                      [&](int face) { return face >= 1 && face <= present; });
     if (!complete)
         throw KartixError(QCoreApplication::translate("TPictureSet", "Neúplná sada obrázků"));
-    names_ = PictureNames::Read(files.IniPath(), namesLanguage_);
+    names_ = PictureNames::Read(files.IniPath(), namesLanguage_, present);
     const int highest = faces.isEmpty() ? 0 : *std::max_element(faces.begin(), faces.end());
     const int slotCount = 1 + std::max(SetFolder::FaceCount, highest);
     for (int number = 0; number < slotCount; ++number)
