@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -234,6 +235,16 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
         Child<QTabBar>(dialog, "tcHraci")->setCurrentIndex(3);
         Child<QRadioButton>(dialog, "rbPocitac")->click();
         ExpectFits(dialog, Language());
+        // The ways to play, each of its times shown.
+        auto* tabs = Child<QTabWidget>(dialog, "tcMoznosti");
+        tabs->setCurrentIndex(1);
+        auto* look = Child<QComboBox>(dialog, "cbDobaNeshody");
+        for (int i = 0; i < look->count(); ++i) {
+            look->setCurrentIndex(i);
+            ExpectFits(dialog, Language());
+        }
+        look->setCurrentIndex(0);
+        tabs->setCurrentIndex(0);
         Child<QPushButton>(dialog, "BitBtn1")->click();
         checked << dialog.objectName();
     });
@@ -242,6 +253,10 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
     env.clock.now += 3723.0 * 1000 / MSecsPerDay;
     env.timers.advance(GameSession::GameTimerInterval);
     ExpectFits(form, Language());
+    form.Action("mmPauza")->trigger();
+    ASSERT_TRUE(form.Board().Paused());
+    ExpectFits(form, Language());
+    form.Action("mmPauza")->trigger();
 
     // Every other dialog of the main window, the game history with a game in it.
     form.History().AddGame(2, form.Board().Players(), env.clock.now - 0.1, env.clock.now,
