@@ -371,6 +371,18 @@ Kartix will offer it the next time it starts.
         <source>Obrázek „%1“ nelze načíst: %2.</source>
         <translation>The picture “%1” cannot be read: %2.</translation>
     </message>
+    <message>
+        <source>&amp;Ponechat všechny vybrané obrázky (nejvýše %1)</source>
+        <translation>&amp;Keep all the pictures chosen (at most %1)</translation>
+    </message>
+    <message>
+        <source>Sada pak má i obrázky 33 a další, ze kterých hra může obrázky losovat.</source>
+        <translation>The set then has pictures 33 and on too, from which the game can draw its pictures.</translation>
+    </message>
+    <message>
+        <source>Vybráno obrázků: %1 z %2. Sada jich potřebuje %3 až %4.</source>
+        <translation>Pictures chosen: %1 of %2. A set needs %3 to %4 of them.</translation>
+    </message>
 </context>
 <context>
     <name>PauseCover</name>

@@ -10,6 +10,7 @@
 #include "services/Dialogs.h"
 #include "sets/CardBack.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -69,8 +70,11 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
       btnSlozka_(new QPushButton(tr("&Vybrat složku…"))),
       lbZdroj_(new QLabel(tr("Vyberte složku s obrázky, nebo obrázky přetáhněte do tohoto "
                              "okna."))),
-      lvObrazky_(new QListWidget), lbVyber_(new QLabel), unreadable_(new UnreadableFiles(dialogs)),
-      lbRub_(new QLabel), btnRub_(new QPushButton(tr("Z&měnit rub…"))),
+      lvObrazky_(new QListWidget), lbVyber_(new QLabel),
+      chkVsechny_(new QCheckBox(
+          tr("&Ponechat všechny vybrané obrázky (nejvýše %1)").arg(SetFolder::MaxFaceCount))),
+      unreadable_(new UnreadableFiles(dialogs)), lbRub_(new QLabel),
+      btnRub_(new QPushButton(tr("Z&měnit rub…"))),
       btnVychoziRub_(new QPushButton(tr("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
       lbVysledek_(new QLabel), btnVytvorit_(new QPushButton(tr("Vy&tvořit sadu")))
 {
@@ -80,6 +84,9 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     btnSlozka_->setObjectName(QStringLiteral("btnSlozka"));
     lvObrazky_->setObjectName(QStringLiteral("lvObrazky"));
     lbVyber_->setObjectName(QStringLiteral("lbVyber"));
+    chkVsechny_->setObjectName(QStringLiteral("chkVsechny"));
+    chkVsechny_->setAccessibleDescription(
+        tr("Sada pak má i obrázky 33 a další, ze kterých hra může obrázky losovat."));
     lbRub_->setObjectName(QStringLiteral("lbRub"));
     btnRub_->setObjectName(QStringLiteral("btnRub"));
     btnVychoziRub_->setObjectName(QStringLiteral("btnVychoziRub"));
@@ -130,6 +137,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     layout->addLayout(form);
     layout->addWidget(lvObrazky_, 1);
     layout->addWidget(lbVyber_);
+    layout->addWidget(chkVsechny_);
     layout->addWidget(unreadable_);
     layout->addLayout(backRow);
     layout->addLayout(bottom);
@@ -140,6 +148,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     connect(btnVychoziRub_, &QPushButton::clicked, this, [this] { SetBackFile({}); });
     connect(btnVytvorit_, &QPushButton::clicked, this, &MakeSetWindow::btnVytvoritClick);
     connect(leNazev_, &QLineEdit::textChanged, this, &MakeSetWindow::UpdateState);
+    connect(chkVsechny_, &QCheckBox::toggled, this, &MakeSetWindow::chkVsechnyClick);
     connect(lvObrazky_, &QListWidget::itemChanged, this, [this] {
         checkFirst_ = false;
         UpdateState();
@@ -284,8 +293,24 @@ void MakeSetWindow::CheckFirstPictures()
         QListWidgetItem* item = lvObrazky_->item(settledRows_);
         if (item->data(FileIndexRole).toInt() >= firstPending_)
             break;
-        item->setCheckState(settledRows_ < SetPictures::FaceCount ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(settledRows_ < FaceLimit() ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+int MakeSetWindow::FaceLimit() const
+{
+    return chkVsechny_->isChecked() ? SetFolder::MaxFaceCount : SetPictures::FaceCount;
+}
+
+// The pictures read so far are checked again from the first, as many as the set may now take.
+void MakeSetWindow::chkVsechnyClick()
+{
+    {
+        const QSignalBlocker blocker(lvObrazky_);
+        for (int row = 0; row < settledRows_; ++row)
+            lvObrazky_->item(row)->setCheckState(row < FaceLimit() ? Qt::Checked : Qt::Unchecked);
+    }
+    UpdateState();
 }
 
 void MakeSetWindow::SetBackFile(const QString& file)
@@ -324,6 +349,8 @@ void MakeSetWindow::CreateSet()
             files << item->data(Qt::UserRole).toString();
     }
     SetMaker maker(paths_.UserSetsFolder());
+    if (chkVsechny_->isChecked())
+        maker.SetFaceLimit(static_cast<int>(files.size()));
     maker.SetReadStep(read_);
     maker.SetCancel(&cancelMaking_);
     maker.SetProgress([this](int done, int total) {
@@ -419,12 +446,20 @@ void MakeSetWindow::UpdateState()
     int checked = 0;
     for (int i = 0; i < lvObrazky_->count(); ++i)
         checked += lvObrazky_->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    lbVyber_->setText(tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
-                          .arg(checked)
-                          .arg(lvObrazky_->count())
-                          .arg(SetPictures::FaceCount));
-    btnVytvorit_->setEnabled(!making_ && checked == SetPictures::FaceCount &&
-                             !leNazev_->text().trimmed().isEmpty());
+    const bool keepAll = chkVsechny_->isChecked();
+    lbVyber_->setText(keepAll ? tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3 až %4.")
+                                    .arg(checked)
+                                    .arg(lvObrazky_->count())
+                                    .arg(SetPictures::FaceCount)
+                                    .arg(SetFolder::MaxFaceCount)
+                              : tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
+                                    .arg(checked)
+                                    .arg(lvObrazky_->count())
+                                    .arg(SetPictures::FaceCount));
+    const bool enough =
+        keepAll ? checked >= SetPictures::FaceCount && checked <= SetFolder::MaxFaceCount
+                : checked == SetPictures::FaceCount;
+    btnVytvorit_->setEnabled(!making_ && enough && !leNazev_->text().trimmed().isEmpty());
 }
 
 void MakeSetWindow::ShowProgress(int done, int total)

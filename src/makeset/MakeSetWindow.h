@@ -16,6 +16,7 @@
 
 class AppPaths;
 class Dialogs;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -72,6 +73,9 @@ private:
     void ShowReadyThumbnails();
     void AddThumbnail(int index, const PictureReader::Result& thumbnail);
     void CheckFirstPictures();
+    // How many of the pictures are checked to begin with.
+    int FaceLimit() const;
+    void chkVsechnyClick();
     void ShowBack();
     void SetMadeOrFailed(const Made& made);
     void UpdateState();
@@ -117,6 +121,8 @@ private:
     QLabel* lbZdroj_;
     QListWidget* lvObrazky_;
     QLabel* lbVyber_;
+    // Keeps every picture chosen, up to the most a set holds, not just the 32 it needs.
+    QCheckBox* chkVsechny_;
     UnreadableFiles* unreadable_;
     QLabel* lbRub_;
     QPushButton* btnRub_;

@@ -195,6 +195,11 @@ bool SetMaker::Interrupted() const
     return (cancelled_ && cancelled_->load()) || DeferredQuitSignals::Arrived();
 }
 
+void SetMaker::SetFaceLimit(int limit)
+{
+    faceLimit_ = std::clamp(limit, SetFolder::FaceCount, SetFolder::MaxFaceCount);
+}
+
 QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& write) const
 {
     // A file's face number is known once every file before it is read; until then its picture
@@ -209,8 +214,7 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
     } shared;
     shared.results.resize(files.size());
     const auto stopped = [&] {
-        return !shared.failure.isEmpty() || shared.numbered >= SetPictures::FaceCount ||
-               Interrupted();
+        return !shared.failure.isEmpty() || shared.numbered >= faceLimit_ || Interrupted();
     };
     QList<qsizetype> indexes(files.size());
     std::iota(indexes.begin(), indexes.end(), 0);
@@ -231,7 +235,7 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
                 const PictureReader::Result& ready = *shared.results[shared.next];
                 if (ready.picture.isNull())
                     shared.refused << SetPictures::Describe(files[shared.next], ready.reason);
-                else if (shared.numbered < SetPictures::FaceCount)
+                else if (shared.numbered < faceLimit_)
                     numbered.append({++shared.numbered, ready.picture});
                 shared.results[shared.next].reset();
                 ++shared.next;
@@ -282,7 +286,8 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
             throw KartixError(tr(message).arg(file, Native(outputFolder_), SystemReason(error)));
     };
 
-    const int total = SetPictures::FaceCount + 2;
+    const int total =
+        std::max<int>(SetPictures::FaceCount, std::min<qsizetype>(faceLimit_, files.size())) + 2;
     std::atomic<int> done = 0;
     const auto report = [&] {
         const int now = ++done;
@@ -324,6 +329,13 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
         TPictureSet check;
         check.SetPictureBound(QSize(CheckSize, CheckSize));
         check.LoadFromFolder(work.Path());
+        // And the faces past 32, which only a game of the whole set's faces reads.
+        QList<int> more;
+        for (int face = SetFolder::FaceCount + 1; face <= SetFolder(work.Path()).FacesPresent();
+             ++face)
+            more.append(face);
+        if (!more.isEmpty())
+            check.LoadFaces(work.Path(), more);
     } catch (const KartixError& error) {
         QString reason = error.Message();
         reason.replace(Native(work.Path()) + QDir::separator(), QString());
