@@ -1303,3 +1303,33 @@ TEST_F(MainForm, WaysToPlayOfTheMoreOptionsTabAreKeptPlayedAndRecorded)
     EXPECT_TRUE(form->Nastaveni().FacesFromWholeSet()) << "kept with the setup";
     EXPECT_EQ(form->Nastaveni().MissLookIndex(), 2);
 }
+
+TEST_F(MainForm, MissShownUntilTheNextKeyOrClickWaitsForItOnTheBoard)
+{
+    ChooseOptions(1, 0, [](QDialog& dialog) {
+        Child<QComboBox>(dialog, "cbDobaNeshody")->setCurrentIndex(2);
+    });
+    Trigger("mmNovaHra");
+    ASSERT_TRUE(Board().GameRunning());
+    auto* panel = Child<TPanel>(*form, "Panel1");
+    const auto miss = [&] {
+        const int card = AvailableCard(Board().Cards());
+        const int other = NonPartnerOf(Board().Cards(), card);
+        ClickCard(Card(card));
+        ClickCard(Card(other));
+        Wait(60 * Second);
+        EXPECT_EQ(Card(card).Side(), CardSide::FaceUp);
+        EXPECT_EQ(Card(other).Side(), CardSide::FaceUp) << "the miss waits";
+        return std::pair{card, other};
+    };
+    auto [card, other] = miss();
+    QTest::keyClick(panel, Qt::Key_Shift);
+    EXPECT_EQ(Card(card).Side(), CardSide::FaceUp) << "a lone modifier is no key";
+    QTest::keyClick(panel, Qt::Key_Right);
+    EXPECT_EQ(Card(card).Side(), CardSide::FaceDown);
+    EXPECT_EQ(Card(other).Side(), CardSide::FaceDown);
+    std::tie(card, other) = miss();
+    ClickCard(Card(AvailableCard(Board().Cards())));
+    EXPECT_EQ(Card(card).Side(), CardSide::FaceDown) << "a click ends it too";
+    EXPECT_EQ(Board().Cards().FaceDownCount(), 16) << "and turns no other card";
+}
