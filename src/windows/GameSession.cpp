@@ -263,11 +263,18 @@ void GameSession::Resume()
 {
     if (!board_->Paused())
         return;
+    EndPause();
+    access_->Paused(false);
+}
+
+void GameSession::EndPause()
+{
+    if (!board_->Paused())
+        return;
     pausedTime_ += platform_.clock.Now() - pauseStart_;
     board_->Resume();
     gameTimer_->setPaused(false);
     cover_->Uncover(*boardView_);
-    access_->Paused(false);
 }
 
 bool GameSession::Paused() const
@@ -277,7 +284,7 @@ bool GameSession::Paused() const
 
 void GameSession::StopSession()
 {
-    Resume();
+    EndPause();
     board_->StopGame();
     view_.EnableGameMenus(false);
     UpdateStatus();
@@ -286,7 +293,7 @@ void GameSession::StopSession()
 
 void GameSession::AbandonGame()
 {
-    Resume();
+    EndPause();
     gameTimer_->setEnabled(false);
     board_->StopGame();
     view_.EnableGameMenus(false);

@@ -86,6 +86,8 @@ private:
     void CreateBoard();
     void UpdateStatus();
     QString ElapsedTime() const;
+    // Ends a pause without telling the player, as stopping the game does.
+    void EndPause();
     // The time played since the start, without the pauses, in days.
     double TimePlayed() const;
     void LoadPictureSet(const QString& folder, const QList<int>& faces);

@@ -210,8 +210,8 @@ void TNastaveni::BuildControls()
     more->addWidget(cbDobaNeshody_);
     more->addStretch();
     tcMoznosti_->addTab(morePage, tr("Další &možnosti"));
-    // The tabs are chosen by their letters and Ctrl+Tab, so that Tab goes through the
-    // controls of the game as it always did.
+    // The tabs are chosen by their letters, so that Tab goes through the controls of the game
+    // as it always did.
     tcMoznosti_->setFocusPolicy(Qt::NoFocus);
     tcMoznosti_->tabBar()->setFocusPolicy(Qt::NoFocus);
 
