@@ -1171,6 +1171,15 @@ TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn
     };
     Wait(5 * Second);
     EXPECT_EQ(form->StatusText(0), shownTime(5));
+    // A card face up while the game is paused.
+    const int shown = AvailableCard(Board().Cards());
+    ClickCard(Card(shown));
+    env.timers.advance(13 * TKarta::AnimationInterval);
+    const auto cardName = [&] {
+        return QAccessible::queryAccessibleInterface(form->View().ImageAt(shown))
+            ->text(QAccessible::Name);
+    };
+    ASSERT_TRUE(cardName().contains(Card(shown).FaceName()));
 
     const auto pausedFor = [&](const std::function<void()>& resume) {
         QTest::keyClick(panel, Qt::Key_P);
@@ -1180,6 +1189,7 @@ TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn
         EXPECT_EQ(cover->text(), QStringLiteral("Pauza"));
         EXPECT_EQ(cardsShown(), 0) << "no peeking";
         EXPECT_EQ(env.announcer.messages.back(), QStringLiteral("Pauza"));
+        EXPECT_FALSE(cardName().contains(Card(shown).FaceName())) << "nor through speech";
         const QString time = form->StatusText(0);
         Wait(60 * Second);
         EXPECT_EQ(form->StatusText(0), time) << "the clock stands";
@@ -1201,7 +1211,9 @@ TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn
     ASSERT_TRUE(Board().Paused());
     Wait(30 * Second);
     Trigger("mmPauza");
-    for (int pair = 0; pair < 8; ++pair)
+    ClickCard(Card(PartnerOf(Board().Cards(), shown)));
+    env.timers.advance(13 * TKarta::AnimationInterval);
+    for (int pair = 1; pair < 8; ++pair)
         PlayPair();
     ASSERT_FALSE(Board().GameRunning());
     EXPECT_FALSE(form->Action("mmPauza")->isEnabled());
