@@ -253,4 +253,22 @@ void PictureSetStartAgainWithTheSameSet(benchmark::State& state)
 }
 BENCHMARK(PictureSetStartAgainWithTheSameSet)->Unit(benchmark::kMicrosecond);
 
+// A game whose faces are drawn from the whole set reads only the back and the faces it dealt:
+// here 9 of the photo set's 33 pictures, for a 4 x 4 board.
+void PictureSetLoadPhotoFacesOfASmallBoard(benchmark::State& state)
+{
+    const QString folder = PhotoPictureSet();
+    if (folder.isEmpty()) {
+        state.SkipWithError("cannot write the photo set");
+        return;
+    }
+    TPictureSet set;
+    const QList<int> faces{3, 7, 11, 15, 19, 23, 27, 31};
+    for (auto _ : state) {
+        set.LoadFaces(folder, faces);
+        benchmark::DoNotOptimize(set.Count());
+    }
+}
+BENCHMARK(PictureSetLoadPhotoFacesOfASmallBoard)->Unit(benchmark::kMillisecond);
+
 } // namespace

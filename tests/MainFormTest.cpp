@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CoJeNovehoU.h"
+#include "GameSession.h"
 #include "KonecHryU.h"
 #include "MainFormU.h"
 #include "NastaveniU.h"
@@ -10,6 +11,7 @@
 #include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "cards/CardImage.h"
 #include "cards/CardView.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
@@ -26,6 +28,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -39,8 +42,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSlider>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -882,8 +887,8 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
     auto* options = &form->Nastaveni();
     const Case cases[] = {
         {options,
-         {"tsStranky", "cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci",
-          "leJmenoHrace", "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
+         {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
+          "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
         {&form->KonecHry(), {"lvVysledky", "Button1", "BitBtn1"}},
         {&form->Vysledky(), {"memoVysledky", "btnVymazat", "btnOK"}},
     };
@@ -1250,4 +1255,198 @@ TEST_F(MainForm, BrokenRecordsFileIsMovedAsideAndTheRecordsAreBuiltAgainFromTheH
     EXPECT_EQ(aside.readAll(), QByteArray("\x01\x02 no records"));
     ASSERT_TRUE(broken.open(QIODevice::ReadOnly));
     EXPECT_TRUE(broken.readAll().startsWith("Kartix records 1\n")) << "built again at once";
+}
+
+// The clock counts only the time played; the record's end is its start and that time, and how
+// long the game was paused is kept beside it.
+TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn)
+{
+    // Shortcuts reach an active window only.
+    QApplication::setActiveWindow(form.get());
+    StartUserGame();
+    auto* panel = Child<TPanel>(*form, "Panel1");
+    const auto cardsShown = [&] {
+        int shown = 0;
+        for (int i = 0; i < Board().Cards().Count(); ++i)
+            shown += form->View().ImageAt(i)->isVisible() ? 1 : 0;
+        return shown;
+    };
+    const auto shownTime = [&](int seconds) {
+        return GameSession::GameTimeText(env.formats.TimeToText(seconds / 86400.0));
+    };
+    Wait(5 * Second);
+    EXPECT_EQ(form->StatusText(0), shownTime(5));
+    // A card face up while the game is paused.
+    const int shown = AvailableCard(Board().Cards());
+    ClickCard(Card(shown));
+    env.timers.advance(13 * TKarta::AnimationInterval);
+    const auto cardName = [&] {
+        return QAccessible::queryAccessibleInterface(form->View().ImageAt(shown))
+            ->text(QAccessible::Name);
+    };
+    ASSERT_TRUE(cardName().contains(Card(shown).FaceName()));
+
+    const auto pausedFor = [&](const std::function<void()>& resume) {
+        QTest::keyClick(panel, Qt::Key_P);
+        ASSERT_TRUE(Board().Paused());
+        auto* cover = Child<QLabel>(*panel, "lbPauza");
+        EXPECT_TRUE(cover->isVisible());
+        EXPECT_EQ(cover->text(), QStringLiteral("Pauza"));
+        EXPECT_EQ(cardsShown(), 0) << "no peeking";
+        EXPECT_EQ(env.announcer.messages.back(), QStringLiteral("Pauza"));
+        EXPECT_FALSE(cardName().contains(Card(shown).FaceName())) << "nor through speech";
+        const QString time = form->StatusText(0);
+        Wait(60 * Second);
+        EXPECT_EQ(form->StatusText(0), time) << "the clock stands";
+        resume();
+        EXPECT_FALSE(Board().Paused());
+        EXPECT_FALSE(cover->isVisible());
+        EXPECT_EQ(cardsShown(), 16);
+        EXPECT_EQ(env.announcer.messages.back(), QStringLiteral("Hra pokračuje"));
+    };
+    pausedFor([&] { QTest::mouseClick(Child<QLabel>(*panel, "lbPauza"), Qt::LeftButton); });
+    pausedFor([&] { QTest::keyClick(panel, Qt::Key_Right); });
+    pausedFor([&] { QTest::keyClick(panel, Qt::Key_P); });
+    Wait(2 * Second);
+    EXPECT_EQ(form->StatusText(0), shownTime(7));
+    EXPECT_TRUE(form->Action("mmPauza")->isEnabled());
+
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "BitBtn1"); });
+    Trigger("mmPauza");
+    ASSERT_TRUE(Board().Paused());
+    Wait(30 * Second);
+    Trigger("mmPauza");
+    ClickCard(Card(PartnerOf(Board().Cards(), shown)));
+    env.timers.advance(13 * TKarta::AnimationInterval);
+    for (int pair = 1; pair < 8; ++pair)
+        PlayPair();
+    ASSERT_FALSE(Board().GameRunning());
+    EXPECT_FALSE(form->Action("mmPauza")->isEnabled());
+    const TVysledekHry& record = *form->History().Items(0);
+    EXPECT_NEAR((record.GameEnd - record.GameStart) * 86400, 7, 0.001);
+    EXPECT_EQ(record.PausedSeconds, 210);
+    EXPECT_EQ(record.GameStart, EncodeDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+}
+
+TEST_F(MainForm, NewGameDuringAPauseDealsAGameThatRuns)
+{
+    StartUserGame();
+    Trigger("mmPauza");
+    ASSERT_TRUE(Board().Paused());
+    env.dialogs.answers.push_back(true);
+    StartUserGame();
+    EXPECT_FALSE(Board().Paused());
+    EXPECT_FALSE(Child<QLabel>(*Child<TPanel>(*form, "Panel1"), "lbPauza")->isVisible());
+    PlayPair();
+    EXPECT_EQ(Board().Players().Items(0)->Score(), 1);
+}
+
+// The ways of the tab "Další možnosti" reach the game, the kept setup and the history, and a
+// game played the standard way leaves the file and the history window as they always were.
+TEST_F(MainForm, WaysToPlayOfTheMoreOptionsTabAreKeptPlayedAndRecorded)
+{
+    form.reset();
+    env.paths.configFolder = data.filePath(QStringLiteral("config"));
+    Open();
+    for (int n = 33; n <= 60; ++n) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ASSERT_TRUE(image.save(exe.filePath(QStringLiteral("sets/zvirata/%1.bmp").arg(n)), "BMP"));
+    }
+    const auto historyText = [&] {
+        QString text;
+        env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+            text = Child<QPlainTextEdit>(dialog, "memoVysledky")->toPlainText();
+        });
+        Trigger("mmVysledkyHry");
+        return text;
+    };
+    const auto finish = [&] {
+        env.dialogs.modalSteps.push_back([](QDialog& dialog) { Press(dialog, "BitBtn1"); });
+        for (int pair = 0; pair < 18 && Board().GameRunning(); ++pair)
+            PlayPair();
+        ASSERT_FALSE(Board().GameRunning());
+    };
+    StartUserGame(1, 1);
+    EXPECT_TRUE(Board().Faces().isEmpty());
+    EXPECT_EQ(Board().GetMissLook(), THraciPlocha::MissLook::Standard);
+    finish();
+    const QString standard = historyText();
+    EXPECT_FALSE(standard.contains(QStringLiteral("obrázků sady")));
+    EXPECT_FALSE(standard.contains(QStringLiteral("neshody")));
+
+    ChooseOptions(1, 1, [](QDialog& dialog) {
+        Child<QTabWidget>(dialog, "tcMoznosti")->setCurrentIndex(1);
+        Child<QCheckBox>(dialog, "chkObrazkyZeVsech")->click();
+        Child<QComboBox>(dialog, "cbDobaNeshody")->setCurrentIndex(2);
+    });
+    Trigger("mmNovaHra");
+    ASSERT_TRUE(Board().GameRunning());
+    EXPECT_EQ(Board().GetMissLook(), THraciPlocha::MissLook::UntilInput);
+    const QList<int> faces = Board().Faces();
+    EXPECT_EQ(faces.size(), 18);
+    finish();
+    const QString ways = historyText();
+    EXPECT_TRUE(ways.contains(QStringLiteral("Obrázky ze všech obrázků sady")));
+    EXPECT_TRUE(
+        ways.contains(QStringLiteral("Doba ukázání neshody: do dalšího kliknutí nebo klávesy")));
+    EXPECT_EQ(ways.count(QStringLiteral("Obrázky ze všech")), 1) << "only for that game";
+
+    // Drawn anew for every game, from all 60 faces.
+    QSet<int> seen(faces.begin(), faces.end());
+    for (int game = 0; game < 5; ++game) {
+        ChooseOptions(1, 1);
+        env.dialogs.answers.push_back(true);
+        Trigger("mmNovaHra");
+        EXPECT_TRUE(Board().GameRunning());
+        EXPECT_EQ(Board().GetMissLook(), THraciPlocha::MissLook::UntilInput) << "kept";
+        for (const int face : Board().Faces())
+            seen.insert(face);
+    }
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()), 32);
+    EXPECT_GT(seen.size(), 18);
+
+    form.reset();
+    QFile file(data.path() + QStringLiteral("/Kartix/vysledky.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray history = file.readAll();
+    EXPECT_EQ(history.count("FacesFromWholeSet=1"), 1);
+    EXPECT_EQ(history.count("MissLook=2"), 1);
+    Open();
+    ASSERT_EQ(form->History().Count(), 2);
+    EXPECT_TRUE(form->History().Items(0)->FacesFromWholeSet);
+    EXPECT_FALSE(form->History().Items(1)->FacesFromWholeSet);
+    EXPECT_EQ(form->History().Items(0)->MissLook, MissLookCode::UntilInput);
+    EXPECT_TRUE(form->Nastaveni().FacesFromWholeSet()) << "kept with the setup";
+    EXPECT_EQ(form->Nastaveni().MissLookIndex(), 2);
+}
+
+TEST_F(MainForm, MissShownUntilTheNextKeyOrClickWaitsForItOnTheBoard)
+{
+    ChooseOptions(1, 0, [](QDialog& dialog) {
+        Child<QComboBox>(dialog, "cbDobaNeshody")->setCurrentIndex(2);
+    });
+    Trigger("mmNovaHra");
+    ASSERT_TRUE(Board().GameRunning());
+    auto* panel = Child<TPanel>(*form, "Panel1");
+    const auto miss = [&] {
+        const int card = AvailableCard(Board().Cards());
+        const int other = NonPartnerOf(Board().Cards(), card);
+        ClickCard(Card(card));
+        ClickCard(Card(other));
+        Wait(60 * Second);
+        EXPECT_EQ(Card(card).Side(), CardSide::FaceUp);
+        EXPECT_EQ(Card(other).Side(), CardSide::FaceUp) << "the miss waits";
+        return std::pair{card, other};
+    };
+    auto [card, other] = miss();
+    QTest::keyClick(panel, Qt::Key_Shift);
+    EXPECT_EQ(Card(card).Side(), CardSide::FaceUp) << "a lone modifier is no key";
+    QTest::keyClick(panel, Qt::Key_Right);
+    EXPECT_EQ(Card(card).Side(), CardSide::FaceDown);
+    EXPECT_EQ(Card(other).Side(), CardSide::FaceDown);
+    std::tie(card, other) = miss();
+    ClickCard(Card(AvailableCard(Board().Cards())));
+    EXPECT_EQ(Card(card).Side(), CardSide::FaceDown) << "a click ends it too";
+    EXPECT_EQ(Board().Cards().FaceDownCount(), 16) << "and turns no other card";
 }

@@ -1417,3 +1417,55 @@ TEST_F(MakeSet, WindowMakesASetOfPairsFromTheFirst64PicturesTakenTwoByTwo)
     EXPECT_EQ(QImage(QDir(folder).filePath(QStringLiteral("32k.bmp"))).pixelColor(8, 8),
               ColourOf(65));
 }
+
+TEST_F(MakeSet, WindowKeepsAllThePicturesChosenWhenAskedAndTheGameReadsTheFacesPast32)
+{
+    WritePictures(Pictures(), 40);
+    ScriptedDialogs dialogs;
+    MakeSetWindow window(paths_, dialogs);
+    QSignalSpy shown(&window, &MakeSetWindow::picturesShown);
+    window.ShowPictures({Pictures()});
+    ASSERT_TRUE(WaitFor(shown));
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lvObrazky"));
+    auto* create = window.findChild<QPushButton*>(QStringLiteral("btnVytvorit"));
+    auto* keepAll = window.findChild<QCheckBox*>(QStringLiteral("chkVsechny"));
+    auto* chosen = window.findChild<QLabel*>(QStringLiteral("lbVyber"));
+    ASSERT_TRUE(list && create && keepAll && chosen);
+    ASSERT_EQ(list->count(), 40);
+    keepAll->click();
+    EXPECT_TRUE(chosen->text().contains(QStringLiteral("40 z 40"))) << chosen->text().toStdString();
+    EXPECT_TRUE(create->isEnabled());
+    list->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(create->isEnabled()) << "39 are enough";
+    keepAll->click();
+    EXPECT_TRUE(chosen->text().contains(QStringLiteral("32 z 40")));
+    keepAll->click();
+    for (int row = 0; row < 9; ++row)
+        list->item(row)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(create->isEnabled()) << "31 are too few";
+    list->item(0)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(create->isEnabled());
+
+    QSignalSpy made(&window, &MakeSetWindow::setMade);
+    window.CreateSet();
+    ASSERT_TRUE(WaitFor(made));
+    const QString folder = made[0][0].toString();
+    ASSERT_FALSE(folder.isEmpty())
+        << (dialogs.messages.empty() ? std::string() : dialogs.messages[0].text.toStdString());
+    EXPECT_EQ(SetFolder(folder).FacesPresent(), 32);
+
+    // Every picture of a larger choice.
+    for (int row = 0; row < 40; ++row)
+        list->item(row)->setCheckState(Qt::Checked);
+    QSignalSpy madeAgain(&window, &MakeSetWindow::setMade);
+    window.CreateSet();
+    ASSERT_TRUE(WaitFor(madeAgain));
+    const QString larger = madeAgain[0][0].toString();
+    ASSERT_FALSE(larger.isEmpty());
+    EXPECT_EQ(SetFolder(larger).FacesPresent(), 40);
+    EXPECT_EQ(QImage(QDir(larger).filePath(QStringLiteral("40.bmp"))).pixelColor(8, 8),
+              ColourOf(40));
+    TPictureSet set;
+    set.LoadFaces(larger, {33, 40});
+    EXPECT_FALSE(set.Items(40).SourceSize().isEmpty());
+}

@@ -70,3 +70,27 @@ TEST(ManualTimerService, HandlerMayFreeItsOwnAndOtherTimers)
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(timers.enabledCount(), 0);
 }
+
+TEST(ManualTimerService, PausedTimerResumesWithTheTimeThatWasLeft)
+{
+    ManualTimerService timers;
+    std::string log;
+    auto timer = timers.createTimer();
+    auto held = timers.createTimer();
+    timer->setInterval(1000);
+    held->setInterval(500);
+    timer->setHandler([&] { log += "T" + std::to_string(timers.now()) + ' '; });
+    held->setHandler([&] { log += "H" + std::to_string(timers.now()) + ' '; });
+    timer->setEnabled(true);
+    timers.advance(300);
+    timer->setPaused(true);
+    held->setPaused(true);
+    timers.advance(2000);
+    // Enabled during the pause: the whole interval from the end of the pause.
+    held->setEnabled(true);
+    timers.advance(5000);
+    timer->setPaused(false);
+    held->setPaused(false);
+    timers.advance(2000);
+    EXPECT_EQ(log, "H7800 T8000 H8300 H8800 T9000 H9300 ");
+}

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -594,4 +596,36 @@ TEST_F(Nastaveni, DuringAGameThePairingIsLockedAndShowsTheRunningGames)
     OpenDuringGame();
     EXPECT_FALSE(Combo("cbDvojice")->isEnabled());
     EXPECT_EQ(dialog->PairingChoice(), Pairing::PictureAndWord);
+}
+
+// The tabs are reached by their letters, and Tab goes round within the tab shown; during a game
+// the ways to play cannot change.
+TEST_F(Nastaveni, MoreOptionsTabIsReachedByKeysAndLockedDuringAGame)
+{
+    OpenForNewGame();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tcMoznosti"));
+    auto* faces = dialog->findChild<QCheckBox*>(QStringLiteral("chkObrazkyZeVsech"));
+    ASSERT_TRUE(tabs && faces);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_FALSE(faces->isChecked());
+    EXPECT_EQ(Combo("cbDobaNeshody")->currentIndex(), 0) << "the standard game";
+
+    QTest::keyClick(dialog.get(), Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(dialog.get(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(faces->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Combo("cbDobaNeshody")->hasFocus());
+    QTest::keyClick(dialog.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    QTest::keyClick(dialog.get(), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(dialog.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(Combo("cbDobaNeshody")->hasFocus());
+    dialog->hide();
+
+    OpenDuringGame();
+    EXPECT_FALSE(faces->isEnabled());
+    EXPECT_FALSE(Combo("cbDobaNeshody")->isEnabled());
 }

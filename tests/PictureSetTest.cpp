@@ -536,3 +536,70 @@ TEST_F(PictureSet, BundledSetsNameEveryFaceInCzech)
 }
 
 } // namespace
+
+// A set may go on past 32.bmp; a game of the whole set's faces reads only the back and the
+// faces it was dealt, which the files of every other face, here not even bitmaps, show.
+TEST_F(PictureSet, SetsOfMoreFacesLoadOnlyTheFacesAGameNeeds)
+{
+    struct Case {
+        int pictures;
+        QList<int> faces;
+    };
+    for (const Case& c : {Case{33, {3, 32, 1}}, Case{34, {33, 2}}, Case{201, {200, 77, 33, 5}}}) {
+        const QString folder = MakeSet(QString::number(c.pictures), c.pictures);
+        EXPECT_EQ(SetFolder(folder).FacesPresent(), c.pictures - 1);
+        EXPECT_EQ(LoadError(folder), QString()) << "the whole set of 33 loads as ever";
+        ExpectPicturesInNumberOrder(33);
+        for (int number = 1; number < c.pictures; ++number) {
+            if (!c.faces.contains(number))
+                WriteFile(Picture(folder, number), "no bitmap");
+        }
+        set.LoadFaces(folder, c.faces);
+        EXPECT_EQ(set.Items(0).SourceSize().width(), WidthOf(0));
+        for (const int face : c.faces)
+            EXPECT_EQ(set.Items(face).SourceSize().width(), WidthOf(face)) << face;
+        EXPECT_TRUE(set.Items(c.faces.contains(4) ? 6 : 4).SourceSize().isEmpty());
+        EXPECT_TRUE(set.HoldsFaces(folder, c.faces));
+        EXPECT_FALSE(set.HoldsFaces(folder, {4}));
+        EXPECT_FALSE(set.HoldsSet(folder));
+        EXPECT_TRUE(set.Names().Name(c.faces[0]).endsWith(QString::number(c.faces[0])));
+    }
+    // The whole set held also holds its faces 1 .. 32.
+    const QString folder = MakeSet("whole");
+    set.LoadFromFolder(folder);
+    EXPECT_TRUE(set.HoldsFaces(folder, {1, 17, 32}));
+    EXPECT_FALSE(set.HoldsFaces(folder, {33}));
+}
+
+TEST_F(PictureSet, FacesPastAGapOrBeyond200AreNotPartOfTheSet)
+{
+    const QString gap = MakeSet("gap", 36);
+    QFile::remove(Picture(gap, 34));
+    EXPECT_EQ(SetFolder(gap).FacesPresent(), 33);
+    const QString many = MakeSet("many", 205);
+    EXPECT_EQ(SetFolder(many).FacesPresent(), 200);
+}
+
+// Checked before any file is read: nothing of the set is loaded.
+TEST_F(PictureSet, ASetThatLacksAPictureFailsWhicheverFacesAGameNeeds)
+{
+    const auto facesError = [&](const QString& folder, const QList<int>& faces) {
+        try {
+            set.LoadFaces(folder, faces);
+        } catch (const KartixError& error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    const QString incomplete = QString::fromUtf8("Neúplná sada obrázků");
+    for (const int missing : {0, 20, 32}) {
+        const QString folder = MakeSet("lacks" + QString::number(missing), 40);
+        QFile::remove(Picture(folder, missing));
+        EXPECT_EQ(facesError(folder, {33, 34}), incomplete) << missing;
+        EXPECT_EQ(set.Count(), 0);
+    }
+    const QString folder = MakeSet("short", 35);
+    EXPECT_EQ(facesError(folder, {34}), QString());
+    EXPECT_EQ(facesError(folder, {35}), incomplete) << "a face the set does not have";
+    EXPECT_EQ(facesError(folder, {0}), incomplete) << "the back is no face";
+}

@@ -437,3 +437,34 @@ TEST_F(SetupStoreTest, ThePairingIsKeptAndOnlyAnotherWayThanTheSamePicturesIsWri
         EXPECT_EQ(SetupStore(File()).Read().game.pairing, 0) << broken;
     }
 }
+
+TEST_F(SetupStoreTest, WaysToPlayAreKeptOnlyWhenTheyAreNotTheStandardOnes)
+{
+    const SetupStore store(File());
+    KeptGame game;
+    game.facesFromWholeSet = true;
+    game.missLook = 2;
+    store.WriteGame(game);
+    KeptSetup read = SetupStore(File()).Read();
+    EXPECT_TRUE(read.game.facesFromWholeSet);
+    EXPECT_EQ(read.game.missLook, 2);
+
+    store.WriteGame(KeptGame{});
+    read = SetupStore(File()).Read();
+    EXPECT_FALSE(read.game.facesFromWholeSet);
+    EXPECT_EQ(read.game.missLook, 0);
+    QFile file(File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    EXPECT_FALSE(content.contains("FacesFromWholeSet")) << content.toStdString();
+    EXPECT_FALSE(content.contains("MissLook")) << content.toStdString();
+    file.close();
+
+    for (const char* broken : {"[Game]\nFacesFromWholeSet=1\nMissLook=3\n",
+                               "[Game]\nFacesFromWholeSet=yes\nMissLook=-1\n"}) {
+        WriteFile(broken);
+        read = SetupStore(File()).Read();
+        EXPECT_FALSE(read.game.facesFromWholeSet) << broken;
+        EXPECT_EQ(read.game.missLook, 0) << broken;
+    }
+}

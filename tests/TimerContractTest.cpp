@@ -136,6 +136,32 @@ TEST_P(TimerContract, ErrorOfAHandlerReachesTheErrorBoxAndTheTimerGoesOn)
     EXPECT_EQ(calls, 2);
 }
 
+TEST_P(TimerContract, PausedTimerCallsNothingAndGoesOnWhenResumed)
+{
+    int calls = 0;
+    const auto timer = ShortTimer([&] { ++calls; });
+    const auto later = ShortTimer([&] { ++calls; });
+    timer->setEnabled(true);
+    timer->setPaused(true);
+    later->setPaused(true);
+    later->setEnabled(true);
+    EXPECT_TRUE(timer->isEnabled() && timer->isPaused() && later->isEnabled());
+    engine->FireDue();
+    engine->FireDue();
+    EXPECT_EQ(calls, 0);
+    timer->setPaused(false);
+    later->setPaused(false);
+    EXPECT_FALSE(timer->isPaused());
+    engine->FireDue();
+    EXPECT_EQ(calls, 2);
+    engine->FireDue();
+    EXPECT_EQ(calls, 4) << "every interval again";
+    timer->setPaused(true);
+    timer->setEnabled(false);
+    timer->setPaused(false);
+    EXPECT_FALSE(timer->isEnabled()) << "disabled while paused stays disabled";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Engines, TimerContract,
     ::testing::Values(

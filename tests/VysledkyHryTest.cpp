@@ -1112,3 +1112,40 @@ TEST_F(VysledkyHry, AGamePlayedWithOtherPairsSaysHowInAKeyOfItsOwnAfterTheOldOne
     EXPECT_EQ(loaded.Items(1)->Pairing, 0);
     EXPECT_EQ(loaded.Items(0)->Players.Items(0)->Score(), 8);
 }
+
+// Keys that earlier versions pass over, written only for a game not played the standard way.
+TEST_F(VysledkyHry, WaysToPlayAndThePauseAreWrittenOnlyWhenTheyAreNotTheStandardOnes)
+{
+    AddGame(1, {{"Eva", 5}}, 1000.25, 1000.5);
+    TVysledekHry* ways = AddGame(0, {{"Jan", 8}}, 1001.25, 1001.5);
+    ways->FacesFromWholeSet = true;
+    ways->MissLook = MissLookCode::FourSeconds;
+    ways->PausedSeconds = 95;
+    history.SaveToFile(path);
+    const QByteArray bytes = FileBytes();
+    EXPECT_EQ(bytes.count("FacesFromWholeSet=1"), 1);
+    EXPECT_EQ(bytes.count("MissLook=1"), 1);
+    EXPECT_EQ(bytes.count("PausedSeconds=95"), 1);
+    const int standard = bytes.indexOf("[Game1]");
+    ASSERT_GT(standard, 0);
+    EXPECT_FALSE(bytes.mid(standard).contains("FacesFromWholeSet"));
+    EXPECT_FALSE(bytes.mid(standard).contains("MissLook"));
+    EXPECT_FALSE(bytes.mid(standard).contains("Paused"));
+
+    const TVysledkyHry loaded = Loaded(bytes);
+    ASSERT_EQ(loaded.Count(), 2);
+    EXPECT_TRUE(loaded.Items(0)->FacesFromWholeSet);
+    EXPECT_EQ(loaded.Items(0)->MissLook, MissLookCode::FourSeconds);
+    EXPECT_EQ(loaded.Items(0)->PausedSeconds, 95);
+    EXPECT_FALSE(loaded.Items(1)->FacesFromWholeSet);
+    EXPECT_EQ(loaded.Items(1)->MissLook, MissLookCode::TwoSeconds);
+    EXPECT_EQ(loaded.Items(1)->PausedSeconds, 0);
+
+    const TVysledkyHry broken =
+        Loaded("[Game0]\r\nBoardSize=0\r\nPlayer0Skore=1\r\nFacesFromWholeSet=2\r\n"
+               "MissLook=7\r\nPausedSeconds=-4\r\n");
+    ASSERT_EQ(broken.Count(), 1);
+    EXPECT_FALSE(broken.Items(0)->FacesFromWholeSet);
+    EXPECT_EQ(broken.Items(0)->MissLook, MissLookCode::TwoSeconds);
+    EXPECT_EQ(broken.Items(0)->PausedSeconds, 0);
+}

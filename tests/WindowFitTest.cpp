@@ -237,12 +237,22 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
         Child<QRadioButton>(dialog, "rbPocitac")->click();
         ExpectFits(dialog, Language());
         // The other ways to play, each with the text that says what it does.
-        Child<QTabWidget>(dialog, "pcNastaveni")->setCurrentIndex(1);
+        Child<QTabWidget>(dialog, "tcMoznosti")->setCurrentIndex(1);
         auto* pairing = Child<QComboBox>(dialog, "cbDvojice");
         for (int i = pairing->count() - 1; i >= 0; --i) {
             pairing->setCurrentIndex(i);
             ExpectFits(dialog, Language());
         }
+        // The ways to play, each of its times shown.
+        auto* tabs = Child<QTabWidget>(dialog, "tcMoznosti");
+        tabs->setCurrentIndex(1);
+        auto* look = Child<QComboBox>(dialog, "cbDobaNeshody");
+        for (int i = 0; i < look->count(); ++i) {
+            look->setCurrentIndex(i);
+            ExpectFits(dialog, Language());
+        }
+        look->setCurrentIndex(0);
+        tabs->setCurrentIndex(0);
         Child<QPushButton>(dialog, "BitBtn1")->click();
         checked << dialog.objectName();
     });
@@ -251,6 +261,10 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
     env.clock.now += 3723.0 * 1000 / MSecsPerDay;
     env.timers.advance(GameSession::GameTimerInterval);
     ExpectFits(form, Language());
+    form.Action("mmPauza")->trigger();
+    ASSERT_TRUE(form.Board().Paused());
+    ExpectFits(form, Language());
+    form.Action("mmPauza")->trigger();
 
     // Every other dialog of the main window, the game history with a game in it.
     form.History().AddGame(2, form.Board().Players(), env.clock.now - 0.1, env.clock.now,

@@ -139,6 +139,14 @@
         <source>mezerník</source>
         <translation>space</translation>
     </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hra pokračuje</source>
+        <translation>The game goes on</translation>
+    </message>
 </context>
 <context>
     <name>BoardAccessible</name>
@@ -389,6 +397,25 @@ Kartix will offer it the next time it starts.
     <message>
         <source>Obrázek „%1“ nelze načíst: %2.</source>
         <translation>The picture “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Ponechat všechny vybrané obrázky (nejvýše %1)</source>
+        <translation>&amp;Keep all the pictures chosen (at most %1)</translation>
+    </message>
+    <message>
+        <source>Sada pak má i obrázky 33 a další, ze kterých hra může obrázky losovat.</source>
+        <translation>The set then has pictures 33 and on too, from which the game can draw its pictures.</translation>
+    </message>
+    <message>
+        <source>Vybráno obrázků: %1 z %2. Sada jich potřebuje %3 až %4.</source>
+        <translation>Pictures chosen: %1 of %2. A set needs %3 to %4 of them.</translation>
+    </message>
+</context>
+<context>
+    <name>PauseCover</name>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -705,6 +732,10 @@ The game goes on, but it will not remember changes to the settings until the nex
         <source>Není určen ani jeden hráč do hry!</source>
         <translation>No player has been set for the game!</translation>
     </message>
+    <message>
+        <source>Počet obrázků hry neodpovídá velikosti hracího pole</source>
+        <translation>The number of pictures of the game does not match the board size</translation>
+    </message>
 </context>
 <context>
     <name>TKonecHry</name>
@@ -915,6 +946,10 @@ Do you really want to start a new game?</translation>
         <source>&amp;Statistiky...</source>
         <translation>S&amp;tatistics…</translation>
     </message>
+    <message>
+        <source>P&amp;auza</source>
+        <translation>&amp;Pause</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>
@@ -939,7 +974,7 @@ Choose another set, or other pairs of cards in More options.</translation>
         <translation>Both cards of a pair show the same picture.</translation>
     </message>
     <message>
-        <source>&amp;Dvojice karet:</source>
+        <source>Dvo&amp;jice karet:</source>
         <translation>&amp;Pairs of cards:</translation>
     </message>
     <message>
@@ -953,18 +988,6 @@ Choose another set, or other pairs of cards in More options.</translation>
     <message>
         <source>Dva stejné obrázky</source>
         <translation>Two same pictures</translation>
-    </message>
-    <message>
-        <source>Stránky nastavení</source>
-        <translation>Pages of the options</translation>
-    </message>
-    <message>
-        <source>Další možnosti</source>
-        <translation>More options</translation>
-    </message>
-    <message>
-        <source>Hra a hráči</source>
-        <translation>Game and Players</translation>
     </message>
     <message>
         <source>Hráč č.%1</source>
@@ -1077,6 +1100,46 @@ Chybu lze zřejmě napravit přeinstalací hry Kartix.</source>
         <translation>No picture set is available, so no game can start.
 
 Reinstalling Kartix will probably put this right.</translation>
+    </message>
+    <message>
+        <source>Hra &amp;a hráči</source>
+        <translation>&amp;Game and Players</translation>
+    </message>
+    <message>
+        <source>&amp;Obrázky ze všech obrázků sady</source>
+        <translation>Pictures from the &amp;whole set</translation>
+    </message>
+    <message>
+        <source>Dvojice dostanou obrázky vylosované pro každou hru ze všech obrázků sady, ne jen prvních 8, 18 nebo 32.</source>
+        <translation>The pairs get pictures drawn for every game from all the pictures of the set, not just the first 8, 18 or 32.</translation>
+    </message>
+    <message>
+        <source>2 sekundy</source>
+        <translation>2 seconds</translation>
+    </message>
+    <message>
+        <source>4 sekundy</source>
+        <translation>4 seconds</translation>
+    </message>
+    <message>
+        <source>do dalšího kliknutí nebo klávesy</source>
+        <translation>until the next click or key</translation>
+    </message>
+    <message>
+        <source>Doba ukázání neshody</source>
+        <translation>Time a miss stays shown</translation>
+    </message>
+    <message>
+        <source>Jak dlouho zůstanou dvě různé karty hráče lícem nahoru. Tahy počítače se nemění.</source>
+        <translation>How long a player&apos;s two different cards stay face up. The computer&apos;s turns do not change.</translation>
+    </message>
+    <message>
+        <source>&amp;Doba ukázání neshody:</source>
+        <translation>&amp;Time a miss stays shown:</translation>
+    </message>
+    <message>
+        <source>Další &amp;možnosti</source>
+        <translation>&amp;More Options</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1341,18 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Opravdu vymazat historii odehraných her?</source>
         <translation>Do you really want to clear the game history?</translation>
+    </message>
+    <message>
+        <source>Obrázky ze všech obrázků sady</source>
+        <translation>Pictures from the whole set</translation>
+    </message>
+    <message>
+        <source>Doba ukázání neshody: 4 sekundy</source>
+        <translation>Time a miss stays shown: 4 seconds</translation>
+    </message>
+    <message>
+        <source>Doba ukázání neshody: do dalšího kliknutí nebo klávesy</source>
+        <translation>Time a miss stays shown: until the next click or key</translation>
     </message>
 </context>
 <context>

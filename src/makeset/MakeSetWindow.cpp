@@ -72,6 +72,8 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
                              "okna."))),
       lvObrazky_(new QListWidget), lbVyber_(new QLabel),
       chbDvojice_(new QCheckBox(tr("&Dvojice dvou různých obrázků: obrázky se berou po dvou"))),
+      chkVsechny_(new QCheckBox(
+          tr("&Ponechat všechny vybrané obrázky (nejvýše %1)").arg(SetFolder::MaxFaceCount))),
       unreadable_(new UnreadableFiles(dialogs)), lbRub_(new QLabel),
       btnRub_(new QPushButton(tr("Z&měnit rub…"))),
       btnVychoziRub_(new QPushButton(tr("Vý&chozí rub"))), pbPrubeh_(new QProgressBar),
@@ -84,6 +86,9 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     lvObrazky_->setObjectName(QStringLiteral("lvObrazky"));
     lbVyber_->setObjectName(QStringLiteral("lbVyber"));
     chbDvojice_->setObjectName(QStringLiteral("chbDvojice"));
+    chkVsechny_->setObjectName(QStringLiteral("chkVsechny"));
+    chkVsechny_->setAccessibleDescription(
+        tr("Sada pak má i obrázky 33 a další, ze kterých hra může obrázky losovat."));
     lbRub_->setObjectName(QStringLiteral("lbRub"));
     btnRub_->setObjectName(QStringLiteral("btnRub"));
     btnVychoziRub_->setObjectName(QStringLiteral("btnVychoziRub"));
@@ -136,6 +141,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     layout->addWidget(lvObrazky_, 1);
     layout->addWidget(chbDvojice_);
     layout->addWidget(lbVyber_);
+    layout->addWidget(chkVsechny_);
     layout->addWidget(unreadable_);
     layout->addLayout(backRow);
     layout->addLayout(bottom);
@@ -147,6 +153,7 @@ MakeSetWindow::MakeSetWindow(const AppPaths& paths, Dialogs& dialogs, QWidget* p
     connect(btnVychoziRub_, &QPushButton::clicked, this, [this] { SetBackFile({}); });
     connect(btnVytvorit_, &QPushButton::clicked, this, &MakeSetWindow::btnVytvoritClick);
     connect(leNazev_, &QLineEdit::textChanged, this, &MakeSetWindow::UpdateState);
+    connect(chkVsechny_, &QCheckBox::toggled, this, &MakeSetWindow::chkVsechnyClick);
     connect(lvObrazky_, &QListWidget::itemChanged, this, [this] {
         checkFirst_ = false;
         UpdateState();
@@ -291,8 +298,26 @@ void MakeSetWindow::CheckFirstPictures()
         QListWidgetItem* item = lvObrazky_->item(settledRows_);
         if (item->data(FileIndexRole).toInt() >= firstPending_)
             break;
-        item->setCheckState(settledRows_ < Needed() ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(settledRows_ < FaceLimit() ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+int MakeSetWindow::FaceLimit() const
+{
+    if (chbDvojice_->isChecked())
+        return Needed();
+    return chkVsechny_->isChecked() ? SetFolder::MaxFaceCount : SetPictures::FaceCount;
+}
+
+// The pictures read so far are checked again from the first, as many as the set may now take.
+void MakeSetWindow::chkVsechnyClick()
+{
+    {
+        const QSignalBlocker blocker(lvObrazky_);
+        for (int row = 0; row < settledRows_; ++row)
+            lvObrazky_->item(row)->setCheckState(row < FaceLimit() ? Qt::Checked : Qt::Unchecked);
+    }
+    UpdateState();
 }
 
 void MakeSetWindow::SetBackFile(const QString& file)
@@ -332,6 +357,8 @@ void MakeSetWindow::CreateSet()
     }
     SetMaker maker(paths_.UserSetsFolder());
     maker.SetPairs(chbDvojice_->isChecked());
+    if (chkVsechny_->isChecked() && !chbDvojice_->isChecked())
+        maker.SetFaceLimit(static_cast<int>(files.size()));
     maker.SetReadStep(read_);
     maker.SetCancel(&cancelMaking_);
     maker.SetProgress([this](int done, int total) {
@@ -427,16 +454,32 @@ void MakeSetWindow::UpdateState()
     int checked = 0;
     for (int i = 0; i < lvObrazky_->count(); ++i)
         checked += lvObrazky_->item(i)->checkState() == Qt::Checked ? 1 : 0;
-    lbVyber_->setText(
-        (chbDvojice_->isChecked()
-             ? tr("Vybráno obrázků: %1 z %2. Sada dvojic jich potřebuje %3: první a druhý "
-                  "vybraný tvoří první dvojici, třetí a čtvrtý druhou…")
-             : tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3."))
-            .arg(checked)
-            .arg(lvObrazky_->count())
-            .arg(Needed()));
-    btnVytvorit_->setEnabled(!making_ && checked == Needed() &&
-                             !leNazev_->text().trimmed().isEmpty());
+    // A set of pairs takes its 64 pictures two by two; it has no faces past the 32 pairs.
+    const bool pairs = chbDvojice_->isChecked();
+    const bool keepAll = !pairs && chkVsechny_->isChecked();
+    chkVsechny_->setEnabled(!pairs);
+    chbDvojice_->setEnabled(!keepAll);
+    if (pairs)
+        lbVyber_->setText(tr("Vybráno obrázků: %1 z %2. Sada dvojic jich potřebuje %3: první a "
+                             "druhý vybraný tvoří první dvojici, třetí a čtvrtý druhou…")
+                              .arg(checked)
+                              .arg(lvObrazky_->count())
+                              .arg(Needed()));
+    else if (keepAll)
+        lbVyber_->setText(tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3 až %4.")
+                              .arg(checked)
+                              .arg(lvObrazky_->count())
+                              .arg(SetPictures::FaceCount)
+                              .arg(SetFolder::MaxFaceCount));
+    else
+        lbVyber_->setText(tr("Vybráno obrázků: %1 z %2. Sada jich potřebuje %3.")
+                              .arg(checked)
+                              .arg(lvObrazky_->count())
+                              .arg(SetPictures::FaceCount));
+    const bool enough =
+        keepAll ? checked >= SetPictures::FaceCount && checked <= SetFolder::MaxFaceCount
+                : checked == Needed();
+    btnVytvorit_->setEnabled(!making_ && enough && !leNazev_->text().trimmed().isEmpty());
 }
 
 void MakeSetWindow::ShowProgress(int done, int total)

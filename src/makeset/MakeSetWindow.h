@@ -74,6 +74,9 @@ private:
     void ShowReadyThumbnails();
     void AddThumbnail(int index, const PictureReader::Result& thumbnail);
     void CheckFirstPictures();
+    // How many of the pictures are checked to begin with.
+    int FaceLimit() const;
+    void chkVsechnyClick();
     void ShowBack();
     void SetMadeOrFailed(const Made& made);
     void UpdateState();
@@ -123,6 +126,8 @@ private:
     QListWidget* lvObrazky_;
     QLabel* lbVyber_;
     QCheckBox* chbDvojice_;
+    // Keeps every picture chosen, up to the most a set holds, not just the 32 it needs.
+    QCheckBox* chkVsechny_;
     UnreadableFiles* unreadable_;
     QLabel* lbRub_;
     QPushButton* btnRub_;

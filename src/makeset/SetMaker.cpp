@@ -226,6 +226,11 @@ bool SetMaker::Interrupted() const
     return (cancelled_ && cancelled_->load()) || DeferredQuitSignals::Arrived();
 }
 
+void SetMaker::SetFaceLimit(int limit)
+{
+    faceLimit_ = std::clamp(limit, SetFolder::FaceCount, SetFolder::MaxFaceCount);
+}
+
 QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& write) const
 {
     // A file's face number is known once every file before it is read; until then its picture
@@ -243,8 +248,7 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
     } shared;
     shared.results.resize(files.size());
     const auto stopped = [&] {
-        return !shared.failure.isEmpty() || shared.numbered >= SetPictures::FaceCount ||
-               Interrupted();
+        return !shared.failure.isEmpty() || shared.numbered >= faceLimit_ || Interrupted();
     };
     const auto writeQueued = [&] {
         for (;;) {
@@ -281,7 +285,7 @@ QStringList SetMaker::WriteFaces(const QStringList& files, const FaceWrite& writ
                 const PictureReader::Result& ready = *shared.results[shared.next];
                 if (ready.picture.isNull())
                     shared.refused << SetPictures::Describe(files[shared.next], ready.reason);
-                else if (shared.numbered < SetPictures::FaceCount)
+                else if (shared.numbered < faceLimit_)
                     shared.queued.append({++shared.numbered, ready.picture});
                 shared.results[shared.next].reset();
                 ++shared.next;
@@ -377,7 +381,10 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
             throw KartixError(tr(message).arg(file, Native(outputFolder_), SystemReason(error)));
     };
 
-    const int total = SetPictures::FaceCount * (pairs_ ? 2 : 1) + 2;
+    const int total = pairs_ ? SetPictures::FaceCount * 2 + 2
+                             : std::max<int>(SetPictures::FaceCount,
+                                             std::min<qsizetype>(faceLimit_, files.size())) +
+                                   2;
     std::atomic<int> done = 0;
     const auto report = [&] {
         const int now = ++done;
@@ -427,6 +434,13 @@ QString SetMaker::Create(const QString& typedName, const QImage& back, const QSt
         check.LoadFromFolder(work.Path());
         if (pairs_)
             check.LoadPartners(work.Path());
+        // And the faces past 32, which only a game of the whole set's faces reads.
+        QList<int> more;
+        for (int face = SetFolder::FaceCount + 1; face <= SetFolder(work.Path()).FacesPresent();
+             ++face)
+            more.append(face);
+        if (!more.isEmpty())
+            check.LoadFaces(work.Path(), more);
     } catch (const KartixError& error) {
         QString reason = error.Message();
         reason.replace(Native(work.Path()) + QDir::separator(), QString());

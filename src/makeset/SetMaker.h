@@ -2,6 +2,7 @@
 #pragma once
 
 #include "photos/PictureReader.h"
+#include "sets/SetFolder.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -48,12 +49,17 @@ public:
     // either picture cannot be read is passed over whole, so that no picture is paired with
     // another's partner.
     void SetPairs(bool pairs) { pairs_ = pairs; }
+    // The most faces the set takes: 32 by default, and at most SetFolder::MaxFaceCount. With
+    // more than 32, every file that can be read up to that many becomes a face, 33.bmp and
+    // on; a set still needs 32.
+    void SetFaceLimit(int limit);
+    int FaceLimit() const { return faceLimit_; }
 
-    // Makes the set from the back (any size; it is made square) and the first 32 of the files
-    // that can be read, in their order, and returns the folder it lies in. Raises KartixError
-    // with a message for the player on any failure; with fewer than 32 pictures it names the
-    // files it could not read and why. The files passed over on the way are described in
-    // `skipped`, as SetPictures::Describe does. The name is stored composed (see CheckName).
+    // Makes the set from the back (any size; it is made square) and the first 32 (or up to the
+    // face limit) of the files that can be read, in their order, and returns the folder it lies in.
+    // Raises KartixError with a message for the player on any failure; with fewer than 32 pictures
+    // it names the files it could not read and why. The files passed over on the way are described
+    // in `skipped`, as SetPictures::Describe does. The name is stored composed (see CheckName).
     QString Create(const QString& typedName, const QImage& back, const QStringList& files,
                    QStringList* skipped = nullptr) const;
 
@@ -70,8 +76,8 @@ private:
     bool Interrupted() const;
     // Writes a picture as face `number`; returns the message of a failure, empty on success.
     using FaceWrite = std::function<QString(const QImage& picture, int number)>;
-    // Reads the files on all cores and writes the first 32 that can be read as faces 1 to 32.
-    // Returns the files passed over.
+    // Reads the files on all cores and writes the first that can be read, up to the face limit,
+    // as faces 1, 2, … Returns the files passed over.
     QStringList WriteFaces(const QStringList& files, const FaceWrite& write) const;
     // Reads the files two by two, a few twos at a time on all cores, and writes the first 32
     // twos that can be read whole as the faces and their partners. Returns the files passed over.
@@ -84,4 +90,5 @@ private:
     WriteStep write_ = WriteNewFile;
     const std::atomic<bool>* cancelled_ = nullptr;
     bool pairs_ = false;
+    int faceLimit_ = SetFolder::FaceCount;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "board/HraciPlocha.h"
 #include "cards/Pairing.h"
 #include "sets/PictureSet.h"
 
@@ -10,4 +11,7 @@ struct GameOptions {
     int playerCount = 1;
     int boardSize = 0;
     Pairing pairing = Pairing::SamePictures;
+    // The pairs' faces drawn anew for every game from all of the set's faces; else 1 .. P.
+    bool facesFromWholeSet = false;
+    THraciPlocha::MissLook missLook = THraciPlocha::MissLook::Standard;
 };

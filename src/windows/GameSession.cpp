@@ -7,6 +7,7 @@
 #include "board/BoardAccess.h"
 #include "board/BoardView.h"
 #include "board/HraciPlocha.h"
+#include "board/PauseCover.h"
 #include "board/TPanel.h"
 #include "core/BoardSize.h"
 #include "core/DateTime.h"
@@ -26,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
+#include <cmath>
 #include <utility>
 
 // The main window's status bar and message boxes show the session's texts, which keep the
@@ -34,6 +36,7 @@
 namespace {
 
 constexpr int HistoryCapacity = 50;
+constexpr double SecondsPerDay = 24 * 60 * 60;
 // The end of a game never waits for another running game's save: its games then go to a
 // pending file beside the history, and the end-of-game dialog opens at once.
 constexpr std::chrono::milliseconds GameOverLockWait{0};
@@ -90,6 +93,8 @@ GameSession::~GameSession()
     SaveHistory(TVysledkyHry::LockWait);
     if (records_)
         SaveRecords(RecordsFile::LockWait, false);
+    delete cover_;
+    cover_ = nullptr;
     delete access_;
     access_ = nullptr;
     boardView_.reset();
@@ -250,11 +255,22 @@ void GameSession::ReportUnusableHistory()
 void GameSession::StartGame(const GameOptions& options)
 {
     options_ = options;
-    if (!pictures_->HoldsSet(options_.pictureSet.folder)) {
+    // Drawn anew for every game, and only those faces are read.
+    QList<int> faces;
+    if (options_.facesFromWholeSet) {
+        board_->SetBoardSize(options_.boardSize);
+        // Only the first 32 faces have partners.
+        const int present = SetFolder(options_.pictureSet.folder).FacesPresent();
+        faces = board_->DrawFaces(options_.pairing == Pairing::PartnerPictures
+                                      ? std::min(present, SetFolder::FaceCount)
+                                      : present);
+    }
+    if (faces.isEmpty() ? !pictures_->HoldsSet(options_.pictureSet.folder)
+                        : !pictures_->HoldsFaces(options_.pictureSet.folder, faces)) {
         // The cards of the last game hold its pictures: they go first, so that the old and the
         // new pictures are never in memory together.
         board_->Cards().Clear();
-        LoadPictureSet(options_.pictureSet.folder);
+        LoadPictureSet(options_.pictureSet.folder, faces);
     }
     if (options_.pairing == Pairing::PartnerPictures &&
         !pictures_->HoldsPartners(options_.pictureSet.folder))
@@ -263,7 +279,10 @@ void GameSession::StartGame(const GameOptions& options)
     board_->SetPairing(options_.pairing);
     board_->SetPlayerCount(options_.playerCount);
     board_->SetBoardSize(options_.boardSize);
+    board_->SetFaces(faces);
+    board_->SetMissLook(options_.missLook);
     gameStartTime_ = platform_.clock.Now();
+    pausedTime_ = 0;
     board_->NewGame();
     panel_.SetHint({});
     gameTimer_->setEnabled(true);
@@ -274,7 +293,7 @@ void GameSession::StartGame(const GameOptions& options)
     KeepGame();
 }
 
-void GameSession::LoadPictureSet(const QString& folder)
+void GameSession::LoadPictureSet(const QString& folder, const QList<int>& faces)
 {
     // No event loop may run while the set is half loaded, so a long load shows its progress
     // once it has taken long enough to look hung.
@@ -282,10 +301,15 @@ void GameSession::LoadPictureSet(const QString& folder)
     clock.start();
     const auto hide = qScopeGuard([this] { view_.HidePictureProgress(); });
     pictures_->SetNamesLanguage(CurrentLanguage());
-    pictures_->LoadFromFolder(folder, [&](int loaded) {
+    const int total = faces.isEmpty() ? TPictureSet::PictureCount : 1 + faces.size();
+    const TPictureSet::Progress progress = [&](int loaded) {
         if (clock.elapsed() >= SilentLoadTime)
-            view_.ShowPictureProgress(loaded, TPictureSet::PictureCount);
-    });
+            view_.ShowPictureProgress(loaded, total);
+    };
+    if (faces.isEmpty())
+        pictures_->LoadFromFolder(folder, progress);
+    else
+        pictures_->LoadFaces(folder, faces, progress);
 }
 
 void GameSession::ApplyKeptGame(const KeptGame& game)
@@ -312,11 +336,53 @@ void GameSession::KeepGame()
     game.boardSize = board_->BoardSize();
     game.pictureSet = QDir(options_.pictureSet.folder).dirName();
     game.pairing = static_cast<int>(options_.pairing);
+    game.facesFromWholeSet = options_.facesFromWholeSet;
+    game.missLook = static_cast<int>(options_.missLook);
     setupStore_.WriteGame(game);
+}
+
+void GameSession::Pause()
+{
+    if (!board_->GameRunning() || board_->Paused())
+        return;
+    pauseStart_ = platform_.clock.Now();
+    // Made at the first pause: until a game is dealt the panel holds nothing.
+    if (!cover_) {
+        cover_ = new PauseCover(panel_);
+        cover_->OnResume = [this] { Resume(); };
+    }
+    board_->Pause();
+    gameTimer_->setPaused(true);
+    cover_->Cover(*boardView_);
+    access_->Paused(true);
+}
+
+void GameSession::Resume()
+{
+    if (!board_->Paused())
+        return;
+    EndPause();
+    access_->Paused(false);
+}
+
+void GameSession::EndPause()
+{
+    if (!board_->Paused())
+        return;
+    pausedTime_ += platform_.clock.Now() - pauseStart_;
+    board_->Resume();
+    gameTimer_->setPaused(false);
+    cover_->Uncover(*boardView_);
+}
+
+bool GameSession::Paused() const
+{
+    return board_->Paused();
 }
 
 void GameSession::StopSession()
 {
+    EndPause();
     board_->StopGame();
     view_.EnableGameMenus(false);
     UpdateStatus();
@@ -325,6 +391,7 @@ void GameSession::StopSession()
 
 void GameSession::AbandonGame()
 {
+    EndPause();
     gameTimer_->setEnabled(false);
     board_->StopGame();
     view_.EnableGameMenus(false);
@@ -339,6 +406,11 @@ void GameSession::PlayersEdited()
 
 void GameSession::RandomHint()
 {
+    // A key during a pause goes on with the game, this one too.
+    if (board_->Paused()) {
+        Resume();
+        return;
+    }
     board_->RandomHint();
     if (!board_->HintActive())
         access_->HintRefused();
@@ -403,9 +475,15 @@ void GameSession::UpdateStatus()
                                       RoleText(player.Role() == PlayerRole::Computer)));
 }
 
+double GameSession::TimePlayed() const
+{
+    const double now = board_->Paused() ? pauseStart_ : platform_.clock.Now();
+    return now - gameStartTime_ - pausedTime_;
+}
+
 QString GameSession::ElapsedTime() const
 {
-    return platform_.formats.TimeToText(platform_.clock.Now() - gameStartTime_);
+    return platform_.formats.TimeToText(TimePlayed());
 }
 
 void GameSession::trGameTimerTimer()
@@ -435,10 +513,15 @@ void GameSession::BoardGameOver()
     const QStringList ranking = board_->Players().RankingLines();
     // Before the new game pushes the oldest out of the history, which the records join.
     Records();
-    history_
-        ->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_, platform_.clock.Now(),
-                  options_.pictureSet.name)
-        ->Pairing = static_cast<int>(options_.pairing);
+    // The end is the start and the time played, so that the record's duration is the one
+    // shown; how long the game was paused is kept beside it.
+    TVysledekHry* record =
+        history_->AddGame(board_->BoardSize(), board_->Players(), gameStartTime_,
+                          gameStartTime_ + TimePlayed(), options_.pictureSet.name);
+    record->Pairing = static_cast<int>(options_.pairing);
+    record->FacesFromWholeSet = options_.facesFromWholeSet;
+    record->MissLook = static_cast<MissLookCode>(static_cast<int>(options_.missLook));
+    record->PausedSeconds = static_cast<int>(std::lround(pausedTime_ * SecondsPerDay));
     access_->GameOver(duration, RecordGame());
     // A finished game must not hang on a clean exit: the display may go away first.
     SaveHistory(GameOverLockWait);

@@ -13,6 +13,7 @@ class BoardAccess;
 class BoardView;
 class GameRecords;
 class GameSessionView;
+class PauseCover;
 class SetupStore;
 class THrac;
 class THraciPlocha;
@@ -64,6 +65,10 @@ public:
     void PlayersEdited();
     // The random hint, or the news that it is not allowed now.
     void RandomHint();
+    // Stops the game and its clock, or carries on; only during a game.
+    void Pause();
+    void Resume();
+    bool Paused() const;
     // The players and the board size of the game confirmed last in an earlier run.
     void ApplyKeptGame(const KeptGame& game);
 
@@ -89,7 +94,11 @@ private:
     void CreateBoard();
     void UpdateStatus();
     QString ElapsedTime() const;
-    void LoadPictureSet(const QString& folder);
+    // Ends a pause without telling the player, as stopping the game does.
+    void EndPause();
+    // The time played since the start, without the pauses, in days.
+    double TimePlayed() const;
+    void LoadPictureSet(const QString& folder, const QList<int>& faces);
     // Saves the history and tells the user when even keeping the games aside failed.
     void SaveHistory(std::chrono::milliseconds lockWait);
     // Tells the user where the history or its pending files went when they could not be read
@@ -124,6 +133,8 @@ private:
     std::unique_ptr<BoardView> boardView_;
     // A child of the panel, freed before the board it speaks of.
     BoardAccess* access_ = nullptr;
+    // A child of the panel too.
+    PauseCover* cover_ = nullptr;
     std::unique_ptr<TPictureSet> pictures_;
     std::unique_ptr<TVysledkyHry> history_;
     std::unique_ptr<GameRecords> records_;
@@ -131,6 +142,9 @@ private:
     bool recordsSaveFailed_ = false;
     GameOptions options_;
     double gameStartTime_ = 0;
+    // The pauses of this game so far, and when the present one began.
+    double pausedTime_ = 0;
+    double pauseStart_ = 0;
     bool historySaveFailed_ = false;
     bool computerWaitsForSpeech_ = false;
 };

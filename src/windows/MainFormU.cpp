@@ -58,8 +58,12 @@ std::optional<GameOptions> ChosenOptions(const TNastaveni& options)
     const std::optional<PictureSetEntry> chosen = options.SelectedPictureSet();
     if (!chosen)
         return std::nullopt;
-    return GameOptions{*chosen, options.PlayerCountIndex() + 1, options.BoardSizeIndex(),
-                       options.PairingChoice()};
+    return GameOptions{*chosen,
+                       options.PlayerCountIndex() + 1,
+                       options.BoardSizeIndex(),
+                       options.PairingChoice(),
+                       options.FacesFromWholeSet(),
+                       static_cast<THraciPlocha::MissLook>(options.MissLookIndex())};
 }
 
 } // namespace
@@ -113,6 +117,8 @@ void TMainForm::CreateMenu()
     AddAction(game, "mmNastaveni", tr("&Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
     AddAction(game, "mmNahodnaNapoveda", tr("Ná&hodná nápověda"), QKeySequence(Qt::Key_F5),
               &TMainForm::mmNahodnaNapovedaClick);
+    // P is taken by nothing else: the board's keys are the arrows, Home, End, Space and Enter.
+    AddAction(game, "mmPauza", tr("P&auza"), QKeySequence(Qt::Key_P), &TMainForm::mmPauzaClick);
     game->addSeparator()->setObjectName(QStringLiteral("N2"));
     AddAction(game, "mmVysledkyHry", tr("Přehled &odehraných her..."), {},
               &TMainForm::mmVysledkyHryClick);
@@ -201,7 +207,9 @@ TNastaveni& TMainForm::Nastaveni()
         nastaveni_ = new TNastaveni(setFolders_, platform_.dialogs, platform_.announcer, this);
         if (!keptPictureSet_.isEmpty())
             nastaveni_->SelectPictureSet(keptPictureSet_);
-        nastaveni_->SetPairingChoice(keptPairing_);
+        nastaveni_->SetPairingChoice(static_cast<Pairing>(keptWays_.pairing));
+        nastaveni_->SetFacesFromWholeSet(keptWays_.facesFromWholeSet);
+        nastaveni_->SetMissLookIndex(keptWays_.missLook);
     }
     return *nastaveni_;
 }
@@ -334,6 +342,7 @@ void TMainForm::EnableGameMenus(bool enabled)
     Action("mmNastaveni")->setEnabled(enabled);
     Action("mmNahodnaNapoveda")->setEnabled(enabled);
     Action("mmPrerusitHru")->setEnabled(enabled);
+    Action("mmPauza")->setEnabled(enabled);
 }
 
 void TMainForm::ApplyKeptSetup()
@@ -341,7 +350,7 @@ void TMainForm::ApplyKeptSetup()
     const KeptSetup setup = setupStore_.Read();
     session_->ApplyKeptGame(setup.game);
     keptPictureSet_ = setup.game.pictureSet;
-    keptPairing_ = static_cast<Pairing>(setup.game.pairing);
+    keptWays_ = setup.game;
     session_->SetSoundsEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
     SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
@@ -455,6 +464,14 @@ void TMainForm::mmNastaveniClick()
 void TMainForm::mmNahodnaNapovedaClick()
 {
     session_->RandomHint();
+}
+
+void TMainForm::mmPauzaClick()
+{
+    if (session_->Paused())
+        session_->Resume();
+    else
+        session_->Pause();
 }
 
 void TMainForm::mmVysledkyHryClick()

@@ -91,6 +91,7 @@ private:
     void mmPrerusitHruClick();
     void mmNastaveniClick();
     void mmNahodnaNapovedaClick();
+    void mmPauzaClick();
     void mmVysledkyHryClick();
     void mmStatistikyClick();
     void mmZvukyClick();
@@ -111,7 +112,8 @@ private:
     std::unique_ptr<GameSession> session_;
     // The set of the last game, which the options dialog selects when it is made.
     QString keptPictureSet_;
-    Pairing keptPairing_ = Pairing::SamePictures;
+    // The ways to play kept from an earlier run, which the options dialog offers first.
+    KeptGame keptWays_;
     TNastaveni* nastaveni_ = nullptr;
     TKonecHry* konecHry_ = nullptr;
     TAbout* about_ = nullptr;

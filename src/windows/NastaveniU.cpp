@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -190,36 +191,74 @@ void TNastaveni::BuildControls()
     buttons->addWidget(BitBtn1_);
     buttons->addWidget(BitBtn2_);
 
-    // Today's game and its players on the first page; the ways to play that change nothing
-    // until chosen on the other, so that the first stays as uncrowded as it was.
-    auto* gamePage = new QWidget;
+    // The game and its players as ever on the first tab; what changes the way of playing, off
+    // or as standard by default, on the next.
+    tcMoznosti_ = Named(new QTabWidget(this), "tcMoznosti");
+    tcMoznosti_->setAccessibleName(tr("Nastavení hry"));
+    auto* gamePage = Named(new QWidget(tcMoznosti_), "tsHra");
     auto* game = new QVBoxLayout(gamePage);
     game->addWidget(gameParameters);
     game->addWidget(playerProperties, 1);
-    pcNastaveni_ = Named(new QTabWidget(this), "pcNastaveni");
-    pcNastaveni_->addTab(gamePage, tr("Hra a hráči"));
-    pcNastaveni_->addTab(BuildMoreOptions(), tr("Další možnosti"));
-    pcNastaveni_->setAccessibleName(tr("Stránky nastavení"));
-    // The Tab key stops once, at the row of pages, not also at the widget around it.
-    pcNastaveni_->setFocusPolicy(Qt::NoFocus);
-    QTabBar* pages = pcNastaveni_->tabBar();
-    pages->setFocusPolicy(Qt::TabFocus);
-    pages->setObjectName(QStringLiteral("tsStranky"));
-    pages->setAccessibleName(pcNastaveni_->accessibleName());
+    tcMoznosti_->addTab(gamePage, tr("Hra &a hráči"));
+
+    auto* morePage = Named(new QWidget(tcMoznosti_), "tsDalsiMoznosti");
+    chkObrazkyZeVsech_ =
+        Named(new QCheckBox(tr("&Obrázky ze všech obrázků sady"), morePage), "chkObrazkyZeVsech");
+    chkObrazkyZeVsech_->setAccessibleDescription(
+        tr("Dvojice dostanou obrázky vylosované pro každou hru ze všech obrázků sady, ne jen "
+           "prvních 8, 18 nebo 32."));
+    cbDobaNeshody_ = Named(new QComboBox(morePage), "cbDobaNeshody");
+    cbDobaNeshody_->addItems(
+        {tr("2 sekundy"), tr("4 sekundy"), tr("do dalšího kliknutí nebo klávesy")});
+    cbDobaNeshody_->setAccessibleName(tr("Doba ukázání neshody"));
+    cbDobaNeshody_->setAccessibleDescription(
+        tr("Jak dlouho zůstanou dvě různé karty hráče lícem nahoru. Tahy počítače se nemění."));
+    auto* more = new QVBoxLayout(morePage);
+    more->addWidget(chkObrazkyZeVsech_);
+    more->addSpacing(more->spacing() * 2);
+    more->addWidget(
+        CaptionFor(cbDobaNeshody_, tr("&Doba ukázání neshody:"), "lbDobaNeshody", morePage));
+    more->addWidget(cbDobaNeshody_);
+    more->addSpacing(more->spacing() * 2);
+    cbDvojice_ = Named(new QComboBox(morePage), "cbDvojice");
+    cbDvojice_->addItems(
+        {tr("Dva stejné obrázky"), tr("Obrázek a slovo"), tr("Dva různé obrázky ze sady")});
+    lbDvojiceNapoveda_ = Named(new QLabel(morePage), "lbDvojiceNapoveda");
+    lbDvojiceNapoveda_->setWordWrap(true);
+    more->addWidget(CaptionFor(cbDvojice_, tr("Dvo&jice karet:"), "lbDvojice", morePage));
+    more->addWidget(cbDvojice_);
+    more->addWidget(lbDvojiceNapoveda_);
+    more->addStretch();
+    tcMoznosti_->addTab(morePage, tr("Další &možnosti"));
+    // The tabs are chosen by their letters, so that Tab goes through the controls of the game
+    // as it always did.
+    tcMoznosti_->setFocusPolicy(Qt::NoFocus);
+    tcMoznosti_->tabBar()->setFocusPolicy(Qt::NoFocus);
 
     auto* form = new QVBoxLayout(this);
-    form->addWidget(pcNastaveni_, 1);
+    form->addWidget(tcMoznosti_, 1);
     form->addLayout(buttons);
 
-    const std::array<QWidget*, 12> tabOrder{
-        pages,       cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, tcHraci_, leJmenoHrace_,
-        rbUzivatel_, rbPocitac_,    tbUrovenPocitace_,      cbDvojice_,     BitBtn1_, BitBtn2_};
+    const std::array<QWidget*, 13> tabOrder{cbPocetHracu_,
+                                            cbVelikostHracihoPole_,
+                                            cbPictureSets_,
+                                            tcHraci_,
+                                            leJmenoHrace_,
+                                            rbUzivatel_,
+                                            rbPocitac_,
+                                            tbUrovenPocitace_,
+                                            chkObrazkyZeVsech_,
+                                            cbDobaNeshody_,
+                                            cbDvojice_,
+                                            BitBtn1_,
+                                            BitBtn2_};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Only a user's choice counts as a change: the main window presets the number of players.
     connect(cbPocetHracu_, &QComboBox::activated, this, [this] { cbPocetHracuChange(); });
-    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDvojice_})
+    for (QComboBox* box :
+         {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDobaNeshody_, cbDvojice_})
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { SpeakValue(*box); });
     connect(cbDvojice_, &QComboBox::currentIndexChanged, this, [this] { cbDvojiceChange(); });
     connect(tcHraci_, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
@@ -231,22 +270,6 @@ void TNastaveni::BuildControls()
     rbUzivatelClick();
     tbUrovenPocitaceChange();
     cbDvojiceChange();
-}
-
-QWidget* TNastaveni::BuildMoreOptions()
-{
-    auto* page = Named(new QWidget, "tsDalsiMoznosti");
-    cbDvojice_ = Named(new QComboBox(page), "cbDvojice");
-    cbDvojice_->addItems(
-        {tr("Dva stejné obrázky"), tr("Obrázek a slovo"), tr("Dva různé obrázky ze sady")});
-    lbDvojiceNapoveda_ = Named(new QLabel(page), "lbDvojiceNapoveda");
-    lbDvojiceNapoveda_->setWordWrap(true);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(CaptionFor(cbDvojice_, tr("&Dvojice karet:"), "lbDvojice", page));
-    layout->addWidget(cbDvojice_);
-    layout->addWidget(lbDvojiceNapoveda_);
-    layout->addStretch();
-    return page;
 }
 
 Pairing TNastaveni::PairingChoice() const
@@ -273,7 +296,7 @@ bool TNastaveni::PairingPossible()
     const std::optional<PictureSetEntry> set = SelectedPictureSet();
     if (PairingChoice() != Pairing::PartnerPictures || !set || set->partners)
         return true;
-    pcNastaveni_->setCurrentIndex(1);
+    tcMoznosti_->setCurrentIndex(1);
     dialogs_.Error(this,
                    tr("Obrázková sada „%1“ nemá ke svým obrázkům druhé obrázky dvojic.\n\n"
                       "Zvolte jinou sadu, nebo v Dalších možnostech jiné dvojice karet.")
@@ -351,9 +374,32 @@ void TNastaveni::FormCreate(const TIntList& setFolders)
         cbPictureSets_->setCurrentIndex(0);
 }
 
+bool TNastaveni::FacesFromWholeSet() const
+{
+    return chkObrazkyZeVsech_->isChecked();
+}
+
+void TNastaveni::SetFacesFromWholeSet(bool on)
+{
+    chkObrazkyZeVsech_->setChecked(on);
+}
+
+int TNastaveni::MissLookIndex() const
+{
+    return cbDobaNeshody_->currentIndex();
+}
+
+void TNastaveni::SetMissLookIndex(int index)
+{
+    cbDobaNeshody_->setCurrentIndex(index);
+}
+
 void TNastaveni::FormShow()
 {
-    for (QComboBox* box : {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDvojice_}) {
+    // The ways to play hold for a whole game, as its size does.
+    chkObrazkyZeVsech_->setEnabled(!gameInProgress_);
+    for (QComboBox* box :
+         {cbPocetHracu_, cbVelikostHracihoPole_, cbPictureSets_, cbDobaNeshody_, cbDvojice_}) {
         box->setEnabled(!gameInProgress_);
         // A locked list takes the colour of a button face, an open one that of an edit field.
         const QColor colour =
@@ -368,7 +414,7 @@ void TNastaveni::FormShow()
         cbVelikostHracihoPole_->setCurrentIndex(board_->BoardSize());
         SetPairingChoice(board_->CurrentPairing());
     }
-    pcNastaveni_->setCurrentIndex(0);
+    tcMoznosti_->setCurrentIndex(0);
     SelectTab(0);
     SyncPlayerTabs();
     ShowPlayer(tcHraci_->currentIndex());

@@ -11,6 +11,7 @@
 
 class Announcer;
 class Dialogs;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,12 @@ public:
     // What the two cards of a pair show.
     Pairing PairingChoice() const;
     void SetPairingChoice(Pairing pairing);
+    // The ways to play of the tab "Další možnosti": faces drawn from the whole set, and how
+    // long a miss is shown (the position of its list: 2 s, 4 s, until the next click or key).
+    bool FacesFromWholeSet() const;
+    void SetFacesFromWholeSet(bool on);
+    int MissLookIndex() const;
+    void SetMissLookIndex(int index);
 
     void reject() override;
 
@@ -54,7 +61,6 @@ protected:
 
 private:
     void BuildControls();
-    QWidget* BuildMoreOptions();
     void cbDvojiceChange();
     // Two different pictures only from a set that pairs them; says so when it does not.
     bool PairingPossible();
@@ -84,10 +90,12 @@ private:
     // while it does this is still the tab being left.
     int selectedTab_ = 0;
 
+    QTabWidget* tcMoznosti_ = nullptr;
+    QCheckBox* chkObrazkyZeVsech_ = nullptr;
+    QComboBox* cbDobaNeshody_ = nullptr;
     QComboBox* cbPocetHracu_ = nullptr;
     QComboBox* cbVelikostHracihoPole_ = nullptr;
     QComboBox* cbPictureSets_ = nullptr;
-    QTabWidget* pcNastaveni_ = nullptr;
     QComboBox* cbDvojice_ = nullptr;
     QLabel* lbDvojiceNapoveda_ = nullptr;
     QTabBar* tcHraci_ = nullptr;

@@ -93,6 +93,13 @@ void TVysledky::FillMemo()
             lines << tr("Dvojice karet: obrázek a slovo");
         else if (record.Pairing == 2)
             lines << tr("Dvojice karet: dva různé obrázky ze sady");
+        // A game played the standard way shows nothing more.
+        if (record.FacesFromWholeSet)
+            lines << tr("Obrázky ze všech obrázků sady");
+        if (record.MissLook == MissLookCode::FourSeconds)
+            lines << tr("Doba ukázání neshody: 4 sekundy");
+        else if (record.MissLook == MissLookCode::UntilInput)
+            lines << tr("Doba ukázání neshody: do dalšího kliknutí nebo klávesy");
         lines << QString();
         for (const QString& line : record.Players.RankingLines()) {
             const RankLine fields = SplitRankLine(line);

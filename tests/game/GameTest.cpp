@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <numeric>
 #include <string>
@@ -314,4 +315,227 @@ TEST_F(Game, AWordAndItsPictureAreAPairAndTwoWordsNever)
     EXPECT_EQ(cards.FaceUpCount(), 2);
     EXPECT_EQ(cards.Items(word)->FaceName(),
               QStringLiteral("slovo: ") + cards.Items(picture)->FaceName());
+}
+
+TEST_F(Game, FacesDrawnFromTheWholeSetAreDistinctAndFollowTheSeed)
+{
+    board.SetPictureSet(&faces);
+    board.SetPlayerCount(1);
+    for (const int size : {0, 1, 2}) {
+        board.SetBoardSize(size);
+        const int pairs = board.Dimension() * board.Dimension() / 2;
+        std::vector<int> seen(201, 0);
+        for (int game = 0; game < 20; ++game) {
+            random.Seed(100 + game);
+            const QList<int> drawn = board.DrawFaces(200);
+            random.Seed(100 + game);
+            EXPECT_EQ(board.DrawFaces(200), drawn) << "the same seed draws the same faces";
+            ASSERT_EQ(drawn.size(), pairs);
+            std::vector<int> sorted(drawn.begin(), drawn.end());
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+            EXPECT_GE(sorted.front(), 1);
+            EXPECT_LE(sorted.back(), 200);
+            for (const int face : drawn)
+                ++seen[face];
+
+            board.SetFaces(drawn);
+            board.NewGame();
+            std::vector<int> dealt;
+            for (int i = 0; i < board.Cards().Count(); ++i)
+                dealt.push_back(board.Cards().Items(i)->PairId());
+            std::sort(dealt.begin(), dealt.end());
+            std::vector<int> twice;
+            for (const int face : sorted)
+                twice.insert(twice.end(), {face, face});
+            EXPECT_EQ(dealt, twice) << "each drawn face on two cards";
+            EXPECT_EQ(board.Cards().Items(0)->FaceName(),
+                      QStringLiteral("tvář %1").arg(board.Cards().Items(0)->PairId()));
+        }
+        EXPECT_GT(std::count_if(seen.begin() + 33, seen.end(), [](int n) { return n > 0; }), 0)
+            << "faces beyond 32 are drawn";
+        // A set of exactly as many faces as pairs gives each of them.
+        QList<int> all = board.DrawFaces(pairs);
+        std::sort(all.begin(), all.end());
+        QList<int> expected(pairs);
+        std::iota(expected.begin(), expected.end(), 1);
+        EXPECT_EQ(all, expected);
+    }
+    EXPECT_THROW(board.DrawFaces(31), KartixError) << "8 x 8 needs 32 faces";
+    board.SetFaces({});
+    board.NewGame();
+    EXPECT_EQ(PartnerOf(board.Cards(), 0) != -1, true);
+    EXPECT_LE(board.Cards().Items(0)->PairId(), 32) << "without drawn faces the pairs are 1..P";
+}
+
+TEST_F(Game, FacesThatDoNotFitTheBoardAreRefused)
+{
+    board.SetPictureSet(&faces);
+    board.SetPlayerCount(1);
+    board.SetFaces({1, 2, 3});
+    EXPECT_THROW(board.NewGame(), KartixError);
+    EXPECT_FALSE(board.GameRunning());
+}
+
+// Two computers play a game, pausing again and again at every kind of moment (thinking, a
+// card turning, a miss shown): counted in the time played, every card comes exactly when it
+// comes in the same game without pauses, and nothing at all happens during a pause.
+TEST_F(Game, PauseStopsEveryTimerAndResumesExactly)
+{
+    board.SetPictureSet(&faces);
+    Players({{PlayerRole::Computer, 2}, {PlayerRole::Computer, 3}});
+    qint64 start = 0;
+    qint64 pausedTime = 0;
+    std::vector<std::pair<qint64, int>> log;
+    board.OnCardRevealed = [&](TKarta& card) {
+        log.emplace_back(timers.now() - start - pausedTime, board.Cards().IndexOf(&card));
+    };
+    bool over = false;
+    board.OnGameOver = [&](THraciPlocha&) { over = true; };
+    const auto play = [&](qint64 pauseEvery) {
+        log.clear();
+        over = false;
+        pausedTime = 0;
+        start = timers.now();
+        random.Seed(5);
+        board.NewGame();
+        while (!over && timers.now() - start - pausedTime < TimeLimit) {
+            timers.advance(pauseEvery);
+            if (over)
+                break;
+            board.Pause();
+            ASSERT_TRUE(board.Paused());
+            const size_t before = log.size();
+            const int enabled = timers.enabledCount();
+            const int faceUp = board.Cards().FaceUpCount();
+            board.RandomHint();
+            if (const int card = AvailableCard(board.Cards()); card != -1) {
+                EXPECT_FALSE(board.RevealCard(card));
+            }
+            timers.advance(10000);
+            pausedTime += 10000;
+            EXPECT_EQ(log.size(), before) << "no card is revealed during a pause";
+            EXPECT_EQ(timers.enabledCount(), enabled);
+            EXPECT_EQ(board.Cards().FaceUpCount(), faceUp) << "no card turns during a pause";
+            EXPECT_FALSE(board.HintActive());
+            board.Resume();
+        }
+        timers.advance(FlipTime);
+        EXPECT_TRUE(over);
+        EXPECT_FALSE(board.Paused());
+    };
+    play(TimeLimit);
+    const auto reference = log;
+    ASSERT_EQ(reference.size() % 2, 0u);
+    for (const qint64 every : {7, 97, 211, 1000}) {
+        play(every);
+        EXPECT_EQ(log, reference) << "pausing every " << every << " ms";
+    }
+}
+
+TEST_F(Game, StopGameEndsAPause)
+{
+    board.SetPictureSet(&faces);
+    Players({{PlayerRole::Computer, 1}});
+    board.NewGame();
+    board.Pause();
+    board.StopGame();
+    EXPECT_FALSE(board.Paused());
+    board.NewGame();
+    timers.advance(1000);
+    EXPECT_GE(board.RevealIndex(), 0) << "the computer plays the next game";
+    board.StopGame();
+    board.Pause();
+    EXPECT_FALSE(board.Paused()) << "no pause without a game";
+}
+
+struct MissLookCase {
+    THraciPlocha::MissLook look;
+    PlayerRole role;
+    qint64 shown; // -1: until the next click or key
+};
+
+class MissLook : public Game, public ::testing::WithParamInterface<MissLookCase> {};
+
+// A user reveals two cards of different pairs in one tick; how long they stay face up.
+TEST_P(MissLook, MissStaysFaceUpForItsLook)
+{
+    const MissLookCase& c = GetParam();
+    board.SetPictureSet(&faces);
+    Players({{c.role, 1}, {PlayerRole::User, 0}});
+    board.SetMissLook(c.look);
+    int missed = 0;
+    board.OnPairMissed = [&](TKarta&, TKarta&) { ++missed; };
+    board.NewGame();
+    int first = -1;
+    int second = -1;
+    if (c.role == PlayerRole::User) {
+        first = 0;
+        second = NonPartnerOf(board.Cards(), 0);
+        Click(first);
+        Click(second);
+        timers.advance(FlipTime);
+    } else {
+        // Until the computer misses.
+        random.Seed(3);
+        while (missed == 0 && timers.now() < TimeLimit)
+            timers.advance(1);
+        first = board.FirstCard();
+        second = board.SecondCard();
+    }
+    ASSERT_EQ(missed, 1);
+    const auto up = [&] {
+        return board.Cards().Items(first)->Side() == CardSide::FaceUp &&
+               board.Cards().Items(second)->Side() == CardSide::FaceUp;
+    };
+    if (c.shown < 0) {
+        timers.advance(TimeLimit);
+        EXPECT_TRUE(up()) << "the miss waits";
+        EXPECT_TRUE(board.MissWaiting());
+        const int other = AvailableCard(board.Cards());
+        Click(other);
+        EXPECT_FALSE(up()) << "a click ends the look";
+        EXPECT_EQ(board.Cards().Items(other)->Side(), CardSide::FaceDown) << "and reveals nothing";
+        EXPECT_EQ(board.CurrentPlayerIndex(), 1);
+        EXPECT_FALSE(board.EndMissLook()) << "nothing waits any more";
+        return;
+    }
+    // From the end of the first flip.
+    timers.advance(c.shown - 1);
+    EXPECT_TRUE(up());
+    timers.advance(1);
+    EXPECT_FALSE(up());
+    EXPECT_FALSE(board.MissWaiting());
+    EXPECT_EQ(board.CurrentPlayerIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, MissLook,
+    ::testing::Values(MissLookCase{THraciPlocha::MissLook::Standard, PlayerRole::User, 2000},
+                      MissLookCase{THraciPlocha::MissLook::Long, PlayerRole::User, 4000},
+                      MissLookCase{THraciPlocha::MissLook::UntilInput, PlayerRole::User, -1},
+                      MissLookCase{THraciPlocha::MissLook::Long, PlayerRole::Computer, 2000},
+                      MissLookCase{THraciPlocha::MissLook::UntilInput, PlayerRole::Computer,
+                                   2000}));
+
+TEST_F(Game, MissWaitingForAKeyIgnoresItWhileACardTurnsAndDuringAPause)
+{
+    board.SetPictureSet(&faces);
+    board.SetPlayerCount(1);
+    board.SetMissLook(THraciPlocha::MissLook::UntilInput);
+    board.NewGame();
+    Click(0);
+    timers.advance(TKarta::AnimationInterval);
+    Click(NonPartnerOf(board.Cards(), 0));
+    // The first flip ends while the second card still turns.
+    timers.advance(FlipTime - TKarta::AnimationInterval);
+    ASSERT_TRUE(board.MissWaiting());
+    EXPECT_FALSE(board.EndMissLook()) << "the second card still turns";
+    timers.advance(TKarta::AnimationInterval);
+    board.Pause();
+    EXPECT_FALSE(board.EndMissLook()) << "paused";
+    board.Resume();
+    EXPECT_TRUE(board.EndMissLook());
+    EXPECT_EQ(board.Cards().FaceDownCount(), 16);
+    EXPECT_TRUE(board.InputEnabled());
 }

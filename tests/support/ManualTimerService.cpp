@@ -25,13 +25,30 @@ public:
         enabled_ = enabled;
     }
     bool isEnabled() const override { return enabled_; }
-
-    void arm()
+    void setPaused(bool paused) override
     {
-        dueAt_ = service_.now_ + interval_;
+        if (paused == paused_)
+            return;
+        paused_ = paused;
+        if (paused) {
+            pausedAt_ = service_.now_;
+            return;
+        }
+        dueAt_ += service_.now_ - pausedAt_;
         order_ = ++service_.sequence_;
     }
-    bool dueBy(qint64 until) const { return enabled_ && interval_ > 0 && dueAt_ <= until; }
+    bool isPaused() const override { return paused_; }
+
+    // While paused the due time counts from the start of the pause, which resuming moves.
+    void arm()
+    {
+        dueAt_ = (paused_ ? pausedAt_ : service_.now_) + interval_;
+        order_ = ++service_.sequence_;
+    }
+    bool dueBy(qint64 until) const
+    {
+        return enabled_ && !paused_ && interval_ > 0 && dueAt_ <= until;
+    }
     bool before(const ManualTimer& other) const
     {
         return dueAt_ != other.dueAt_ ? dueAt_ < other.dueAt_ : order_ < other.order_;
@@ -50,6 +67,8 @@ private:
     ManualTimerService& service_;
     int interval_ = DefaultInterval;
     bool enabled_ = false;
+    bool paused_ = false;
+    qint64 pausedAt_ = 0;
     qint64 dueAt_ = 0;
     quint64 order_ = 0;
 };

@@ -68,6 +68,11 @@ void BoardAccess::HintRefused()
     news_.HintRefused();
 }
 
+void BoardAccess::Paused(bool paused)
+{
+    news_.Paused(paused);
+}
+
 void BoardAccess::SpeakStatus(const QString& time)
 {
     news_.SpeakStatus(time);

@@ -37,6 +37,7 @@ public:
     void PlayerChanged(THrac& player);
     void GameOver(const QString& duration, const QStringList& records = {});
     void HintRefused();
+    void Paused(bool paused);
 
     // What a look at the status bar tells: whose turn, the scores, cards left and the time.
     void SpeakStatus(const QString& time);

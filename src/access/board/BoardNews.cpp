@@ -44,6 +44,9 @@ QString BoardNews::CardName(int index) const
     const TKarta& card = *board_.Cards().Items(index);
     const QString row = QString::number(index / dimension + 1);
     const QString column = QString::number(index % dimension + 1);
+    // Nobody looks at the cards during a pause, not even through the screen reader.
+    if (board_.Paused())
+        return tr("řádek %1, sloupec %2").arg(row, column);
     switch (card.Side()) {
     case CardSide::FaceDown: return tr("řádek %1, sloupec %2, rubem nahoru").arg(row, column);
     case CardSide::NotShown: return tr("řádek %1, sloupec %2").arg(row, column);
@@ -205,6 +208,11 @@ void BoardNews::GameOver(const QString& duration, const QStringList& records)
 void BoardNews::HintRefused()
 {
     Say(tr("Nápovědu teď nelze použít."));
+}
+
+void BoardNews::Paused(bool paused)
+{
+    Say(paused ? tr("Pauza") : tr("Hra pokračuje"));
 }
 
 void BoardNews::SpeakStatus(const QString& time)

@@ -36,6 +36,8 @@ public:
     void PlayerChanged(const THrac& player);
     void GameOver(const QString& duration, const QStringList& records = {});
     void HintRefused();
+    // "Pauza", or "Hra pokračuje" when the game goes on.
+    void Paused(bool paused);
     // What a look at the status bar tells: whose turn, the scores, cards left and the time.
     void SpeakStatus(const QString& time);
     // The cards of the last turn again.

@@ -18,7 +18,6 @@ THraciPlocha::THraciPlocha(TimerService& timers, RandomSource& random)
         timer->setHandler([this, timer] { MoveTimerTimer(*timer); });
     }
     flipBackTimer_->setEnabled(false);
-    flipBackTimer_->setInterval(FlipBackInterval);
     flipBackTimer_->setHandler([this] { FlipBackTimerTimer(); });
     cards_.OnCardClick = [this](TKarta& card) { CardClick(card); };
 }
@@ -79,6 +78,8 @@ void THraciPlocha::NewGame()
         player->SetScore(0);
         player->SetHintUsed(false);
     }
+    Resume();
+    missWaiting_ = false;
     cards_.Clear();
 
     {
@@ -90,9 +91,13 @@ void THraciPlocha::NewGame()
                 observer_->DealEnded(complete);
         });
         const int count = Dimension() * Dimension();
-        // The bag holds 0 .. count - 1: k is the pair k / 2 + 1, and of each pair the odd one
-        // shows the other face where the two differ. Drawing it gives the same pair ids
-        // whatever the pairing, and puts the word or partner on either card of a pair.
+        if (!faces_.isEmpty() && faces_.size() != count / 2)
+            throw KartixError(QCoreApplication::translate(
+                "THraciPlocha", "Počet obrázků hry neodpovídá velikosti hracího pole"));
+        // The bag holds 0 .. count - 1: k is the pair k / 2 + 1 (or the k / 2-th face drawn
+        // for the game), and of each pair the odd one shows the other face where the two
+        // differ. Drawing it gives the same pair ids whatever the pairing, and puts the word
+        // or partner on either card of a pair.
         TIntList bag;
         for (int k = 0; k < count; ++k)
             bag.Add(k);
@@ -101,7 +106,7 @@ void THraciPlocha::NewGame()
             TKarta* card = cards_.Add();
             card->OnFlipDone = [this](TKarta& flipped) { CardFlipDone(flipped); };
             const int drawn = bag.IntItem(r);
-            const int pairId = drawn / 2 + 1;
+            const int pairId = faces_.isEmpty() ? drawn / 2 + 1 : faces_[drawn / 2];
             const CardFace face = pairing_ != Pairing::SamePictures && drawn % 2 == 1
                                       ? CardFace::Partner
                                       : CardFace::Picture;
@@ -135,8 +140,49 @@ QString THraciPlocha::FaceNameOf(int pairId, CardFace face) const
     return pictureSet_->PartnerName(pairId);
 }
 
+QList<int> THraciPlocha::DrawFaces(int faceCount)
+{
+    const int pairs = Dimension() * Dimension() / 2;
+    if (faceCount < pairs)
+        throw KartixError(QCoreApplication::translate("TPictureSet", "Neúplná sada obrázků"));
+    // The first steps of a shuffle of all the faces: each face is as likely as any other.
+    QList<int> all(faceCount);
+    for (int face = 0; face < faceCount; ++face)
+        all[face] = face + 1;
+    for (int k = 0; k < pairs; ++k)
+        std::swap(all[k], all[k + random_.Random(faceCount - k)]);
+    all.resize(pairs);
+    return all;
+}
+
+void THraciPlocha::Pause()
+{
+    if (!gameRunning_ || paused_)
+        return;
+    paused_ = true;
+    SetTimersPaused(true);
+}
+
+void THraciPlocha::Resume()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    SetTimersPaused(false);
+}
+
+void THraciPlocha::SetTimersPaused(bool paused)
+{
+    for (Timer* timer : {firstMoveTimer_.get(), secondMoveTimer_.get(), flipBackTimer_.get()})
+        timer->setPaused(paused);
+    for (int i = 0; i < cards_.Count(); ++i)
+        cards_.Items(i)->SetPaused(paused);
+}
+
 void THraciPlocha::StopGame()
 {
+    Resume();
+    missWaiting_ = false;
     firstMoveTimer_->setEnabled(false);
     secondMoveTimer_->setEnabled(false);
     flipBackTimer_->setEnabled(false);
@@ -155,7 +201,7 @@ bool THraciPlocha::IsAvailable(int index) const
 
 bool THraciPlocha::RevealCard(int index)
 {
-    if (!inputEnabled_ || !IsAvailable(index))
+    if (!inputEnabled_ || paused_ || !IsAvailable(index))
         return false;
     ++revealIndex_;
     if (revealIndex_ == 1)
@@ -170,6 +216,12 @@ bool THraciPlocha::RevealCard(int index)
 
 void THraciPlocha::CardClick(TKarta& card)
 {
+    if (paused_)
+        return;
+    if (missWaiting_) {
+        EndMissLook();
+        return;
+    }
     // Cards of a finished game stay clickable; with input off there is nothing to look up.
     if (!inputEnabled_ || CurrentIsComputer())
         return;
@@ -179,7 +231,10 @@ void THraciPlocha::CardClick(TKarta& card)
 void THraciPlocha::CardFlipDone(TKarta&)
 {
     if (hintActive_) {
-        flipBackTimer_->setEnabled(true);
+        if (!flipBackTimer_->isEnabled()) {
+            flipBackTimer_->setInterval(FlipBackInterval);
+            flipBackTimer_->setEnabled(true);
+        }
         return;
     }
     if (revealIndex_ != 1)
@@ -189,8 +244,16 @@ void THraciPlocha::CardFlipDone(TKarta&)
     if (first.PairId() != second.PairId()) {
         // When both flips end after the second reveal, the miss is reported once and shown
         // from the end of the first flip.
-        if (!flipBackTimer_->isEnabled()) {
+        if (!flipBackTimer_->isEnabled() && !missWaiting_) {
             OnPairMissed(first, second);
+            // A computer's miss keeps its timing, so that the computers play on by themselves.
+            const MissLook look = CurrentIsComputer() ? MissLook::Standard : missLook_;
+            if (look == MissLook::UntilInput) {
+                missWaiting_ = true;
+                return;
+            }
+            flipBackTimer_->setInterval(look == MissLook::Long ? LongMissLookInterval
+                                                               : FlipBackInterval);
             flipBackTimer_->setEnabled(true);
         }
         return;
@@ -215,6 +278,16 @@ void THraciPlocha::ContinueTurn()
     inputEnabled_ = true;
     if (CurrentIsComputer())
         ScheduleComputerMove();
+}
+
+bool THraciPlocha::EndMissLook()
+{
+    if (!missWaiting_ || paused_ || cards_.Items(revealed_[0])->IsFlipping() ||
+        cards_.Items(revealed_[1])->IsFlipping())
+        return false;
+    missWaiting_ = false;
+    FlipBackTimerTimer();
+    return true;
 }
 
 void THraciPlocha::FlipBackTimerTimer()
@@ -255,7 +328,7 @@ int THraciPlocha::RandomFaceDownCard()
 
 void THraciPlocha::RandomHint()
 {
-    if (CurrentIsComputer() || revealIndex_ != -1 || CurrentPlayer().HintUsed())
+    if (paused_ || CurrentIsComputer() || revealIndex_ != -1 || CurrentPlayer().HintUsed())
         return;
     hintActive_ = true;
     const int a = RandomFaceDownCard();

@@ -8,6 +8,8 @@
 #include "core/EventSlot.h"
 #include "players/Hraci.h"
 
+#include <QList>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -23,6 +25,11 @@ class TimerService;
 class THraciPlocha {
 public:
     static constexpr int FlipBackInterval = 2000;
+    static constexpr int LongMissLookInterval = 4000;
+
+    // How long a user's miss stays face up: the hint and the computer's misses always keep
+    // FlipBackInterval.
+    enum class MissLook { Standard, Long, UntilInput };
 
     THraciPlocha(TimerService& timers, RandomSource& random);
     ~THraciPlocha();
@@ -50,6 +57,26 @@ public:
     TKarty& Cards() { return cards_; }
     const TKarty& Cards() const { return cards_; }
     bool GameRunning() const { return gameRunning_; }
+
+    // The faces of the next deals' pairs, pair by pair: the pair ids the cards carry. Empty,
+    // as by default, the pairs are 1 .. P; otherwise it must hold P faces.
+    void SetFaces(QList<int> faces) { faces_ = std::move(faces); }
+    const QList<int>& Faces() const { return faces_; }
+    // P distinct faces of 1 .. faceCount, for the present board size, in random order.
+    QList<int> DrawFaces(int faceCount);
+    void SetMissLook(MissLook look) { missLook_ = look; }
+    MissLook GetMissLook() const { return missLook_; }
+    // Ends a miss shown until the next click or key, as that click or key does; false when no
+    // miss waits for one (or its cards are still turning).
+    bool EndMissLook();
+    bool MissWaiting() const { return missWaiting_; }
+
+    // Stops every timer of the game (the computer's moves, the flip back, the cards' flips)
+    // where it is, and takes no reveal or hint until Resume carries on exactly from there.
+    // Only during a game; StopGame and NewGame end a pause.
+    void Pause();
+    void Resume();
+    bool Paused() const { return paused_; }
 
     void NewGame();
     void StopGame();
@@ -90,6 +117,7 @@ private:
     void FlipBackTimerTimer();
     void ContinueTurn();
     bool IsAvailable(int index) const;
+    void SetTimersPaused(bool paused);
     bool CurrentIsComputer() const;
     int PairIdOf(int index) const { return cards_.Items(index)->PairId(); }
     QString FaceNameOf(int pairId, CardFace face) const;
@@ -119,5 +147,9 @@ private:
     std::unique_ptr<Timer> secondMoveTimer_;
     bool gameRunning_ = false;
     bool hintActive_ = false;
+    bool paused_ = false;
+    bool missWaiting_ = false;
+    MissLook missLook_ = MissLook::Standard;
+    QList<int> faces_;
     std::function<bool()> computerHold_;
 };

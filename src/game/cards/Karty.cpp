@@ -25,6 +25,11 @@ void TKarta::Flip()
         observer_->FlipStarted();
 }
 
+void TKarta::SetPaused(bool paused)
+{
+    animationTimer_->setPaused(paused);
+}
+
 void TKarta::AnimationTick()
 {
     if (observer_)

@@ -29,6 +29,8 @@ public:
 
     // Starts the 13-tick turn-over; the side changes half-way.
     void Flip();
+    // Holds a running flip where it is, or lets it go on.
+    void SetPaused(bool paused);
     // Changes the side at once, after OnSideChanging allowed it.
     void SetSide(CardSide side);
     // A click on the card, from whatever shows it.

@@ -135,6 +135,11 @@ QString MoveToCopy(const QString& fileName, bool& replaced)
     return oldest;
 }
 
+// Keys of the ways to play, which older versions pass over.
+const QString FacesFromWholeSetKey = QStringLiteral("FacesFromWholeSet");
+const QString MissLookKey = QStringLiteral("MissLook");
+const QString PausedSecondsKey = QStringLiteral("PausedSeconds");
+
 // One game as the same text for the same start, end, set and players.
 QString GameKey(const TVysledekHry& game)
 {
@@ -281,6 +286,12 @@ std::unique_ptr<TVysledekHry> HistoryFile::ReadGame(const IniFile& ini, int posi
     record->GameStartText = start.unreadText;
     record->GameEnd = end.value;
     record->GameEndText = end.unreadText;
+    record->FacesFromWholeSet = ini.ReadInteger(section, FacesFromWholeSetKey, 0) == 1;
+    const int look = ini.ReadInteger(section, MissLookKey, 0);
+    if (look == static_cast<int>(MissLookCode::FourSeconds) ||
+        look == static_cast<int>(MissLookCode::UntilInput))
+        record->MissLook = static_cast<MissLookCode>(look);
+    record->PausedSeconds = std::max(0, ini.ReadInteger(section, PausedSecondsKey, 0));
     for (int j = 0;; ++j) {
         const int score = ini.ReadInteger(section, ScoreKey(j), -1);
         if (score == -1)
@@ -560,4 +571,11 @@ void HistoryFile::WriteGame(IniFile& ini, int position, const TVysledekHry& reco
     // Only a game played another way than with two same pictures says how.
     if (record.Pairing != 0)
         ini.WriteString(section, QStringLiteral("Pairing"), QString::number(record.Pairing));
+    // Only what differs from the standard game, so that its record stays as it always was.
+    if (record.FacesFromWholeSet)
+        ini.WriteString(section, FacesFromWholeSetKey, QStringLiteral("1"));
+    if (record.MissLook != MissLookCode::TwoSeconds)
+        ini.WriteString(section, MissLookKey, QString::number(static_cast<int>(record.MissLook)));
+    if (record.PausedSeconds > 0)
+        ini.WriteString(section, PausedSecondsKey, QString::number(record.PausedSeconds));
 }

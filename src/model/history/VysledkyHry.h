@@ -15,6 +15,9 @@
 
 class RegionalFormats;
 
+// How a miss of a user was shown; the codes are those of the file.
+enum class MissLookCode { TwoSeconds = 0, FourSeconds = 1, UntilInput = 2 };
+
 // One finished game with copies of its players.
 struct TVysledekHry {
     int BoardSize = 0;
@@ -23,8 +26,14 @@ struct TVysledekHry {
     // pictures the set pairs.
     int Pairing = 0;
     double GameStart = 0;
+    // GameStart and the time played: the time paused is not part of the game.
     double GameEnd = 0;
     THraci Players;
+    // The ways the game was played, where they were not the standard ones, and how long it was
+    // paused in whole seconds.
+    bool FacesFromWholeSet = false;
+    MissLookCode MissLook = MissLookCode::TwoSeconds;
+    int PausedSeconds = 0;
     // A date text of the file that no known form reads, kept to be written back as it was;
     // the date-time itself is then 0.
     std::optional<QString> GameStartText;

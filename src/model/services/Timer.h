@@ -19,6 +19,11 @@ public:
     virtual int interval() const = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual bool isEnabled() const = 0;
+    // A paused timer calls nothing and keeps the time left to its next call; resumed, it calls
+    // after that time, then every interval again. Pausing leaves isEnabled as it is, and a
+    // timer enabled or given an interval while paused waits the whole interval once resumed.
+    virtual void setPaused(bool paused) = 0;
+    virtual bool isPaused() const = 0;
     void setHandler(Handler handler) { handler_ = std::move(handler); }
 
 protected:

@@ -130,6 +130,11 @@ KeptSetup ReadSetup(QSettings& settings)
     setup.game.pairing =
         Integer(settings, QStringLiteral("Game/Pairing"), 0, SetupStore::LargestPairing)
             .value_or(setup.game.pairing);
+    setup.game.facesFromWholeSet = Flag(settings, QStringLiteral("Game/FacesFromWholeSet"))
+                                       .value_or(setup.game.facesFromWholeSet);
+    setup.game.missLook =
+        Integer(settings, QStringLiteral("Game/MissLook"), 0, SetupStore::LargestMissLook)
+            .value_or(setup.game.missLook);
 
     setup.window = ReadWindow(settings);
     return setup;
@@ -319,6 +324,16 @@ void SetupStore::WriteGame(const KeptGame& game) const
             settings.remove(QStringLiteral("Game/Pairing"));
         else
             settings.setValue(QStringLiteral("Game/Pairing"), QString::number(game.pairing));
+        // Only a way to play that is not the standard one, so that the standard game keeps
+        // the file as earlier versions wrote it.
+        if (game.facesFromWholeSet)
+            settings.setValue(QStringLiteral("Game/FacesFromWholeSet"), Flag(true));
+        else
+            settings.remove(QStringLiteral("Game/FacesFromWholeSet"));
+        if (game.missLook != 0)
+            settings.setValue(QStringLiteral("Game/MissLook"), QString::number(game.missLook));
+        else
+            settings.remove(QStringLiteral("Game/MissLook"));
         for (int number = 1; number <= MaxPlayers; ++number) {
             if (number > players) {
                 settings.remove(PlayerGroup(number));

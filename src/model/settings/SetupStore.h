@@ -26,6 +26,10 @@ struct KeptGame {
     QString pictureSet;
     // What the two cards of a pair show, as the options dialog numbers it: the same picture.
     int pairing = 0;
+    // The faces drawn from all of the set's, and how long a user's miss is shown (0 two
+    // seconds, 1 four, 2 until the next click or key).
+    bool facesFromWholeSet = false;
+    int missLook = 0;
 };
 
 // The main window's place and size when it was last closed.
@@ -57,6 +61,7 @@ public:
     static constexpr int LargestBoardSize = 2;
     // Same pictures, picture and word, two pictures the set pairs.
     static constexpr int LargestPairing = 2;
+    static constexpr int LargestMissLook = 2;
 
     explicit SetupStore(QString file) : file_(std::move(file)) {}
 

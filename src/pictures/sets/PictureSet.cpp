@@ -17,10 +17,20 @@
 #include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace {
+
+// The faces every set has: 1 .. 32.
+QList<int> WholeSet()
+{
+    QList<int> faces(SetFolder::FaceCount);
+    std::iota(faces.begin(), faces.end(), 1);
+    return faces;
+}
 
 // Sets whose files are smaller than this in all are read on the calling thread alone.
 constexpr qint64 ParallelLoadBytes = 16 << 20;
@@ -99,8 +109,24 @@ void TPictureSet::Clear()
 
 bool TPictureSet::HoldsSet(const QString& folder) const
 {
+    return HoldsFaces(folder, WholeSet());
+}
+
+bool TPictureSet::HoldsFaces(const QString& folder, const QList<int>& faces) const
+{
     return !loadedFolder_.isEmpty() && loadedFolder_ == QDir::cleanPath(folder) &&
-           loadedBound_ == PictureBound();
+           loadedBound_ == PictureBound() &&
+           std::all_of(faces.begin(), faces.end(), [this](int face) {
+               return std::binary_search(loadedFaces_.begin(), loadedFaces_.end(), face);
+           });
+}
+
+void TPictureSet::Loaded(const QString& folder, QList<int> faces)
+{
+    std::sort(faces.begin(), faces.end());
+    loadedFaces_ = std::move(faces);
+    loadedFolder_ = QDir::cleanPath(folder);
+    loadedBound_ = PictureBound();
 }
 
 int TPictureSet::AddPicture()
@@ -124,10 +150,42 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
     Clear();
     const SetFolder files(folder);
     names_ = PictureNames::Read(files.IniPath(), namesLanguage_);
+    QList<int> numbers = WholeSet();
+    numbers.prepend(0);
+    Load(files, numbers, false, progress);
+    Loaded(folder, WholeSet());
+}
+
+void TPictureSet::LoadFaces(const QString& folder, const QList<int>& faces,
+                            const Progress& progress)
+{
+    Clear();
+    const SetFolder files(folder);
+    // A set that lacks a picture fails for every game, as when it is read whole.
+    const int present = files.FacesPresent();
+    const bool complete = !files.PicturePath(0).isEmpty() && present >= SetFolder::FaceCount &&
+                          std::all_of(faces.begin(), faces.end(),
+                                      [&](int face) { return face >= 1 && face <= present; });
+    if (!complete)
+        throw KartixError(QCoreApplication::translate("TPictureSet", "Neúplná sada obrázků"));
+    names_ = PictureNames::Read(files.IniPath(), namesLanguage_, present);
+    const int highest = faces.isEmpty() ? 0 : *std::max_element(faces.begin(), faces.end());
+    const int slotCount = 1 + std::max(SetFolder::FaceCount, highest);
+    for (int number = 0; number < slotCount; ++number)
+        AddPicture();
+    QList<int> numbers = faces;
+    numbers.prepend(0);
+    Load(files, numbers, true, progress);
+    Loaded(folder, faces);
+}
+
+void TPictureSet::Load(const SetFolder& files, const QList<int>& numbers, bool sparse,
+                       const Progress& progress)
+{
     const QSize bound = PictureBound();
     QStringList paths;
     qint64 bytes = 0;
-    for (int number = 0; number < PictureCount; ++number) {
+    for (const int number : numbers) {
         const QString path = files.PicturePath(number);
         if (path.isEmpty())
             break;
@@ -150,22 +208,20 @@ void TPictureSet::LoadFromFolder(const QString& folder, const Progress& progress
         for (QFuture<ReadResult>& read : reads)
             read.waitForFinished();
     };
-    for (qsizetype number = 0; number < paths.size(); ++number) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
         ReadResult read =
-            reads.isEmpty() ? ReadPicture(paths[number], bound, *budget_) : reads[number].result();
-        const int added = AddPicture();
+            reads.isEmpty() ? ReadPicture(paths[i], bound, *budget_) : reads[i].result();
+        const int slot = sparse ? numbers[i] : AddPicture();
         if (!read.error.isEmpty()) {
             waitForAll();
             throw KartixError(read.error);
         }
-        *pictures_.Items(added) = CardPicture(std::move(read.image));
+        *pictures_.Items(slot) = CardPicture(std::move(read.image));
         if (progress)
-            progress(Count());
+            progress(static_cast<int>(i) + 1);
     }
-    if (paths.size() < PictureCount)
+    if (paths.size() < numbers.size())
         throw KartixError(QCoreApplication::translate("TPictureSet", "Neúplná sada obrázků"));
-    loadedFolder_ = QDir::cleanPath(folder);
-    loadedBound_ = bound;
 }
 
 void TPictureSet::LoadPartners(const QString& folder)

@@ -51,6 +51,10 @@ public:
     // decoded on all cores, but taken in number order on the calling thread, which runs no
     // event loop meanwhile: no timer fires while the set is half loaded.
     void LoadFromFolder(const QString& folder, const Progress& progress = {});
+    // Reads only the back and the listed faces (1 .. 200) of the folder, which must hold the
+    // whole set of 0.bmp .. 32.bmp and those faces: else "Neúplná sada obrázků", before any
+    // file is read. The other numbers up to the highest face listed hold empty pictures.
+    void LoadFaces(const QString& folder, const QList<int>& faces, const Progress& progress = {});
     // Whether the set holds all the pictures of the folder, loaded at the present bound: a
     // game started with them again needs no file read.
     bool HoldsSet(const QString& folder) const;
@@ -62,6 +66,8 @@ public:
     bool HoldsPartners(const QString& folder) const;
     // The second picture of the pair with the pair id; a null picture when none is loaded.
     CardPicture Partner(int number) const;
+    // The same for the back and the listed faces.
+    bool HoldsFaces(const QString& folder, const QList<int>& faces) const;
     // The names of the faces, read with the pictures.
     const PictureNames& Names() const { return names_; }
     // The language whose names of the faces the next load reads; by default the set's own.
@@ -75,6 +81,12 @@ public:
     void SetMemoryBudget(PictureMemoryBudget& budget) { budget_ = &budget; }
 
 private:
+    // Reads the pictures of the numbers into their slots: one after another from 0 for a whole
+    // set (sparse false), or into slots made beforehand.
+    void Load(const SetFolder& files, const QList<int>& numbers, bool sparse,
+              const Progress& progress);
+    void Loaded(const QString& folder, QList<int> faces);
+
     OwningList<CardPicture> pictures_;
     // Index 0 stays empty: the back has no partner.
     QList<CardPicture> partners_;
@@ -86,6 +98,8 @@ private:
     // What the set holds whole, or an empty folder.
     QString loadedFolder_;
     QSize loadedBound_;
+    // The faces it holds of that folder, in increasing order.
+    QList<int> loadedFaces_;
 };
 
 // A set offered to the player: its display name and the folder it was read from.

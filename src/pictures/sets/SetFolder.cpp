@@ -41,3 +41,11 @@ QString SetFolder::Path(const QString& name) const
     const QString found = folded_.value(name.toCaseFolded());
     return found.isEmpty() ? QString() : dir_.filePath(found);
 }
+
+int SetFolder::FacesPresent() const
+{
+    int count = 0;
+    while (count < MaxFaceCount && !PicturePath(count + 1).isEmpty())
+        ++count;
+    return count;
+}

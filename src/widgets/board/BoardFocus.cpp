@@ -109,6 +109,13 @@ bool BoardFocus::KeyPress(const QKeyEvent& event)
     const int count = Count();
     if (count == 0)
         return false;
+    // A miss shown until the next key ends with any key but a lone modifier, which does
+    // nothing more.
+    const int key = event.key();
+    const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                          key == Qt::Key_Meta || key == Qt::Key_AltGr;
+    if (!modifier && board_.MissWaiting() && board_.EndMissLook())
+        return true;
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const bool control = modifiers == Qt::ControlModifier;
     if (modifiers != Qt::NoModifier && !control)
