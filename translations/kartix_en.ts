@@ -974,7 +974,7 @@ Choose another set, or other pairs of cards in More options.</translation>
         <translation>Both cards of a pair show the same picture.</translation>
     </message>
     <message>
-        <source>Dvo&amp;jice karet:</source>
+        <source>Dvojice &amp;karet:</source>
         <translation>&amp;Pairs of cards:</translation>
     </message>
     <message>

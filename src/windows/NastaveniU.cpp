@@ -225,7 +225,7 @@ void TNastaveni::BuildControls()
         {tr("Dva stejné obrázky"), tr("Obrázek a slovo"), tr("Dva různé obrázky ze sady")});
     lbDvojiceNapoveda_ = Named(new QLabel(morePage), "lbDvojiceNapoveda");
     lbDvojiceNapoveda_->setWordWrap(true);
-    more->addWidget(CaptionFor(cbDvojice_, tr("Dvo&jice karet:"), "lbDvojice", morePage));
+    more->addWidget(CaptionFor(cbDvojice_, tr("Dvojice &karet:"), "lbDvojice", morePage));
     more->addWidget(cbDvojice_);
     more->addWidget(lbDvojiceNapoveda_);
     more->addStretch();
