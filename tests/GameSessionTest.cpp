@@ -134,7 +134,7 @@ TEST_F(GameSession_, EndOfGameIsRecordedThenAskedAndPlaysTheSameOptionsAgain)
     for (int step = 0; step < 3000 && asked == 0; ++step)
         Wait(Second);
     ASSERT_EQ(asked, 1);
-    EXPECT_EQ(view.durations, QStringList{env.formats.TimeToText(env.clock.now - start)});
+    EXPECT_EQ(view.durations, QStringList{env.formats.DurationToText(env.clock.now - start)});
 
     ASSERT_TRUE(session->GameRunning());
     EXPECT_TRUE(view.menusEnabled);

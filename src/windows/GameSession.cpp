@@ -311,7 +311,7 @@ void GameSession::UpdateStatus()
 
 QString GameSession::ElapsedTime() const
 {
-    return platform_.formats.TimeToText(platform_.clock.Now() - gameStartTime_);
+    return platform_.formats.DurationToText(platform_.clock.Now() - gameStartTime_);
 }
 
 void GameSession::trGameTimerTimer()

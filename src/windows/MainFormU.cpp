@@ -255,7 +255,7 @@ void TMainForm::CreateStatusBar()
     // The longest texts of a usual game, so that the panels never cut them short whatever the
     // desktop's font.
     const std::array<QString, 4> widest{
-        GameSession::GameTimeText(platform_.formats.TimeToText(0.5)),
+        GameSession::GameTimeText(platform_.formats.DurationToText(0.5)),
         GameSession::CardsLeftText(QStringLiteral("64")),
         GameSession::ScoresText(QStringLiteral("32 : 32 : 32 : 32")),
         GameSession::ActivePlayerText(QStringLiteral("4"), TNastaveni::tr("Hráč č.%1").arg(4),
