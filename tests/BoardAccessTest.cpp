@@ -264,11 +264,11 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
     Turn(first);
     Turn(Partner(first));
     Finish();
+    // The second card comes with what it brought, which is the news.
     EXPECT_EQ(
         Said(),
-        (QStringList{
-            Place(first) + u'.', Place(Partner(first)) + u'.',
-            QStringLiteral("Dvojice: obrázek %1. Jana má 1 bod.").arg(Card(first).PairId())}));
+        (QStringList{Place(first) + u'.',
+                     QStringLiteral("Dvojice: %1. Jana má 1 bod.").arg(Place(Partner(first)))}));
 
     const int other = AvailableCard(board->Cards());
     const int miss = NonPartner(other);
@@ -276,7 +276,7 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
     Turn(miss);
     Finish();
     EXPECT_EQ(Said(),
-              (QStringList{Place(other) + u'.', Place(miss) + u'.', QStringLiteral("Neshoda.")}));
+              (QStringList{Place(other) + u'.', QStringLiteral("Neshoda: %1.").arg(Place(miss))}));
     access->RepeatLastTurn();
     EXPECT_EQ(Said(),
               QStringList{QStringLiteral("Jana: %1; %2. Neshoda.").arg(Place(other), Place(miss))});
@@ -316,19 +316,26 @@ TEST_F(BoardNews_, ComputerCardsHintRefusalsAndScoresAreTold)
     Key(Qt::Key_Space);
     EXPECT_EQ(Said(), QStringList{QStringLiteral("Na tahu je počítač.")});
 
-    // The computer's turn: each card with its place, then the outcome.
+    // The computer's turn: each card with its place, the second with the outcome.
     turned.clear();
     while (board->CurrentPlayerIndex() == 1 && board->GameRunning())
         env.timers.advance(10);
     const QStringList said = Said();
     ASSERT_GE(turned.size(), 2U);
+    ASSERT_EQ(turned.size() % 2, 0U);
     int at = 0;
-    for (const int card : turned) {
-        at = static_cast<int>(said.indexOf(Place(card) + u'.', at));
-        EXPECT_GE(at, 0) << "computer's card " << card << " in " << said.join(u'|').toStdString();
+    for (std::size_t i = 0; i < turned.size(); ++i) {
+        const QString card = Place(turned[i]) + u'.';
+        at = static_cast<int>(
+            i % 2 == 0 ? said.indexOf(card, at)
+                       : said.indexOf(QRegularExpression(QStringLiteral("^(Dvojice|Neshoda): ") +
+                                                         QRegularExpression::escape(card)),
+                                      at));
+        EXPECT_GE(at, 0) << "computer's card " << turned[i] << " in "
+                         << said.join(u'|').toStdString();
     }
     EXPECT_EQ(said.back(), QStringLiteral("Na tahu: Hráč č.1."));
-    EXPECT_TRUE(said.contains(QStringLiteral("Neshoda.")));
+    EXPECT_EQ(said.filter(QRegularExpression(QStringLiteral("^Neshoda: "))).size(), 1);
 
     access->SpeakStatus(QStringLiteral("0:00:12"));
     const int left = board->Cards().FaceDownCount();

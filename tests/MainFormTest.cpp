@@ -262,6 +262,8 @@ TEST_F(MainForm, ComputerOnlyGameEndsByItselfAndIsRecorded)
 
 TEST_F(MainForm, ComputerWaitsForSpeechOnlyWhenChosenAndOnlyWhileNewsIsBeingSaid)
 {
+    // A player who sees the board: no screen reader listens.
+    env.announcer.listening = false;
     EXPECT_FALSE(form->ComputerWaitsForSpeech()) << "the usual pace unless chosen";
     struct Case {
         bool waits;
@@ -903,6 +905,8 @@ TEST_F(MainForm, LastSetupIsOfferedAgainAfterARestartWithTheSoundSwitchAndTheWin
     QDir().mkpath(fruit);
     WriteTestPictureSet(fruit);
     WriteSetIni(fruit, SetIni(QStringLiteral("Ovoce")));
+    // Without a screen reader, so that the wait is a choice of the player's.
+    env.announcer.listening = false;
     form.reset();
     Open();
     ChooseOptions(3, 1, [](QDialog& dialog) {

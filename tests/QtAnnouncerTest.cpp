@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -26,6 +27,12 @@ protected:
     {
         return announcer.Widget() ? QAccessible::queryAccessibleInterface(announcer.Widget())
                                   : nullptr;
+    }
+    // The announcer looks again once the key or the window has been handled.
+    static void Settle()
+    {
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
     }
     int Shows() const { return events->Count(announcer.Widget(), QAccessible::ObjectShow); }
 
@@ -71,23 +78,67 @@ TEST_F(QtAnnouncer_, MessageIsAShownNotificationAndLaterOnesWaitToBeSaidTogether
     EXPECT_GT(QtAnnouncer::SpeakingTime(first), QtAnnouncer::SpeakingTime(QStringLiteral("Ne.")));
 }
 
-TEST_F(QtAnnouncer_, AKeyStopsTheSpeechSoWhatWaitedIsShownAtOnce)
+TEST_F(QtAnnouncer_, AKeyCutsTheSpeechAndTheNewsNotYetHeardFollowsTheKeysReply)
 {
     events.emplace();
-    announcer.Announce(QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr. Začíná Eva."));
+    // The window has the focus and has been read.
+    Settle();
+    timers.advance(10'000);
+    const QString start = QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr.");
+    announcer.Announce(start);
     announcer.Announce(QStringLiteral("Začíná Eva."));
     EXPECT_EQ(Shows(), 1);
+    // The first part was heard; the key cuts the second short before it was shown.
+    timers.advance(QtAnnouncer::SpeakingTime(start));
+    ASSERT_EQ(Shows(), 2);
     QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_EQ(Shows(), 2);
-    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Začíná Eva."));
-    QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_FALSE(announcer.Speaking()) << "nothing more to say";
-    announcer.Announce(QStringLiteral("Okraj."));
+    announcer.Reply(QStringLiteral("Na tahu je počítač."));
     EXPECT_EQ(Shows(), 3);
-    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("Okraj.")));
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Na tahu je počítač. Začíná Eva."))
+        << "the reply first, then the news the key cut short, and not what was heard";
+    QApplication::processEvents();
+
+    // A reply that the next key cuts short is given up; the news is not.
+    QTest::keyClick(&window, Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(Shows(), 4);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Začíná Eva."));
+    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("Začíná Eva.")));
     EXPECT_TRUE(announcer.Speaking()) << "after the key's own name";
     timers.advance(QtAnnouncer::KeyEchoTime);
     EXPECT_FALSE(announcer.Speaking());
+    QTest::keyClick(&window, Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(Shows(), 4) << "what was heard is not said again";
+}
+
+TEST_F(QtAnnouncer_, NewsWaitsWhileAMenuIsOpenAndWhatWasHeardIsNotSaidAgainAfterIt)
+{
+    events.emplace();
+    // The window has the focus and has been read.
+    Settle();
+    timers.advance(10'000);
+    const QString heard = QStringLiteral("Neshoda: pes, řádek 1, sloupec 2.");
+    announcer.Announce(heard);
+    announcer.Announce(QStringLiteral("Na tahu: Eva."));
+    timers.advance(QtAnnouncer::SpeakingTime(heard));
+    ASSERT_EQ(Shows(), 2);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Nová hra"));
+    menu.popup(window.geometry().center());
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    announcer.Announce(QStringLiteral("Dvojice."));
+    timers.advance(10'000);
+    EXPECT_EQ(Shows(), 2) << "the menu's entries are read meanwhile";
+    EXPECT_TRUE(announcer.Speaking());
+    menu.close();
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    timers.advance(10'000);
+    EXPECT_EQ(Shows(), 3);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Na tahu: Eva. Dvojice."));
 }
 
 TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)

@@ -125,11 +125,13 @@ void TMainForm::CreateMenu()
     QAction* waits = game->addAction(tr("Počítač čeká, až &dozní řeč"));
     waits->setObjectName(QStringLiteral("mmPocitacCeka"));
     waits->setCheckable(true);
-    connect(waits, &QAction::triggered, this,
-            [this](bool on) { setupStore_.WriteComputerWaitsForSpeech(on); });
-    // Also when the kept setup checks it.
-    connect(waits, &QAction::toggled, this,
-            [this](bool on) { session_->SetComputerWaitsForSpeech(on); });
+    connect(waits, &QAction::triggered, this, [this](bool on) {
+        session_->SetComputerWaitsForSpeech(on);
+        setupStore_.WriteComputerWaitsForSpeech(on);
+    });
+    // Until the player chooses, it follows whether a screen reader listens, which may start
+    // after the game.
+    connect(game, &QMenu::aboutToShow, this, [this] { ShowComputerWaits(); });
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
     // Ctrl+Q beside Alt+F4, as every desktop's programs quit.
     AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
@@ -237,12 +239,12 @@ QAction* TMainForm::Action(const char* name) const
 
 bool TMainForm::ComputerWaitsForSpeech() const
 {
-    return Action("mmPocitacCeka")->isChecked();
+    return session_->ComputerWaitsForSpeech();
 }
 
-void TMainForm::SetComputerWaitsForSpeech(bool waits)
+void TMainForm::ShowComputerWaits()
 {
-    Action("mmPocitacCeka")->setChecked(waits);
+    Action("mmPocitacCeka")->setChecked(session_->ComputerWaitsForSpeech());
 }
 
 void TMainForm::CreateStatusBar()
@@ -327,7 +329,8 @@ void TMainForm::ApplyKeptSetup()
     keptPictureSet_ = setup.game.pictureSet;
     session_->SetSoundsEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
-    SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
+    session_->SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
+    ShowComputerWaits();
 }
 
 void TMainForm::PlaceOnScreen()

@@ -30,21 +30,29 @@ QWidget* HostWindow()
     return nullptr;
 }
 
-// Calls back at every key the player presses.
+// Calls back at every key the player presses, and when a menu closes: the window under it
+// may never have lost the focus.
 class KeyWatcher : public QObject {
 public:
-    explicit KeyWatcher(std::function<void()> pressed) : pressed_(std::move(pressed)) {}
+    KeyWatcher(std::function<void()> pressed, std::function<void()> menuClosed)
+        : pressed_(std::move(pressed)), menuClosed_(std::move(menuClosed))
+    {
+    }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress)
             pressed_();
+        else if (event->type() == QEvent::Hide && object->isWidgetType() &&
+                 static_cast<QWidget*>(object)->windowType() == Qt::Popup)
+            menuClosed_();
         return false;
     }
 
 private:
     std::function<void()> pressed_;
+    std::function<void()> menuClosed_;
 };
 
 // What the screen reader says of a window that gets the focus: the way from the window to the
@@ -69,18 +77,13 @@ QString FocusPath()
 QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
 {
     speaking_->setEnabled(false);
-    speaking_->setHandler([this] { ShowPending(); });
+    speaking_->setHandler([this] { PartSaid(); });
     // After the screen reader has told of the window, which cut short what it was saying.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &context_,
                      [this] { QTimer::singleShot(0, &context_, [this] { WindowChanged(); }); });
-    // A key stops the screen reader's speech: what waited for it is said at once.
-    keys_ = std::make_unique<KeyWatcher>([this] {
-        if (speaking_->isEnabled())
-            ShowPending();
-        // What the key itself brings is said after the key's name.
-        keyEcho_ = true;
-        QTimer::singleShot(0, &context_, [this] { keyEcho_ = false; });
-    });
+    keys_ = std::make_unique<KeyWatcher>(
+        [this] { KeyPressed(); },
+        [this] { QTimer::singleShot(0, &context_, [this] { WindowChanged(); }); });
     qApp->installEventFilter(keys_.get());
 }
 
@@ -108,38 +111,92 @@ void QtAnnouncer::Announce(const QString& message)
         ShowPending();
 }
 
+void QtAnnouncer::Reply(const QString& message)
+{
+    if (!Listening() || message.isEmpty())
+        return;
+    replies_.append(message);
+    if (!speaking_->isEnabled())
+        ShowPending();
+}
+
 bool QtAnnouncer::Speaking() const
 {
-    return speaking_->isEnabled();
+    return speaking_->isEnabled() || !pending_.isEmpty() || !replies_.isEmpty();
+}
+
+void QtAnnouncer::CutOff()
+{
+    speaking_->setEnabled(false);
+    QStringList unheard;
+    for (const Part& part : std::as_const(saying_)) {
+        if (part.news)
+            unheard << part.text;
+    }
+    saying_.clear();
+    replies_.clear();
+    pending_ = unheard + pending_;
+}
+
+// A key stops the screen reader's speech; what the key itself brings is said after the key's
+// name, and the news that the key cut short after that.
+void QtAnnouncer::KeyPressed()
+{
+    // The filter sees a key again at each object it goes on to.
+    if (!Listening() || keyEcho_)
+        return;
+    CutOff();
+    keyEcho_ = true;
+    QTimer::singleShot(0, &context_, [this] {
+        if (!speaking_->isEnabled())
+            ShowPending();
+        keyEcho_ = false;
+    });
 }
 
 void QtAnnouncer::WindowChanged()
 {
     if (!Listening() || QApplication::activeWindow() == nullptr)
         return;
-    if (speaking_->isEnabled() && !current_.isEmpty()) {
-        pending_.prepend(current_);
-        ShowPending();
-    }
+    CutOff();
+    if (QApplication::activePopupWidget() != nullptr)
+        return;
     // The screen reader reads the window first: until then the news is not heard.
-    const int said = speaking_->isEnabled() ? speaking_->interval() : 0;
-    speaking_->setEnabled(false);
-    speaking_->setInterval(said + SpeakingTime(FocusPath()));
+    speaking_->setInterval(SpeakingTime(FocusPath()));
     speaking_->setEnabled(true);
+}
+
+void QtAnnouncer::PartSaid()
+{
+    if (!saying_.isEmpty())
+        saying_.removeFirst();
+    if (saying_.isEmpty()) {
+        ShowPending();
+        return;
+    }
+    // The blank before it as well.
+    speaking_->setInterval(static_cast<int>(saying_.front().text.size() + 1) * CharacterTime);
 }
 
 void QtAnnouncer::ShowPending()
 {
     speaking_->setEnabled(false);
+    saying_.clear();
     QWidget* host = HostWindow();
-    if (pending_.isEmpty() || host == nullptr || !Listening()) {
+    if (host == nullptr || !Listening()) {
         pending_.clear();
-        current_.clear();
+        replies_.clear();
         return;
     }
-    const QString message = pending_.join(u' ');
+    if ((pending_.isEmpty() && replies_.isEmpty()) || QApplication::activePopupWidget() != nullptr)
+        return;
+    for (const QString& reply : std::as_const(replies_))
+        saying_.append({reply, false});
+    for (const QString& news : std::as_const(pending_))
+        saying_.append({news, true});
+    const QString message = (replies_ + pending_).join(u' ');
+    replies_.clear();
     pending_.clear();
-    current_ = message;
     // A new widget in another window: a screen reader keeps a moved object in its old window.
     if (widget_ && widget_->parentWidget() != host)
         delete widget_.data();
@@ -153,6 +210,6 @@ void QtAnnouncer::ShowPending()
     widget_->hide();
     widget_->SetMessage(message);
     widget_->show();
-    speaking_->setInterval(SpeakingTime(message) + (keyEcho_ ? KeyEchoTime : 0));
+    speaking_->setInterval(SpeakingTime(saying_.front().text) + (keyEcho_ ? KeyEchoTime : 0));
     speaking_->setEnabled(true);
 }

@@ -4,6 +4,7 @@
 #include "announcer/AnnouncementWidget.h"
 #include "services/Announcer.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -14,10 +15,11 @@ class Timer;
 class TimerService;
 
 // Announces through an AnnouncementWidget. A message that comes while the one before is
-// still being spoken waits; all that waited are then shown together, so that none is lost or
-// cut off by the next. A key the player presses silences the screen reader, so what waited is
-// shown at once. A message that a window opening or closing cut off is said again in the
-// window that then has the focus.
+// still being spoken waits; all that waited are then shown together, the replies first, so
+// that none is cut off by the next. The time each part of what is shown takes to be said is
+// counted, so that what a key or a window change cuts short is known: the news not yet heard
+// is said again after the key's or the window's own words, the news already heard never is.
+// While a menu is open its entries are read, and the news waits until it closes.
 class QtAnnouncer : public Announcer {
 public:
     // The time given to the screen reader per character, at its default rate, and at least.
@@ -33,6 +35,7 @@ public:
 
     bool Listening() const override;
     void Announce(const QString& message) override;
+    void Reply(const QString& message) override;
     bool Speaking() const override;
 
     // How long a message takes to be heard.
@@ -41,13 +44,23 @@ public:
     AnnouncementWidget* Widget() const { return widget_; }
 
 private:
+    struct Part {
+        QString text;
+        bool news;
+    };
+
     void ShowPending();
+    void PartSaid();
+    // The screen reader stopped: what was not heard of the news waits again, replies go.
+    void CutOff();
+    void KeyPressed();
     void WindowChanged();
 
     std::unique_ptr<Timer> speaking_;
+    QStringList replies_;
     QStringList pending_;
-    // What is being said: a window that opens or closes meanwhile cuts it off.
-    QString current_;
+    // What is being said, the part in progress first.
+    QList<Part> saying_;
     QObject context_;
     std::unique_ptr<QObject> keys_;
     bool keyEcho_ = false;

@@ -32,6 +32,11 @@ QString BoardNews::Description()
               "hry, klávesa T zopakuje poslední tah.");
 }
 
+QString BoardNews::ShortDescription()
+{
+    return tr("Klávesy S a T: stav hry a poslední tah.");
+}
+
 // Of the cards dealt, as the focus mark counts them.
 int BoardNews::Dimension() const
 {
@@ -96,6 +101,12 @@ void BoardNews::Say(const QString& message)
         announcer_.Announce(message);
 }
 
+void BoardNews::Answer(const QString& message)
+{
+    if (announcer_.Listening())
+        announcer_.Reply(message);
+}
+
 // "liška, řádek 1, sloupec 2": the picture first, it is the news.
 QString BoardNews::CardNews(const TKarta& card) const
 {
@@ -119,6 +130,7 @@ bool BoardNews::GameStarted()
     turnPlayer_.clear();
     turnCards_.clear();
     turnOutcome_.clear();
+    introduced_ = false;
     if (!announcer_.Listening())
         return false;
     QStringList players;
@@ -132,8 +144,11 @@ bool BoardNews::GameStarted()
 
 void BoardNews::TellStart()
 {
-    if (!startNews_.isEmpty())
-        Say(std::exchange(startNews_, QString()));
+    if (startNews_.isEmpty())
+        return;
+    // The screen reader has read the board with its keys as it got the focus.
+    introduced_ = true;
+    Say(std::exchange(startNews_, QString()));
 }
 
 void BoardNews::CardRevealed(const TKarta& card)
@@ -154,7 +169,9 @@ void BoardNews::CardRevealed(const TKarta& card)
         turnOutcome_.clear();
     }
     turnCards_ << CardNews(card);
-    Say(turnCards_.back() + u'.');
+    // The second card is told with what it brought, which is the news.
+    if (board_.RevealIndex() == 0)
+        Say(turnCards_.back() + u'.');
 }
 
 void BoardNews::PairFound(const TKarta& first)
@@ -164,7 +181,9 @@ void BoardNews::PairFound(const TKarta& first)
     if (!announcer_.Listening())
         return;
     turnOutcome_ = tr("Dvojice: %1.").arg(first.FaceName());
-    Say(turnOutcome_ + u' ' + tr("%1 má %2.").arg(player.Name(), Points(player.Score())));
+    const QString card = turnCards_.isEmpty() ? first.FaceName() : turnCards_.back();
+    Say(tr("Dvojice: %1.").arg(card) + u' ' +
+        tr("%1 má %2.").arg(player.Name(), Points(player.Score())));
 }
 
 void BoardNews::PairMissed()
@@ -172,7 +191,7 @@ void BoardNews::PairMissed()
     if (board_.HintActive() || !announcer_.Listening())
         return;
     turnOutcome_ = tr("Neshoda.");
-    Say(turnOutcome_);
+    Say(turnCards_.isEmpty() ? turnOutcome_ : tr("Neshoda: %1.").arg(turnCards_.back()));
 }
 
 void BoardNews::PlayerChanged(const THrac& player)
@@ -197,7 +216,7 @@ void BoardNews::GameOver(const QString& duration)
 
 void BoardNews::HintRefused()
 {
-    Say(tr("Nápovědu teď nelze použít."));
+    Answer(tr("Nápovědu teď nelze použít."));
 }
 
 void BoardNews::SpeakStatus(const QString& time)
@@ -205,7 +224,7 @@ void BoardNews::SpeakStatus(const QString& time)
     if (!announcer_.Listening())
         return;
     if (!board_.GameRunning()) {
-        Say(tr("Hra neběží. Novou hru zahájíte klávesami Ctrl+N."));
+        Answer(tr("Hra neběží. Novou hru zahájíte klávesami Ctrl+N."));
         return;
     }
     QStringList scores;
@@ -213,22 +232,22 @@ void BoardNews::SpeakStatus(const QString& time)
         const THrac& player = *board_.Players().Items(i);
         scores << tr("%1 má %2").arg(player.Name()).arg(player.Score());
     }
-    Say(tr("Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.")
-            .arg(PlayerNews(board_.CurrentPlayer()), scores.join(QStringLiteral(", ")))
-            .arg(board_.Cards().FaceDownCount())
-            .arg(time));
+    Answer(tr("Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.")
+               .arg(PlayerNews(board_.CurrentPlayer()), scores.join(QStringLiteral(", ")))
+               .arg(board_.Cards().FaceDownCount())
+               .arg(time));
 }
 
 void BoardNews::RepeatLastTurn()
 {
     if (turnCards_.isEmpty()) {
-        Say(tr("Zatím nikdo netáhl."));
+        Answer(tr("Zatím nikdo netáhl."));
         return;
     }
     QString turn = tr("%1: %2.").arg(turnPlayer_, turnCards_.join(QStringLiteral("; ")));
     if (!turnOutcome_.isEmpty())
         turn += u' ' + turnOutcome_;
-    Say(turn);
+    Answer(turn);
 }
 
 // Why the card cannot be turned now, or nothing when it can.
@@ -253,11 +272,11 @@ bool BoardNews::Refuse(int index)
     const QString refusal = Refusal(index);
     if (refusal.isEmpty())
         return false;
-    Say(refusal);
+    Answer(refusal);
     return true;
 }
 
 void BoardNews::Edge(int index)
 {
-    Say(tr("Okraj. %1").arg(CardName(index)));
+    Answer(tr("Okraj. %1").arg(CardName(index)));
 }

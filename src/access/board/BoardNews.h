@@ -25,6 +25,10 @@ public:
     QString CardName(int index) const;
     // What the board tells about itself: what it is and the keys it takes.
     static QString Description();
+    // The same once it has been heard in this game: the keys that are not the usual ones.
+    static QString ShortDescription();
+    // Whether the board with its keys was heard in this game.
+    bool Introduced() const { return introduced_; }
 
     // Forgets the last game. Returns whether the start of the new one waits to be told.
     bool GameStarted();
@@ -52,7 +56,9 @@ private:
     QString Refusal(int index) const;
     QString CardNews(const TKarta& card) const;
     QString PlayerNews(const THrac& player) const;
+    // News of the game, and an answer to the key just pressed.
     void Say(const QString& message);
+    void Answer(const QString& message);
 
     THraciPlocha& board_;
     Announcer& announcer_;
@@ -64,4 +70,5 @@ private:
     QString turnOutcome_;
     // The start of a game, told once the board has the focus and its first card is told.
     QString startNews_;
+    bool introduced_ = false;
 };
