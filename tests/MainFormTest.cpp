@@ -854,7 +854,7 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
         {options,
          {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
           "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
-        {&form->KonecHry(), {"lvVysledky", "Button1", "BitBtn1"}},
+        {&form->KonecHry(), {"lbCasHry", "lvVysledky", "Button1", "BitBtn1"}},
         {&form->Vysledky(), {"memoVysledky", "btnVymazat", "btnOK"}},
     };
     options->SetBoard(&Board());
@@ -1132,7 +1132,8 @@ TEST_F(MainForm, EndOfGameTellsTheResultAndItsRowsAndDurationReadWell)
     env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
         auto& end = dynamic_cast<TKonecHry&>(dialog);
         EXPECT_EQ(env.announcer.messages.back(),
-                  QStringLiteral("Konec hry. 1. Hráč č.1, 8 bodů. Čas trvání hry: 00:01:05."))
+                  QStringLiteral("Konec hry. Vítěz: Hráč č.1. 1. Hráč č.1, 8 bodů. Čas trvání "
+                                 "hry: 00:01:05."))
             << "told as the dialog opens";
         QTreeWidget* list = end.lvVysledky();
         EXPECT_EQ(list->currentItem(), list->topLevelItem(0)) << "arrows read from the first row";
@@ -1140,8 +1141,17 @@ TEST_F(MainForm, EndOfGameTellsTheResultAndItsRowsAndDurationReadWell)
         ASSERT_NE(ranking->tableInterface(), nullptr);
         QAccessibleInterface* cell = ranking->tableInterface()->cellAt(0, 0);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1. Hráč č.1, skóre 8"));
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1. Hráč č.1, 8 bodů"));
+        for (int column = 1; column < 3; ++column)
+            EXPECT_TRUE(ranking->tableInterface()
+                            ->cellAt(0, column)
+                            ->text(QAccessible::Name)
+                            .trimmed()
+                            .isEmpty())
+                << "the row is said once, by its first cell";
         QAccessibleInterface* duration = QAccessible::queryAccessibleInterface(end.lbCasHry());
+        EXPECT_EQ(duration->text(QAccessible::Name), QStringLiteral("Čas trvání hry: 00:01:05"));
+        EXPECT_TRUE(end.lbCasHry()->focusPolicy() & Qt::TabFocus) << "reachable to hear again";
         const auto labels = duration->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Čas trvání hry:"));
@@ -1149,4 +1159,31 @@ TEST_F(MainForm, EndOfGameTellsTheResultAndItsRowsAndDurationReadWell)
     while (Board().GameRunning())
         PlayPair();
     EXPECT_TRUE(env.dialogs.modalSteps.empty());
+}
+
+TEST_F(MainForm, EnterInTheEndOfGameDialogPlaysAgainOnlyFromPlayAgain)
+{
+    TKonecHry& end = form->KonecHry();
+    end.SetRanking({QStringLiteral("1.%1Eva%15%1").arg(QChar(u'\0')),
+                    QStringLiteral("2.%1Petr%13%1").arg(QChar(u'\0'))});
+    end.SetDuration(QStringLiteral("00:03:44"));
+    const struct {
+        const char* focus;
+        ModalResult result;
+    } cases[] = {{"lvVysledky", ModalResult::OK},
+                 {"Button1", ModalResult::Retry},
+                 {"lbCasHry", ModalResult::OK},
+                 {"BitBtn1", ModalResult::OK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        end.setResult(0);
+        end.show();
+        QApplication::setActiveWindow(&end);
+        QWidget* focus = Child<QWidget>(end, c.focus);
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(end.isVisible());
+        EXPECT_EQ(end.result(), static_cast<int>(c.result));
+    }
 }

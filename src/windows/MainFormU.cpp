@@ -367,7 +367,7 @@ void TMainForm::changeEvent(QEvent* event)
 bool TMainForm::PlayAgain(const QString& duration, const QStringList& rankingLines)
 {
     TKonecHry& end = KonecHry();
-    end.lbCasHry()->setText(duration);
+    end.SetDuration(duration);
     end.SetRanking(rankingLines);
     return platform_.dialogs.ShowModal(end) == ModalResult::Retry;
 }

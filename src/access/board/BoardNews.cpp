@@ -202,16 +202,31 @@ void BoardNews::PlayerChanged(const THrac& player)
     Say(tr("Na tahu: %1.").arg(PlayerNews(player)));
 }
 
+QString BoardNews::RankNews(const QString& rankingLine)
+{
+    const RankLine fields = SplitRankLine(rankingLine);
+    return tr("%1 %2, %3").arg(fields.rank, fields.name, Points(fields.score.toInt()));
+}
+
+QString BoardNews::ResultNews(const QStringList& rankingLines, const QString& duration)
+{
+    QStringList winners;
+    QStringList ranks;
+    for (const QString& line : rankingLines) {
+        if (const RankLine fields = SplitRankLine(line); fields.rank == QStringLiteral("1."))
+            winners << fields.name;
+        ranks << RankNews(line);
+    }
+    const QString won = winners.size() == 1 ? tr("Vítěz: %1.").arg(winners.front())
+                                            : tr("Vítězové: %1.").arg(winners.join(tr(" a ")));
+    return tr("Konec hry. %1 %2. Čas trvání hry: %3.")
+        .arg(won, ranks.join(QStringLiteral("; ")), duration);
+}
+
 void BoardNews::GameOver(const QString& duration)
 {
-    if (!announcer_.Listening())
-        return;
-    QStringList ranks;
-    for (const QString& line : board_.Players().RankingLines()) {
-        const RankLine fields = SplitRankLine(line);
-        ranks << tr("%1 %2, %3").arg(fields.rank, fields.name, Points(fields.score.toInt()));
-    }
-    Say(tr("Konec hry. %1. Čas trvání hry: %2.").arg(ranks.join(QStringLiteral("; ")), duration));
+    if (announcer_.Listening())
+        Say(ResultNews(board_.Players().RankingLines(), duration));
 }
 
 void BoardNews::HintRefused()

@@ -30,6 +30,11 @@ public:
     // Whether the board with its keys was heard in this game.
     bool Introduced() const { return introduced_; }
 
+    // A ranked player as a row of the ranking says it: "1. Eva, 5 bodů".
+    static QString RankNews(const QString& rankingLine);
+    // Who won, the ranking with the scores and the duration.
+    static QString ResultNews(const QStringList& rankingLines, const QString& duration);
+
     // Forgets the last game. Returns whether the start of the new one waits to be told.
     bool GameStarted();
     // Says the start of the game, if it still waits.
