@@ -1187,3 +1187,33 @@ TEST_F(MainForm, EnterInTheEndOfGameDialogPlaysAgainOnlyFromPlayAgain)
         EXPECT_EQ(end.result(), static_cast<int>(c.result));
     }
 }
+
+TEST_F(MainForm, MenuEntriesThatCanBeCheckedTellTheirStateAlsoWhenOff)
+{
+    QMenu* game = Child<QMenu>(*form, "Hra1");
+    game->popup(form->geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(game);
+    ASSERT_NE(menu, nullptr);
+    const auto entry = [&](const char* name) -> QAccessibleInterface* {
+        const int index = static_cast<int>(game->actions().indexOf(form->Action(name)));
+        return index >= 0 ? menu->child(index) : nullptr;
+    };
+    for (const char* name : {"mmZvuky", "mmCelaObrazovka", "mmPocitacCeka"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* item = entry(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_EQ(item->state().checked, form->Action(name)->isChecked());
+        EXPECT_EQ(item->parent()->object(), game);
+        EXPECT_EQ(item->text(QAccessible::Name), form->Action(name)->text().remove(u'&'));
+    }
+    EXPECT_FALSE(form->Action("mmCelaObrazovka")->isChecked());
+    EXPECT_EQ(entry("mmNovaHra")->role(), QAccessible::MenuItem) << "a plain entry stays one";
+    game->setActiveAction(form->Action("mmCelaObrazovka"));
+    EXPECT_TRUE(entry("mmCelaObrazovka")->state().focused);
+    entry("mmZvuky")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(form->Action("mmZvuky")->isChecked());
+    game->close();
+}

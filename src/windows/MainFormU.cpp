@@ -13,6 +13,7 @@
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "controls/MenuTitles.h"
 #include "controls/StatusPanel.h"
 #include "core/RegionalFormats.h"
 #include "services/AppPaths.h"
@@ -145,6 +146,7 @@ void TMainForm::CreateMenu()
     AddAction(help, "mmCoJeNoveho", tr("&Co je nového?"), {}, &TMainForm::mmCoJeNovehoClick);
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
     AddAction(help, "mmOAplikaci", tr("&O aplikaci..."), {}, &TMainForm::mmOAplikaciClick);
+    TellMenuTitles(*menuBar());
 }
 
 // The shortcut and the menu path as the menu shows them, in the language of the interface.
