@@ -1203,14 +1203,17 @@ TEST_F(MainForm, MenuEntriesThatCanBeCheckedTellTheirStateAlsoWhenOff)
         SCOPED_TRACE(name);
         QAccessibleInterface* item = entry(name);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->role(), QAccessible::CheckBox);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
         EXPECT_TRUE(item->state().checkable);
         EXPECT_EQ(item->state().checked, form->Action(name)->isChecked());
+        EXPECT_EQ(item->text(QAccessible::Description),
+                  form->Action(name)->isChecked() ? QString() : QStringLiteral("nezaškrtnuto"));
         EXPECT_EQ(item->parent()->object(), game);
         EXPECT_EQ(item->text(QAccessible::Name), form->Action(name)->text().remove(u'&'));
     }
     EXPECT_FALSE(form->Action("mmCelaObrazovka")->isChecked());
-    EXPECT_EQ(entry("mmNovaHra")->role(), QAccessible::MenuItem) << "a plain entry stays one";
+    EXPECT_TRUE(entry("mmNovaHra")->text(QAccessible::Description).isEmpty())
+        << "a plain entry stays one";
     game->setActiveAction(form->Action("mmCelaObrazovka"));
     EXPECT_TRUE(entry("mmCelaObrazovka")->state().focused);
     entry("mmZvuky")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());

@@ -17,11 +17,15 @@ namespace {
 // The word the screen reader says before every notification ("oznámení") is heard as well.
 constexpr int RoleNameLength = 9;
 
-// The window the player is in, else any that is shown.
+// Beside the control that has the focus in the window the player is in, else in any window
+// that is shown.
 QWidget* HostWindow()
 {
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
+    if (QWidget* active = QApplication::activeWindow()) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->window() == active && focus->parentWidget() ? focus->parentWidget()
+                                                                             : active;
+    }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
         if (window->isVisible() && !window->inherits("QMenu"))

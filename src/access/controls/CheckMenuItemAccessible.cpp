@@ -2,6 +2,7 @@
 #include "CheckMenuItemAccessible.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWindow>
 
@@ -60,7 +61,7 @@ QRect CheckMenuItemAccessible::rect() const
 
 QAccessible::Role CheckMenuItemAccessible::role() const
 {
-    return QAccessible::CheckBox;
+    return QAccessible::MenuItem;
 }
 
 QAccessible::State CheckMenuItemAccessible::state() const
@@ -90,6 +91,11 @@ QString CheckMenuItemAccessible::text(QAccessible::Text t) const
         name.remove(u'&');
         return name.replace(u'\x01', u'&');
     }
+    case QAccessible::Description:
+        // The toolkit's bridge tells a screen reader that the entry is checked, but not that
+        // it could be: the state off is said in words.
+        return action_->isChecked() ? QString()
+                                    : QCoreApplication::translate("CheckMenuItem", "nezaškrtnuto");
     case QAccessible::Accelerator: return action_->shortcut().toString(QKeySequence::NativeText);
     default: return {};
     }

@@ -8,9 +8,8 @@
 class QAction;
 class QMenu;
 
-// An entry of a menu that can be checked, as screen readers see it: a check box, so that its
-// state is said also when it is off ("nezaškrtnuto"), where a plain menu item tells only
-// when it is on.
+// An entry of a menu that can be checked, as screen readers see it: its state is said also
+// when it is off ("nezaškrtnuto"), where the toolkit's entry tells only when it is on.
 class CheckMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     CheckMenuItemAccessible(QMenu* menu, QAction* action);
