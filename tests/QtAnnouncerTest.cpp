@@ -5,7 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSplitter>
 #include <QTest>
 #include <QWidget>
 
@@ -171,4 +174,30 @@ TEST_F(QtAnnouncer_, NothingIsMadeOrShownWhileNoAssistiveTechnologyListens)
     announcer.Announce(QStringLiteral("pes"));
     EXPECT_EQ(announcer.Widget(), nullptr);
     EXPECT_EQ(timers.enabledCount(), 0);
+}
+
+TEST_F(QtAnnouncer_, NewsIsShownBesideTheFocusInAPlainBoxAndNeverInASplitter)
+{
+    events.emplace();
+    auto* box = new QGroupBox(QStringLiteral("Parametry hry"), &window);
+    auto* inBox = new QLineEdit(box);
+    auto* splitter = new QSplitter(&window);
+    auto* inSplitter = new QLineEdit(splitter);
+    splitter->addWidget(new QLineEdit);
+    window.show();
+    Settle();
+    timers.advance(10'000);
+    const struct {
+        QWidget* focus;
+        QWidget* host;
+    } cases[] = {{inBox, box}, {inSplitter, &window}};
+    for (const auto& c : cases) {
+        c.focus->setFocus();
+        ASSERT_TRUE(c.focus->hasFocus());
+        announcer.Announce(QStringLiteral("2 hráči"));
+        ASSERT_NE(announcer.Widget(), nullptr);
+        EXPECT_EQ(announcer.Widget()->parentWidget(), c.host);
+        timers.advance(10'000);
+    }
+    EXPECT_EQ(splitter->count(), 2) << "no pane was added";
 }

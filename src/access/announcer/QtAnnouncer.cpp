@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -17,14 +19,17 @@ namespace {
 // The word the screen reader says before every notification ("oznámení") is heard as well.
 constexpr int RoleNameLength = 9;
 
-// Beside the control that has the focus in the window the player is in, else in any window
-// that is shown.
+// Beside the control that has the focus in the window the player is in, where that is a
+// plain box that takes no child into a layout of its own (a splitter would); else in that
+// window, else in any window that is shown.
 QWidget* HostWindow()
 {
     if (QWidget* active = QApplication::activeWindow()) {
-        QWidget* focus = QApplication::focusWidget();
-        return focus && focus->window() == active && focus->parentWidget() ? focus->parentWidget()
-                                                                             : active;
+        const QWidget* focus = QApplication::focusWidget();
+        QWidget* box = focus && focus->window() == active ? focus->parentWidget() : nullptr;
+        const bool plain = box && (box->metaObject() == &QGroupBox::staticMetaObject ||
+                                   box->metaObject() == &QFrame::staticMetaObject);
+        return plain ? box : active;
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
