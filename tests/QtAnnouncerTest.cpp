@@ -113,6 +113,16 @@ TEST_F(QtAnnouncer_, AKeyCutsTheSpeechAndTheNewsNotYetHeardFollowsTheKeysReply)
     QTest::keyClick(&window, Qt::Key_Left);
     Settle();
     EXPECT_EQ(Shows(), 4) << "what was heard is not said again";
+
+    // Cut after more than its first half, news counts as heard: its picture came first.
+    const QString card = QStringLiteral("pes, řádek 1, sloupec 2.");
+    announcer.Announce(card);
+    ASSERT_EQ(Shows(), 5);
+    timers.advance(QtAnnouncer::SpeakingTime(card) * 3 / 5);
+    QTest::keyClick(&window, Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(Shows(), 5);
+    EXPECT_FALSE(announcer.Speaking());
 }
 
 TEST_F(QtAnnouncer_, NewsWaitsWhileAMenuIsOpenAndWhatWasHeardIsNotSaidAgainAfterIt)

@@ -138,9 +138,10 @@ void QtAnnouncer::CutOff()
 {
     speaking_->setEnabled(false);
     QStringList unheard;
-    for (const Part& part : std::as_const(saying_)) {
-        if (part.news)
-            unheard << part.text;
+    // A part cut after its first half was heard: its picture or its outcome comes first.
+    for (qsizetype i = halfHeard_ ? 1 : 0; i < saying_.size(); ++i) {
+        if (saying_[i].news)
+            unheard << saying_[i].text;
     }
     saying_.clear();
     replies_.clear();
@@ -171,12 +172,28 @@ void QtAnnouncer::WindowChanged()
     if (QApplication::activePopupWidget() != nullptr)
         return;
     // The screen reader reads the window first: until then the news is not heard.
+    halfHeard_ = true;
     speaking_->setInterval(SpeakingTime(FocusPath()));
+    speaking_->setEnabled(true);
+}
+
+void QtAnnouncer::SayPart(int time)
+{
+    halfHeard_ = false;
+    secondHalf_ = time - time / 2;
+    speaking_->setInterval(time / 2);
     speaking_->setEnabled(true);
 }
 
 void QtAnnouncer::PartSaid()
 {
+    if (!halfHeard_ && !saying_.isEmpty()) {
+        halfHeard_ = true;
+        speaking_->setEnabled(false);
+        speaking_->setInterval(secondHalf_);
+        speaking_->setEnabled(true);
+        return;
+    }
     if (!saying_.isEmpty())
         saying_.removeFirst();
     if (saying_.isEmpty()) {
@@ -184,7 +201,8 @@ void QtAnnouncer::PartSaid()
         return;
     }
     // The blank before it as well.
-    speaking_->setInterval(static_cast<int>(saying_.front().text.size() + 1) * CharacterTime);
+    speaking_->setEnabled(false);
+    SayPart(static_cast<int>(saying_.front().text.size() + 1) * CharacterTime);
 }
 
 void QtAnnouncer::ShowPending()
@@ -219,6 +237,5 @@ void QtAnnouncer::ShowPending()
     widget_->hide();
     widget_->SetMessage(message);
     widget_->show();
-    speaking_->setInterval(SpeakingTime(saying_.front().text) + (keyEcho_ ? KeyEchoTime : 0));
-    speaking_->setEnabled(true);
+    SayPart(SpeakingTime(saying_.front().text) + (keyEcho_ ? KeyEchoTime : 0));
 }

@@ -18,7 +18,8 @@ class TimerService;
 // still being spoken waits; all that waited are then shown together, the replies first, so
 // that none is cut off by the next. The time each part of what is shown takes to be said is
 // counted, so that what a key or a window change cuts short is known: the news not yet heard
-// is said again after the key's or the window's own words, the news already heard never is.
+// is said again after the key's or the window's own words, the news already heard never is;
+// a part of which half was heard counts as heard.
 // While a menu is open its entries are read, and the news waits until it closes.
 class QtAnnouncer : public Announcer {
 public:
@@ -50,6 +51,8 @@ private:
     };
 
     void ShowPending();
+    // Times the first part of what is being said, in two halves.
+    void SayPart(int time);
     void PartSaid();
     // The screen reader stopped: what was not heard of the news waits again, replies go.
     void CutOff();
@@ -61,6 +64,8 @@ private:
     QStringList pending_;
     // What is being said, the part in progress first.
     QList<Part> saying_;
+    bool halfHeard_ = false;
+    int secondHalf_ = 0;
     QObject context_;
     std::unique_ptr<QObject> keys_;
     bool keyEcho_ = false;
