@@ -260,6 +260,9 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
     board->Players().Items(0)->SetName(QStringLiteral("Jana"));
     EXPECT_EQ(Said(), QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. "
                                                  "Začíná Hráč č.1.")});
+    // The board with its keys was read as it got the focus: a return to it says the keys short.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Description),
+              BoardNews::ShortDescription());
     const int first = AvailableCard(board->Cards());
     Turn(first);
     Turn(Partner(first));

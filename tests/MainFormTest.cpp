@@ -626,7 +626,8 @@ TEST_F(MainForm, EmptyPanelTellsHowToBeginUntilTheFirstDealAndNeverAgain)
 
     StartUserGame();
     EXPECT_TRUE(panel->Hint().isEmpty());
-    EXPECT_EQ(board->text(QAccessible::Description), BoardNews::Description());
+    EXPECT_EQ(board->text(QAccessible::Description), BoardNews::Description())
+        << "until the start of the game is told, the keys in full";
     EXPECT_EQ(events.Count(panel, QAccessible::DescriptionChanged), 1);
     env.dialogs.answers.push_back(true);
     Trigger("mmPrerusitHru");

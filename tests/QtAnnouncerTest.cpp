@@ -177,6 +177,32 @@ TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)
     EXPECT_FALSE(announcer.Speaking());
 }
 
+TEST_F(QtAnnouncer_, AWindowThatOpensOverQueuedNewsSaysOnlyWhatWasNotHeardAfterItsOwnWords)
+{
+    events.emplace();
+    Settle();
+    timers.advance(10'000);
+    const QString heard = QStringLiteral("Dvojice: pes, řádek 1, sloupec 2. Eva má 5 bodů.");
+    const QString result = QStringLiteral("Konec hry. Vítěz: Eva. 1. Eva, 5 bodů. Čas trvání "
+                                          "hry: 00:03:44.");
+    announcer.Announce(heard);
+    announcer.Announce(result);
+    timers.advance(QtAnnouncer::SpeakingTime(heard));
+    ASSERT_EQ(Shows(), 2);
+    QWidget dialog;
+    dialog.setAccessibleName(QStringLiteral("Konec hry"));
+    dialog.show();
+    dialog.activateWindow();
+    Settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
+    timers.advance(10'000);
+    ASSERT_NE(announcer.Widget(), nullptr);
+    EXPECT_EQ(announcer.Widget()->parentWidget(), &dialog);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), result) << "the result, and not the pair again";
+    timers.advance(QtAnnouncer::SpeakingTime(result));
+    EXPECT_FALSE(announcer.Speaking()) << "said once";
+}
+
 TEST_F(QtAnnouncer_, NothingIsMadeOrShownWhileNoAssistiveTechnologyListens)
 {
     ASSERT_FALSE(QAccessible::isActive());
