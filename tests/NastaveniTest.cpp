@@ -493,6 +493,8 @@ TEST_F(Nastaveni, ListsSayTheirNewValueWhenTheArrowsChangeItInFocus)
         QTest::keyClick(box, Qt::Key_Down);
         ASSERT_EQ(env.announcer.messages.size(), before + 1) << name;
         EXPECT_EQ(env.announcer.messages.back(), box->currentText()) << name;
+        EXPECT_EQ(env.announcer.replies.back(), box->currentText())
+            << name << ": an answer to the key, which the next key may cut short";
     }
     const qsizetype before = env.announcer.messages.size();
     dialog->SetPlayerCountIndex(3);

@@ -423,14 +423,14 @@ void TNastaveni::tbUrovenPocitaceChange()
     tbUrovenPocitace_->setAccessibleDescription(lbUrovenPocitaceCaption_->text());
     // A screen reader says only the number of a level as it changes.
     if (tbUrovenPocitace_->hasFocus() && announcer_.Listening())
-        announcer_.Announce(lbUrovenPocitaceCaption_->text());
+        announcer_.Reply(lbUrovenPocitaceCaption_->text());
 }
 
 // A screen reader says a closed list's value on focus, but not when the arrows change it.
 void TNastaveni::SpeakValue(const QComboBox& box)
 {
     if (box.hasFocus() && !box.view()->isVisible() && announcer_.Listening())
-        announcer_.Announce(box.currentText());
+        announcer_.Reply(box.currentText());
 }
 
 void TNastaveni::BitBtn1Click()
