@@ -123,6 +123,16 @@ TEST_F(QtAnnouncer_, AKeyCutsTheSpeechAndTheNewsNotYetHeardFollowsTheKeysReply)
     Settle();
     EXPECT_EQ(Shows(), 5);
     EXPECT_FALSE(announcer.Speaking());
+
+    // What the key itself brought, the player's own card, goes when the next key comes.
+    QTest::keyClick(&window, Qt::Key_Space);
+    announcer.Announce(card);
+    ASSERT_EQ(Shows(), 6);
+    Settle();
+    QTest::keyClick(&window, Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(Shows(), 6);
+    EXPECT_FALSE(announcer.Speaking());
 }
 
 TEST_F(QtAnnouncer_, NewsWaitsWhileAMenuIsOpenAndWhatWasHeardIsNotSaidAgainAfterIt)

@@ -115,7 +115,7 @@ void QtAnnouncer::Announce(const QString& message)
 {
     if (!Listening() || message.isEmpty())
         return;
-    pending_.append(message);
+    pending_.append({message, keyEcho_ ? Kind::KeyNews : Kind::News});
     if (!speaking_->isEnabled())
         ShowPending();
 }
@@ -137,11 +137,11 @@ bool QtAnnouncer::Speaking() const
 void QtAnnouncer::CutOff()
 {
     speaking_->setEnabled(false);
-    QStringList unheard;
+    QList<Part> unheard;
     // A part cut after its first half was heard: its picture or its outcome comes first.
     for (qsizetype i = halfHeard_ ? 1 : 0; i < saying_.size(); ++i) {
-        if (saying_[i].news)
-            unheard << saying_[i].text;
+        if (saying_[i].kind == Kind::News)
+            unheard << saying_[i];
     }
     saying_.clear();
     replies_.clear();
@@ -218,10 +218,12 @@ void QtAnnouncer::ShowPending()
     if ((pending_.isEmpty() && replies_.isEmpty()) || QApplication::activePopupWidget() != nullptr)
         return;
     for (const QString& reply : std::as_const(replies_))
-        saying_.append({reply, false});
-    for (const QString& news : std::as_const(pending_))
-        saying_.append({news, true});
-    const QString message = (replies_ + pending_).join(u' ');
+        saying_.append({reply, Kind::Reply});
+    saying_ += pending_;
+    QStringList texts;
+    for (const Part& part : std::as_const(saying_))
+        texts << part.text;
+    const QString message = texts.join(u' ');
     replies_.clear();
     pending_.clear();
     // A new widget in another window: a screen reader keeps a moved object in its old window.

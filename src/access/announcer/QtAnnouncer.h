@@ -45,9 +45,16 @@ public:
     AnnouncementWidget* Widget() const { return widget_; }
 
 private:
+    enum class Kind {
+        Reply,
+        News,
+        // News that the key just pressed brought, such as the player's own card: the next key
+        // cuts it short as it cuts a reply, for the player chose to go on.
+        KeyNews
+    };
     struct Part {
         QString text;
-        bool news;
+        Kind kind;
     };
 
     void ShowPending();
@@ -61,7 +68,7 @@ private:
 
     std::unique_ptr<Timer> speaking_;
     QStringList replies_;
-    QStringList pending_;
+    QList<Part> pending_;
     // What is being said, the part in progress first.
     QList<Part> saying_;
     bool halfHeard_ = false;
