@@ -213,6 +213,31 @@ TEST_F(QtAnnouncer_, AWindowThatOpensOverQueuedNewsSaysOnlyWhatWasNotHeardAfterI
     EXPECT_FALSE(announcer.Speaking()) << "said once";
 }
 
+TEST_F(QtAnnouncer_, NewsShownInTheWindowThatGetsTheFocusBackWasNotCutAndIsNotSaidAgain)
+{
+    events.emplace();
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    Settle();
+    timers.advance(10'000);
+    // The options dialog closes and the game starts in the main window before the window
+    // system has told of the focus.
+    ASSERT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
+    dialog.hide();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    const QString start = QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr. Začíná Eva.");
+    announcer.Announce(start);
+    ASSERT_NE(announcer.Widget(), nullptr);
+    EXPECT_EQ(announcer.Widget()->window(), &window);
+    Settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), window.windowHandle());
+    EXPECT_TRUE(announcer.Speaking());
+    timers.advance(QtAnnouncer::SpeakingTime(start));
+    EXPECT_FALSE(announcer.Speaking()) << "said once";
+}
+
 TEST_F(QtAnnouncer_, NothingIsMadeOrShownWhileNoAssistiveTechnologyListens)
 {
     ASSERT_FALSE(QAccessible::isActive());

@@ -168,8 +168,14 @@ void QtAnnouncer::WindowChanged()
 {
     if (!Listening() || QApplication::activeWindow() == nullptr)
         return;
+    // Shown in the window that now has the focus, after the screen reader had read it: nothing
+    // was cut.
+    const bool menu = QApplication::activePopupWidget() != nullptr;
+    if (!menu && speaking_->isEnabled() && !saying_.isEmpty() && widget_ && widget_->isVisible() &&
+        widget_->window() == QApplication::activeWindow())
+        return;
     CutOff();
-    if (QApplication::activePopupWidget() != nullptr)
+    if (menu)
         return;
     // The screen reader reads the window first: until then the news is not heard.
     halfHeard_ = true;
