@@ -258,9 +258,11 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
 {
     DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::User, 0}});
     board->Players().Items(0)->SetName(QStringLiteral("Jana"));
-    EXPECT_EQ(Said(), QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. "
-                                                 "Začíná Hráč č.1.")});
-    // The board with its keys was read as it got the focus: a return to it says the keys short.
+    EXPECT_EQ(Said(), (QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. "
+                                                  "Začíná Hráč č.1."),
+                                   BoardNews::Description()}))
+        << "the keys with the first game";
+    // A return to the board says the keys short.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Description),
               BoardNews::ShortDescription());
     const int first = AvailableCard(board->Cards());
@@ -291,6 +293,12 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
     Key(Qt::Key_Up);
     EXPECT_EQ(Said(), QStringList{QStringLiteral("Okraj. ") + Access().News().CardName(0)})
         << "an arrow against the edge says where the mark stays";
+    DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::User, 0}});
+    const QStringList again = Said();
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_EQ(again.back(),
+              QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. Začíná Hráč č.1."));
+    EXPECT_FALSE(again.contains(BoardNews::Description())) << "the keys only with the first game";
 }
 
 TEST_F(BoardNews_, ComputerCardsHintRefusalsAndScoresAreTold)

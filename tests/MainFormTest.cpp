@@ -1097,8 +1097,10 @@ TEST_F(MainForm, KeysTellTheStatusAndTheLastTurnAndARefusedHint)
     TPanel* board = Child<TPanel>(*form, "Panel1");
     ASSERT_TRUE(board->hasFocus());
     EXPECT_EQ(env.announcer.messages,
-              QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. Začíná "
-                                         "Hráč č.1.")});
+              (QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. Začíná "
+                                          "Hráč č.1."),
+                           BoardNews::Description()}))
+        << "the keys with the first game of the run";
     Wait(5 * Second);
     QTest::keyClick(board, Qt::Key_S);
     EXPECT_EQ(env.announcer.messages.back(),

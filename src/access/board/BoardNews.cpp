@@ -130,7 +130,6 @@ bool BoardNews::GameStarted()
     turnPlayer_.clear();
     turnCards_.clear();
     turnOutcome_.clear();
-    introduced_ = false;
     if (!announcer_.Listening())
         return false;
     QStringList players;
@@ -146,9 +145,10 @@ void BoardNews::TellStart()
 {
     if (startNews_.isEmpty())
         return;
-    // The screen reader has read the board with its keys as it got the focus.
-    introduced_ = true;
     Say(std::exchange(startNews_, QString()));
+    // The keys once a run, after the first start; the board's description says them short.
+    if (!std::exchange(introduced_, true))
+        Say(Description());
 }
 
 void BoardNews::CardRevealed(const TKarta& card)

@@ -25,9 +25,9 @@ public:
     QString CardName(int index) const;
     // What the board tells about itself: what it is and the keys it takes.
     static QString Description();
-    // The same once it has been heard in this game: the keys that are not the usual ones.
+    // The same once it has been told: the keys that are not the usual ones.
     static QString ShortDescription();
-    // Whether the board with its keys was heard in this game.
+    // Whether the keys were told, with the start of the first game of the run.
     bool Introduced() const { return introduced_; }
 
     // A ranked player as a row of the ranking says it: "1. Eva, 5 bodů".
