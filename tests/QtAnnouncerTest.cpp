@@ -114,25 +114,25 @@ TEST_F(QtAnnouncer_, AKeyCutsTheSpeechAndTheNewsNotYetHeardFollowsTheKeysReply)
     Settle();
     EXPECT_EQ(Shows(), 4) << "what was heard is not said again";
 
-    // Cut after more than its first half, news counts as heard: its picture came first.
+    // Cut once its picture was heard, news counts as heard.
     const QString card = QStringLiteral("pes, řádek 1, sloupec 2.");
     announcer.Announce(card);
     ASSERT_EQ(Shows(), 5);
-    timers.advance(QtAnnouncer::SpeakingTime(card) * 3 / 5);
+    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("pes")));
     QTest::keyClick(&window, Qt::Key_Right);
     Settle();
     EXPECT_EQ(Shows(), 5);
     EXPECT_FALSE(announcer.Speaking());
 
-    // What the key itself brought, the player's own card, goes when the next key comes.
+    // The player's own card, cut before its picture could be heard, comes again.
     QTest::keyClick(&window, Qt::Key_Space);
     announcer.Announce(card);
     ASSERT_EQ(Shows(), 6);
     Settle();
     QTest::keyClick(&window, Qt::Key_Right);
     Settle();
-    EXPECT_EQ(Shows(), 6);
-    EXPECT_FALSE(announcer.Speaking());
+    EXPECT_EQ(Shows(), 7);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), card);
 }
 
 TEST_F(QtAnnouncer_, NewsWaitsWhileAMenuIsOpenAndWhatWasHeardIsNotSaidAgainAfterIt)

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
 
@@ -115,7 +116,7 @@ void QtAnnouncer::Announce(const QString& message)
 {
     if (!Listening() || message.isEmpty())
         return;
-    pending_.append({message, keyEcho_ ? Kind::KeyNews : Kind::News});
+    pending_.append({message, Kind::News});
     if (!speaking_->isEnabled())
         ShowPending();
 }
@@ -138,7 +139,7 @@ void QtAnnouncer::CutOff()
 {
     speaking_->setEnabled(false);
     QList<Part> unheard;
-    // A part cut after its first half was heard: its picture or its outcome comes first.
+    // A part cut once its first words were heard: its picture or its outcome comes first.
     for (qsizetype i = halfHeard_ ? 1 : 0; i < saying_.size(); ++i) {
         if (saying_[i].kind == Kind::News)
             unheard << saying_[i];
@@ -183,11 +184,17 @@ void QtAnnouncer::WindowChanged()
     speaking_->setEnabled(true);
 }
 
-void QtAnnouncer::SayPart(int time)
+void QtAnnouncer::SayPart(int before, int time)
 {
+    // Up to the first comma or full stop: "liška", "Dvojice: liška", "Na tahu: Eva".
+    const QString& text = saying_.front().text;
+    qsizetype words = text.indexOf(QRegularExpression(QStringLiteral("[,.;]( |$)")));
+    if (words < 0)
+        words = text.size();
+    const int heard = std::min(time - 1, before + static_cast<int>(words) * CharacterTime);
     halfHeard_ = false;
-    secondHalf_ = time - time / 2;
-    speaking_->setInterval(time / 2);
+    secondHalf_ = time - heard;
+    speaking_->setInterval(heard);
     speaking_->setEnabled(true);
 }
 
@@ -208,7 +215,7 @@ void QtAnnouncer::PartSaid()
     }
     // The blank before it as well.
     speaking_->setEnabled(false);
-    SayPart(static_cast<int>(saying_.front().text.size() + 1) * CharacterTime);
+    SayPart(CharacterTime, static_cast<int>(saying_.front().text.size() + 1) * CharacterTime);
 }
 
 void QtAnnouncer::ShowPending()
@@ -245,5 +252,6 @@ void QtAnnouncer::ShowPending()
     widget_->hide();
     widget_->SetMessage(message);
     widget_->show();
-    SayPart(SpeakingTime(saying_.front().text) + (keyEcho_ ? KeyEchoTime : 0));
+    const int echo = keyEcho_ ? KeyEchoTime : 0;
+    SayPart(echo + RoleNameLength * CharacterTime, SpeakingTime(saying_.front().text) + echo);
 }

@@ -19,7 +19,7 @@ class TimerService;
 // that none is cut off by the next. The time each part of what is shown takes to be said is
 // counted, so that what a key or a window change cuts short is known: the news not yet heard
 // is said again after the key's or the window's own words, the news already heard never is;
-// a part of which half was heard counts as heard.
+// a part whose first words were heard counts as heard, for they are its news.
 // While a menu is open its entries are read, and the news waits until it closes.
 class QtAnnouncer : public Announcer {
 public:
@@ -45,21 +45,16 @@ public:
     AnnouncementWidget* Widget() const { return widget_; }
 
 private:
-    enum class Kind {
-        Reply,
-        News,
-        // News that the key just pressed brought, such as the player's own card: the next key
-        // cuts it short as it cuts a reply, for the player chose to go on.
-        KeyNews
-    };
+    enum class Kind { Reply, News };
     struct Part {
         QString text;
         Kind kind;
     };
 
     void ShowPending();
-    // Times the first part of what is being said, in two halves.
-    void SayPart(int time);
+    // Times the first part of what is being said: until its first words were heard, which
+    // come after the given time, and then the rest.
+    void SayPart(int before, int time);
     void PartSaid();
     // The screen reader stopped: what was not heard of the news waits again, replies go.
     void CutOff();
