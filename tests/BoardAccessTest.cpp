@@ -258,17 +258,22 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
 {
     DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::User, 0}});
     board->Players().Items(0)->SetName(QStringLiteral("Jana"));
-    EXPECT_EQ(Said(), QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. "
-                                                 "Začíná Hráč č.1.")});
+    EXPECT_EQ(Said(), (QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. "
+                                                  "Začíná Hráč č.1."),
+                                   BoardNews::Description()}))
+        << "the keys with the first game";
+    // A return to the board says the keys short.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&panel)->text(QAccessible::Description),
+              BoardNews::ShortDescription());
     const int first = AvailableCard(board->Cards());
     Turn(first);
     Turn(Partner(first));
     Finish();
+    // The second card comes with what it brought, which is the news.
     EXPECT_EQ(
         Said(),
-        (QStringList{
-            Place(first) + u'.', Place(Partner(first)) + u'.',
-            QStringLiteral("Dvojice: obrázek %1. Jana má 1 bod.").arg(Card(first).PairId())}));
+        (QStringList{Place(first) + u'.',
+                     QStringLiteral("Dvojice: %1. Jana má 1 bod.").arg(Place(Partner(first)))}));
 
     const int other = AvailableCard(board->Cards());
     const int miss = NonPartner(other);
@@ -276,7 +281,7 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
     Turn(miss);
     Finish();
     EXPECT_EQ(Said(),
-              (QStringList{Place(other) + u'.', Place(miss) + u'.', QStringLiteral("Neshoda.")}));
+              (QStringList{Place(other) + u'.', QStringLiteral("Neshoda: %1.").arg(Place(miss))}));
     access->RepeatLastTurn();
     EXPECT_EQ(Said(),
               QStringList{QStringLiteral("Jana: %1; %2. Neshoda.").arg(Place(other), Place(miss))});
@@ -288,6 +293,12 @@ TEST_F(BoardNews_, OwnTurnsPairsMissesAndTheTurnPassingAreToldNewsFirst)
     Key(Qt::Key_Up);
     EXPECT_EQ(Said(), QStringList{QStringLiteral("Okraj. ") + Access().News().CardName(0)})
         << "an arrow against the edge says where the mark stays";
+    DealNamed(0, {{PlayerRole::User, 0}, {PlayerRole::User, 0}});
+    const QStringList again = Said();
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_EQ(again.back(),
+              QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. Začíná Hráč č.1."));
+    EXPECT_FALSE(again.contains(BoardNews::Description())) << "the keys only with the first game";
 }
 
 TEST_F(BoardNews_, ComputerCardsHintRefusalsAndScoresAreTold)
@@ -316,19 +327,26 @@ TEST_F(BoardNews_, ComputerCardsHintRefusalsAndScoresAreTold)
     Key(Qt::Key_Space);
     EXPECT_EQ(Said(), QStringList{QStringLiteral("Na tahu je počítač.")});
 
-    // The computer's turn: each card with its place, then the outcome.
+    // The computer's turn: each card with its place, the second with the outcome.
     turned.clear();
     while (board->CurrentPlayerIndex() == 1 && board->GameRunning())
         env.timers.advance(10);
     const QStringList said = Said();
     ASSERT_GE(turned.size(), 2U);
+    ASSERT_EQ(turned.size() % 2, 0U);
     int at = 0;
-    for (const int card : turned) {
-        at = static_cast<int>(said.indexOf(Place(card) + u'.', at));
-        EXPECT_GE(at, 0) << "computer's card " << card << " in " << said.join(u'|').toStdString();
+    for (std::size_t i = 0; i < turned.size(); ++i) {
+        const QString card = Place(turned[i]) + u'.';
+        at = static_cast<int>(
+            i % 2 == 0 ? said.indexOf(card, at)
+                       : said.indexOf(QRegularExpression(QStringLiteral("^(Dvojice|Neshoda): ") +
+                                                         QRegularExpression::escape(card)),
+                                      at));
+        EXPECT_GE(at, 0) << "computer's card " << turned[i] << " in "
+                         << said.join(u'|').toStdString();
     }
     EXPECT_EQ(said.back(), QStringLiteral("Na tahu: Hráč č.1."));
-    EXPECT_TRUE(said.contains(QStringLiteral("Neshoda.")));
+    EXPECT_EQ(said.filter(QRegularExpression(QStringLiteral("^Neshoda: "))).size(), 1);
 
     access->SpeakStatus(QStringLiteral("0:00:12"));
     const int left = board->Cards().FaceDownCount();

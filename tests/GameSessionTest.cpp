@@ -141,7 +141,7 @@ TEST_F(GameSession_, EndOfGameIsRecordedThenAskedAndPlaysTheSameOptionsAgain)
     for (int step = 0; step < 3000 && asked == 0; ++step)
         Wait(Second);
     ASSERT_EQ(asked, 1);
-    EXPECT_EQ(view.durations, QStringList{env.formats.TimeToText(env.clock.now - start)});
+    EXPECT_EQ(view.durations, QStringList{env.formats.DurationToText(env.clock.now - start)});
 
     ASSERT_TRUE(session->GameRunning());
     EXPECT_TRUE(view.menusEnabled);
@@ -193,8 +193,9 @@ TEST_F(GameSession_, AWordGameShowsEachPairsPictureAndNameAndSaysWhatEachCardSho
     EXPECT_EQ(CardView::Of(*cards.Items(word))->FacePicture().WordShown(),
               QString::fromUtf8("liška"));
     PlayTwo(*session, env, word, picture);
+    // The outcome first, then the second card with its place.
     EXPECT_TRUE(env.announcer.messages.back().startsWith(
-        QString::fromUtf8("Dvojice: slovo: liška a liška.")))
+        QString::fromUtf8("Dvojice: slovo: liška a liška, řádek ")))
         << env.announcer.messages.join(u'|').toStdString();
 
     for (int pairId = 2; pairId <= 8; ++pairId)

@@ -301,3 +301,16 @@ TEST_F(Help, OpensWithinTheScreensFreeAreaFrameIncludedOnSmallAndLargeScreens)
         EXPECT_LE(std::abs(withFrame.center().y() - c.available.center().y()), 1);
     }
 }
+
+TEST_F(Help, EscClosesTheWindowFromThePageAndFromTheContents)
+{
+    ASSERT_TRUE(window.Open(QString::fromUtf8(HelpFile)));
+    for (QWidget* focus : {static_cast<QWidget*>(&Browser()), static_cast<QWidget*>(&Contents())}) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible()) << focus->objectName().toStdString();
+    }
+}

@@ -269,6 +269,8 @@ TEST_F(MainForm, ComputerOnlyGameEndsByItselfAndIsRecorded)
 
 TEST_F(MainForm, ComputerWaitsForSpeechOnlyWhenChosenAndOnlyWhileNewsIsBeingSaid)
 {
+    // A player who sees the board: no screen reader listens.
+    env.announcer.listening = false;
     EXPECT_FALSE(form->ComputerWaitsForSpeech()) << "the usual pace unless chosen";
     struct Case {
         bool waits;
@@ -661,7 +663,8 @@ TEST_F(MainForm, EmptyPanelTellsHowToBeginUntilTheFirstDealAndNeverAgain)
 
     StartUserGame();
     EXPECT_TRUE(panel->Hint().isEmpty());
-    EXPECT_EQ(board->text(QAccessible::Description), BoardNews::Description());
+    EXPECT_EQ(board->text(QAccessible::Description), BoardNews::Description())
+        << "until the start of the game is told, the keys in full";
     EXPECT_EQ(events.Count(panel, QAccessible::DescriptionChanged), 1);
     env.dialogs.answers.push_back(true);
     Trigger("mmPrerusitHru");
@@ -889,7 +892,7 @@ TEST_F(MainForm, DialogsNameEveryControlAndTabThroughItInLayoutOrder)
         {options,
          {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "tcHraci", "leJmenoHrace",
           "rbUzivatel", "tbUrovenPocitace", "BitBtn1", "BitBtn2"}},
-        {&form->KonecHry(), {"lvVysledky", "Button1", "BitBtn1"}},
+        {&form->KonecHry(), {"lbCasHry", "lvVysledky", "Button1", "BitBtn1"}},
         {&form->Vysledky(), {"memoVysledky", "btnVymazat", "btnOK"}},
     };
     options->SetBoard(&Board());
@@ -940,6 +943,8 @@ TEST_F(MainForm, LastSetupIsOfferedAgainAfterARestartWithTheSoundSwitchAndTheWin
     QDir().mkpath(fruit);
     WriteTestPictureSet(fruit);
     WriteSetIni(fruit, SetIni(QStringLiteral("Ovoce")));
+    // Without a screen reader, so that the wait is a choice of the player's.
+    env.announcer.listening = false;
     form.reset();
     Open();
     ChooseOptions(3, 1, [](QDialog& dialog) {
@@ -1132,8 +1137,10 @@ TEST_F(MainForm, KeysTellTheStatusAndTheLastTurnAndARefusedHint)
     TPanel* board = Child<TPanel>(*form, "Panel1");
     ASSERT_TRUE(board->hasFocus());
     EXPECT_EQ(env.announcer.messages,
-              QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. Začíná "
-                                         "Hráč č.1.")});
+              (QStringList{QStringLiteral("Nová hra, 4 x 4, hráči: Hráč č.1; Hráč č.2. Začíná "
+                                          "Hráč č.1."),
+                           BoardNews::Description()}))
+        << "the keys with the first game of the run";
     Wait(5 * Second);
     QTest::keyClick(board, Qt::Key_S);
     EXPECT_EQ(env.announcer.messages.back(),
@@ -1168,7 +1175,8 @@ TEST_F(MainForm, EndOfGameTellsTheResultAndItsRowsAndDurationReadWell)
     env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
         auto& end = dynamic_cast<TKonecHry&>(dialog);
         EXPECT_EQ(env.announcer.messages.back(),
-                  QStringLiteral("Konec hry. 1. Hráč č.1, 8 bodů. Čas trvání hry: 00:01:05."))
+                  QStringLiteral("Konec hry. Vítěz: Hráč č.1. 1. Hráč č.1, 8 bodů. Čas trvání "
+                                 "hry: 00:01:05."))
             << "told as the dialog opens";
         QTreeWidget* list = end.lvVysledky();
         EXPECT_EQ(list->currentItem(), list->topLevelItem(0)) << "arrows read from the first row";
@@ -1176,8 +1184,17 @@ TEST_F(MainForm, EndOfGameTellsTheResultAndItsRowsAndDurationReadWell)
         ASSERT_NE(ranking->tableInterface(), nullptr);
         QAccessibleInterface* cell = ranking->tableInterface()->cellAt(0, 0);
         ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1. Hráč č.1, skóre 8"));
+        EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1. Hráč č.1, 8 bodů"));
+        for (int column = 1; column < 3; ++column)
+            EXPECT_TRUE(ranking->tableInterface()
+                            ->cellAt(0, column)
+                            ->text(QAccessible::Name)
+                            .trimmed()
+                            .isEmpty())
+                << "the row is said once, by its first cell";
         QAccessibleInterface* duration = QAccessible::queryAccessibleInterface(end.lbCasHry());
+        EXPECT_EQ(duration->text(QAccessible::Name), QStringLiteral("Čas trvání hry: 00:01:05"));
+        EXPECT_TRUE(end.lbCasHry()->focusPolicy() & Qt::TabFocus) << "reachable to hear again";
         const auto labels = duration->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Čas trvání hry:"));
@@ -1272,7 +1289,7 @@ TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn
         return shown;
     };
     const auto shownTime = [&](int seconds) {
-        return GameSession::GameTimeText(env.formats.TimeToText(seconds / 86400.0));
+        return GameSession::GameTimeText(env.formats.DurationToText(seconds / 86400.0));
     };
     Wait(5 * Second);
     EXPECT_EQ(form->StatusText(0), shownTime(5));
@@ -1449,4 +1466,64 @@ TEST_F(MainForm, MissShownUntilTheNextKeyOrClickWaitsForItOnTheBoard)
     ClickCard(Card(AvailableCard(Board().Cards())));
     EXPECT_EQ(Card(card).Side(), CardSide::FaceDown) << "a click ends it too";
     EXPECT_EQ(Board().Cards().FaceDownCount(), 16) << "and turns no other card";
+}
+
+TEST_F(MainForm, EnterInTheEndOfGameDialogPlaysAgainOnlyFromPlayAgain)
+{
+    TKonecHry& end = form->KonecHry();
+    end.SetRanking({QStringLiteral("1.%1Eva%15%1").arg(QChar(u'\0')),
+                    QStringLiteral("2.%1Petr%13%1").arg(QChar(u'\0'))});
+    end.SetDuration(QStringLiteral("00:03:44"));
+    const struct {
+        const char* focus;
+        ModalResult result;
+    } cases[] = {{"lvVysledky", ModalResult::OK},
+                 {"Button1", ModalResult::Retry},
+                 {"lbCasHry", ModalResult::OK},
+                 {"BitBtn1", ModalResult::OK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus);
+        end.setResult(0);
+        end.show();
+        QApplication::setActiveWindow(&end);
+        QWidget* focus = Child<QWidget>(end, c.focus);
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(end.isVisible());
+        EXPECT_EQ(end.result(), static_cast<int>(c.result));
+    }
+}
+
+TEST_F(MainForm, MenuEntriesThatCanBeCheckedTellTheirStateAlsoWhenOff)
+{
+    QMenu* game = Child<QMenu>(*form, "Hra1");
+    game->popup(form->geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(game);
+    ASSERT_NE(menu, nullptr);
+    const auto entry = [&](const char* name) -> QAccessibleInterface* {
+        const int index = static_cast<int>(game->actions().indexOf(form->Action(name)));
+        return index >= 0 ? menu->child(index) : nullptr;
+    };
+    for (const char* name : {"mmZvuky", "mmCelaObrazovka", "mmPocitacCeka"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* item = entry(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_EQ(item->state().checked, form->Action(name)->isChecked());
+        EXPECT_EQ(item->text(QAccessible::Description),
+                  form->Action(name)->isChecked() ? QString() : QStringLiteral("nezaškrtnuto"));
+        EXPECT_EQ(item->parent()->object(), game);
+        EXPECT_EQ(item->text(QAccessible::Name), form->Action(name)->text().remove(u'&'));
+    }
+    EXPECT_FALSE(form->Action("mmCelaObrazovka")->isChecked());
+    EXPECT_TRUE(entry("mmNovaHra")->text(QAccessible::Description).isEmpty())
+        << "a plain entry stays one";
+    game->setActiveAction(form->Action("mmCelaObrazovka"));
+    EXPECT_TRUE(entry("mmCelaObrazovka")->state().focused);
+    entry("mmZvuky")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(form->Action("mmZvuky")->isChecked());
+    game->close();
 }

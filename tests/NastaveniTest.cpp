@@ -496,6 +496,8 @@ TEST_F(Nastaveni, ListsSayTheirNewValueWhenTheArrowsChangeItInFocus)
         QTest::keyClick(box, Qt::Key_Down);
         ASSERT_EQ(env.announcer.messages.size(), before + 1) << name;
         EXPECT_EQ(env.announcer.messages.back(), box->currentText()) << name;
+        EXPECT_EQ(env.announcer.replies.back(), box->currentText())
+            << name << ": an answer to the key, which the next key may cut short";
     }
     const qsizetype before = env.announcer.messages.size();
     dialog->SetPlayerCountIndex(3);
@@ -628,4 +630,79 @@ TEST_F(Nastaveni, MoreOptionsTabIsReachedByKeysAndLockedDuringAGame)
     OpenDuringGame();
     EXPECT_FALSE(faces->isEnabled());
     EXPECT_FALSE(Combo("cbDobaNeshody")->isEnabled());
+}
+
+namespace {
+
+// Whether the button was checked each time it got the focus, which is when a screen reader
+// tells its state.
+class CheckedAtFocus : public QObject {
+public:
+    explicit CheckedAtFocus(QRadioButton* button) : button_(button)
+    {
+        button->installEventFilter(this);
+    }
+    std::vector<bool> states;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            states.push_back(button_->isChecked());
+        return false;
+    }
+
+private:
+    QRadioButton* button_;
+};
+
+} // namespace
+
+TEST_F(Nastaveni, RolesAreARadioGroupWhoseChosenButtonIsCheckedBeforeItHasTheFocus)
+{
+    OpenForNewGame();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    CheckedAtFocus user(User());
+    CheckedAtFocus computer(Computer());
+    User()->setFocus(Qt::TabFocusReason);
+    user.states.clear();
+    for (const Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left}) {
+        QRadioButton* from = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        ASSERT_NE(from, nullptr);
+        QTest::keyClick(from, arrow);
+        QRadioButton* to = from == User() ? Computer() : User();
+        EXPECT_EQ(QApplication::focusWidget(), to) << arrow;
+        EXPECT_TRUE(to->isChecked()) << arrow;
+        EXPECT_FALSE(from->isChecked()) << arrow;
+        EXPECT_TRUE(to->focusPolicy() & Qt::TabFocus) << "the chosen role is the Tab stop";
+        EXPECT_FALSE(from->focusPolicy() & Qt::TabFocus);
+    }
+    // The accelerator of the other role, from elsewhere in the dialog.
+    NameEdit()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.get(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Computer());
+    EXPECT_TRUE(Computer()->isChecked());
+    EXPECT_EQ(computer.states, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(user.states, (std::vector<bool>{true, true}));
+    ClickOk();
+    EXPECT_EQ(Player(0).Role(), PlayerRole::Computer);
+}
+
+TEST_F(Nastaveni, TheDialogAlwaysOpensOnItsFirstControl)
+{
+    for (const bool during : {false, true, false}) {
+        SCOPED_TRACE(during ? "during a game" : "for a new game");
+        if (during)
+            OpenDuringGame();
+        else
+            OpenForNewGame();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QWidget* first = during ? static_cast<QWidget*>(Tabs()) : Combo("cbPocetHracu");
+        EXPECT_EQ(QApplication::focusWidget(), first);
+        Child<QPushButton>(*dialog, "BitBtn1")->setFocus(Qt::TabFocusReason);
+        ClickStorno();
+        ASSERT_FALSE(dialog->isVisible());
+    }
 }

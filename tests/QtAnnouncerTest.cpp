@@ -5,6 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
 #include <QTest>
 #include <QWidget>
 
@@ -26,6 +30,12 @@ protected:
     {
         return announcer.Widget() ? QAccessible::queryAccessibleInterface(announcer.Widget())
                                   : nullptr;
+    }
+    // The announcer looks again once the key or the window has been handled.
+    static void Settle()
+    {
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
     }
     int Shows() const { return events->Count(announcer.Widget(), QAccessible::ObjectShow); }
 
@@ -71,23 +81,87 @@ TEST_F(QtAnnouncer_, MessageIsAShownNotificationAndLaterOnesWaitToBeSaidTogether
     EXPECT_GT(QtAnnouncer::SpeakingTime(first), QtAnnouncer::SpeakingTime(QStringLiteral("Ne.")));
 }
 
-TEST_F(QtAnnouncer_, AKeyStopsTheSpeechSoWhatWaitedIsShownAtOnce)
+TEST_F(QtAnnouncer_, AKeyCutsTheSpeechAndTheNewsNotYetHeardFollowsTheKeysReply)
 {
     events.emplace();
-    announcer.Announce(QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr. Začíná Eva."));
+    // The window has the focus and has been read.
+    Settle();
+    timers.advance(10'000);
+    const QString start = QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr.");
+    announcer.Announce(start);
     announcer.Announce(QStringLiteral("Začíná Eva."));
     EXPECT_EQ(Shows(), 1);
+    // The first part was heard; the key cuts the second short before it was shown.
+    timers.advance(QtAnnouncer::SpeakingTime(start));
+    ASSERT_EQ(Shows(), 2);
     QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_EQ(Shows(), 2);
-    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Začíná Eva."));
-    QTest::keyClick(&window, Qt::Key_Left);
-    EXPECT_FALSE(announcer.Speaking()) << "nothing more to say";
-    announcer.Announce(QStringLiteral("Okraj."));
+    announcer.Reply(QStringLiteral("Na tahu je počítač."));
     EXPECT_EQ(Shows(), 3);
-    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("Okraj.")));
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Na tahu je počítač. Začíná Eva."))
+        << "the reply first, then the news the key cut short, and not what was heard";
+    QApplication::processEvents();
+
+    // A reply that the next key cuts short is given up; the news is not.
+    QTest::keyClick(&window, Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(Shows(), 4);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Začíná Eva."));
+    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("Začíná Eva.")));
     EXPECT_TRUE(announcer.Speaking()) << "after the key's own name";
     timers.advance(QtAnnouncer::KeyEchoTime);
     EXPECT_FALSE(announcer.Speaking());
+    QTest::keyClick(&window, Qt::Key_Left);
+    Settle();
+    EXPECT_EQ(Shows(), 4) << "what was heard is not said again";
+
+    // Cut once its picture was heard, news counts as heard.
+    const QString card = QStringLiteral("pes, řádek 1, sloupec 2.");
+    announcer.Announce(card);
+    ASSERT_EQ(Shows(), 5);
+    timers.advance(QtAnnouncer::SpeakingTime(QStringLiteral("pes")));
+    QTest::keyClick(&window, Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(Shows(), 5);
+    EXPECT_FALSE(announcer.Speaking());
+
+    // The player's own card, cut before its picture could be heard, comes again.
+    QTest::keyClick(&window, Qt::Key_Space);
+    announcer.Announce(card);
+    ASSERT_EQ(Shows(), 6);
+    Settle();
+    QTest::keyClick(&window, Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(Shows(), 7);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), card);
+}
+
+TEST_F(QtAnnouncer_, NewsWaitsWhileAMenuIsOpenAndWhatWasHeardIsNotSaidAgainAfterIt)
+{
+    events.emplace();
+    // The window has the focus and has been read.
+    Settle();
+    timers.advance(10'000);
+    const QString heard = QStringLiteral("Neshoda: pes, řádek 1, sloupec 2.");
+    announcer.Announce(heard);
+    announcer.Announce(QStringLiteral("Na tahu: Eva."));
+    timers.advance(QtAnnouncer::SpeakingTime(heard));
+    ASSERT_EQ(Shows(), 2);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Nová hra"));
+    menu.popup(window.geometry().center());
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    announcer.Announce(QStringLiteral("Dvojice."));
+    timers.advance(10'000);
+    EXPECT_EQ(Shows(), 2) << "the menu's entries are read meanwhile";
+    EXPECT_TRUE(announcer.Speaking());
+    menu.close();
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    timers.advance(10'000);
+    EXPECT_EQ(Shows(), 3);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Na tahu: Eva. Dvojice."));
 }
 
 TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)
@@ -113,6 +187,57 @@ TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)
     EXPECT_FALSE(announcer.Speaking());
 }
 
+TEST_F(QtAnnouncer_, AWindowThatOpensOverQueuedNewsSaysOnlyWhatWasNotHeardAfterItsOwnWords)
+{
+    events.emplace();
+    Settle();
+    timers.advance(10'000);
+    const QString heard = QStringLiteral("Dvojice: pes, řádek 1, sloupec 2. Eva má 5 bodů.");
+    const QString result = QStringLiteral("Konec hry. Vítěz: Eva. 1. Eva, 5 bodů. Čas trvání "
+                                          "hry: 00:03:44.");
+    announcer.Announce(heard);
+    announcer.Announce(result);
+    timers.advance(QtAnnouncer::SpeakingTime(heard));
+    ASSERT_EQ(Shows(), 2);
+    QWidget dialog;
+    dialog.setAccessibleName(QStringLiteral("Konec hry"));
+    dialog.show();
+    dialog.activateWindow();
+    Settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
+    timers.advance(10'000);
+    ASSERT_NE(announcer.Widget(), nullptr);
+    EXPECT_EQ(announcer.Widget()->parentWidget(), &dialog);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), result) << "the result, and not the pair again";
+    timers.advance(QtAnnouncer::SpeakingTime(result));
+    EXPECT_FALSE(announcer.Speaking()) << "said once";
+}
+
+TEST_F(QtAnnouncer_, NewsShownInTheWindowThatGetsTheFocusBackWasNotCutAndIsNotSaidAgain)
+{
+    events.emplace();
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    Settle();
+    timers.advance(10'000);
+    // The options dialog closes and the game starts in the main window before the window
+    // system has told of the focus.
+    ASSERT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
+    dialog.hide();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    const QString start = QStringLiteral("Nová hra, 4 x 4, hráči: Eva; Petr. Začíná Eva.");
+    announcer.Announce(start);
+    ASSERT_NE(announcer.Widget(), nullptr);
+    EXPECT_EQ(announcer.Widget()->window(), &window);
+    Settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), window.windowHandle());
+    EXPECT_TRUE(announcer.Speaking());
+    timers.advance(QtAnnouncer::SpeakingTime(start));
+    EXPECT_FALSE(announcer.Speaking()) << "said once";
+}
+
 TEST_F(QtAnnouncer_, NothingIsMadeOrShownWhileNoAssistiveTechnologyListens)
 {
     ASSERT_FALSE(QAccessible::isActive());
@@ -120,4 +245,30 @@ TEST_F(QtAnnouncer_, NothingIsMadeOrShownWhileNoAssistiveTechnologyListens)
     announcer.Announce(QStringLiteral("pes"));
     EXPECT_EQ(announcer.Widget(), nullptr);
     EXPECT_EQ(timers.enabledCount(), 0);
+}
+
+TEST_F(QtAnnouncer_, NewsIsShownBesideTheFocusInAPlainBoxAndNeverInASplitter)
+{
+    events.emplace();
+    auto* box = new QGroupBox(QStringLiteral("Parametry hry"), &window);
+    auto* inBox = new QLineEdit(box);
+    auto* splitter = new QSplitter(&window);
+    auto* inSplitter = new QLineEdit(splitter);
+    splitter->addWidget(new QLineEdit);
+    window.show();
+    Settle();
+    timers.advance(10'000);
+    const struct {
+        QWidget* focus;
+        QWidget* host;
+    } cases[] = {{inBox, box}, {inSplitter, &window}};
+    for (const auto& c : cases) {
+        c.focus->setFocus();
+        ASSERT_TRUE(c.focus->hasFocus());
+        announcer.Announce(QStringLiteral("2 hráči"));
+        ASSERT_NE(announcer.Widget(), nullptr);
+        EXPECT_EQ(announcer.Widget()->parentWidget(), c.host);
+        timers.advance(10'000);
+    }
+    EXPECT_EQ(splitter->count(), 2) << "no pane was added";
 }

@@ -62,14 +62,37 @@ TEST(RegionalFormats, MillisecondsAreDroppedAndDatesOnlyAtMidnightToTheSecond)
               QStringLiteral("1.1.2026 00:00:01"));
 }
 
-TEST(RegionalFormats, DurationsShowTheTimeOfDayOfTheAbsoluteValue)
+TEST(RegionalFormats, DurationsAreHoursMinutesAndSecondsInTheLongTimeFormatsSeparators)
 {
-    const double duration = At(1899, 12, 30, 1, 2, 3);
-    EXPECT_EQ(czech.TimeToText(duration), QStringLiteral("01:02:03"));
-    EXPECT_EQ(czech.TimeToText(-duration), QStringLiteral("01:02:03"));
-    EXPECT_EQ(czech.TimeToText(1.0 + duration), QStringLiteral("01:02:03"));
-    const RegionalFormats noPad(QStringLiteral("%d.%m.%Y"), QStringLiteral("%-H:%M:%S"));
-    EXPECT_EQ(noPad.TimeToText(At(1899, 12, 30, 0, 5, 17)), QStringLiteral("0:05:17"));
+    const double threeMinutes = At(1899, 12, 30, 0, 3, 44);
+    const struct {
+        const char* longTime;
+        double days;
+        const char* text;
+    } cases[] = {
+        {"%H:%M:%S", threeMinutes, "00:03:44"},
+        {"%H:%M:%S", -threeMinutes, "00:03:44"},
+        // A 12-hour clock reads 12 at midnight and adds AM: a length has neither.
+        {"%r", threeMinutes, "00:03:44"},
+        {"%I:%M:%S %p", At(1899, 12, 30, 13, 0, 5), "13:00:05"},
+        {"%l:%M:%S %p", threeMinutes, "0:03:44"},
+        {"%-H:%M:%S", At(1899, 12, 30, 0, 5, 17), "0:05:17"},
+        {"%k:%M:%S", At(1899, 12, 30, 9, 5, 17), "9:05:17"},
+        {"%H.%M.%S", threeMinutes, "00.03.44"},
+        {"%T", threeMinutes, "00:03:44"},
+        {"%H:%M:%S %Z", threeMinutes, "00:03:44"},
+        {"%p %I시 %M분 %S초", threeMinutes, "00시 03분 44초"},
+        {"%H時%M分%S秒", threeMinutes, "00時03分44秒"},
+        // Without seconds, or in another order, the format says too little of a length.
+        {"%H:%M", threeMinutes, "00:03:44"},
+        // A length goes on past a day, and milliseconds are dropped.
+        {"%H:%M:%S", 1.0 + At(1899, 12, 30, 1, 2, 3) + 999.0 / MSecsPerDay, "25:02:03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.longTime);
+        const RegionalFormats formats(QStringLiteral("%d.%m.%Y"), QString::fromUtf8(c.longTime));
+        EXPECT_EQ(formats.DurationToText(c.days), QString::fromUtf8(c.text));
+    }
 }
 
 TEST(RegionalFormats, TwoDigitYearsReadIntoTheNearestCentury)

@@ -162,7 +162,7 @@ TEST_F(SetupStoreTest, WhatIsWrittenIsReadBackAfterARestart)
     EXPECT_EQ(read.game.boardSize, 2);
     EXPECT_EQ(read.game.pictureSet, QStringLiteral("animals"));
     EXPECT_FALSE(read.sounds);
-    EXPECT_TRUE(read.computerWaitsForSpeech);
+    EXPECT_EQ(read.computerWaitsForSpeech, true);
     ASSERT_TRUE(read.window);
     EXPECT_EQ(read.window->geometry, QRect(40, 30, 500, 400));
     EXPECT_TRUE(read.window->maximized);

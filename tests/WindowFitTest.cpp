@@ -280,7 +280,7 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
         if (checked.contains(dialog->objectName()))
             continue;
         if (auto* end = qobject_cast<TKonecHry*>(dialog)) {
-            end->lbCasHry()->setText(env.formats.TimeToText(1.0 / 24));
+            end->lbCasHry()->setText(env.formats.DurationToText(1.0 / 24));
             for (const QString& line : form.Board().Players().RankingLines()) {
                 const RankLine fields = SplitRankLine(line);
                 new QTreeWidgetItem(end->lvVysledky(), {fields.rank, fields.name, fields.score});

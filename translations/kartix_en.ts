@@ -84,8 +84,28 @@
         <translation>%1 %2, %3</translation>
     </message>
     <message>
-        <source>Konec hry. %1. Čas trvání hry: %2.</source>
-        <translation>Game over. %1. Time played: %2.</translation>
+        <source>Konec hry. %1 %2. Čas trvání hry: %3.</source>
+        <translation>Game over. %1 %2. Time played: %3.</translation>
+    </message>
+    <message>
+        <source>Vítěz: %1.</source>
+        <translation>Winner: %1.</translation>
+    </message>
+    <message>
+        <source>Vítězové: %1.</source>
+        <translation>Winners: %1.</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Neshoda: %1.</source>
+        <translation>No match: %1.</translation>
+    </message>
+    <message>
+        <source>Klávesy S a T: stav hry a poslední tah.</source>
+        <translation>Keys S and T: game status and last turn.</translation>
     </message>
     <message>
         <source>Nápovědu teď nelze použít.</source>
@@ -157,6 +177,13 @@
     <message>
         <source>řádek %1</source>
         <translation>row %1</translation>
+    </message>
+</context>
+<context>
+    <name>CheckMenuItem</name>
+    <message>
+        <source>nezaškrtnuto</source>
+        <translation>not checked</translation>
     </message>
 </context>
 <context>
@@ -774,10 +801,6 @@ The game goes on, but it will not remember changes to the settings until the nex
     <message>
         <source>Výsledková listina:</source>
         <translation>Scoreboard:</translation>
-    </message>
-    <message>
-        <source>%1 %2, skóre %3</source>
-        <translation>%1 %2, score %3</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "board/CardAccessible.h"
 #include "board/TPanel.h"
 #include "cards/CardImage.h"
+#include "controls/CheckMenuItemAccessible.h"
 #include "controls/ComboAccessible.h"
 #include "controls/HistoryText.h"
 #include "controls/HistoryTextAccessible.h"
@@ -14,9 +15,25 @@
 #include "controls/StatusPanelAccessible.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 
 namespace {
+
+// A menu asks for its entries' interfaces by their actions; an entry that can be checked is
+// told as one, the others keep the toolkit's.
+QAccessibleInterface* CheckMenuItem(QAction* action)
+{
+    if (!action->isCheckable())
+        return nullptr;
+    const QList<QObject*> owners = action->associatedObjects();
+    for (QObject* owner : owners) {
+        if (auto* menu = qobject_cast<QMenu*>(owner))
+            return new CheckMenuItemAccessible(menu, action);
+    }
+    return nullptr;
+}
 
 // Qt asks with each class of the object in turn, from its own to QObject: a subclass of a box
 // that has an interface here gets the box's.
@@ -34,6 +51,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new HistoryTextAccessible(static_cast<HistoryText*>(object));
     if (className == QLatin1StringView("StatusPanel"))
         return new StatusPanelAccessible(static_cast<StatusPanel*>(object));
+    if (className == QLatin1StringView("QAction"))
+        return CheckMenuItem(static_cast<QAction*>(object));
     return nullptr;
 }
 

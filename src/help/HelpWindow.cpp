@@ -109,6 +109,13 @@ HelpWindow::HelpWindow(Desktop& desktop, QWidget* parent)
     };
     connect(contents_, &QTreeWidget::itemClicked, this, showTopic);
     connect(contents_, &QTreeWidget::itemActivated, this, showTopic);
+    // Esc closes it, as it closes the game's other windows.
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("HelpClose"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
+    addAction(close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
     resize(PreferredSize);
 }
 

@@ -73,7 +73,7 @@ void GameSession::CreateBoard()
     boardView_ = BoardView::CreateOn(*board_, panel_);
     access_ = new BoardAccess(*board_, *boardView_, platform_.announcer);
     board_->SetComputerHold(
-        [this] { return computerWaitsForSpeech_ && platform_.announcer.Speaking(); });
+        [this] { return ComputerWaitsForSpeech() && platform_.announcer.Speaking(); });
     board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
     board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
     board_->OnCardRevealed = [this](TKarta& card) {
@@ -101,6 +101,11 @@ GameSession::~GameSession()
     board_.reset();
     pictures_.reset();
     history_.reset();
+}
+
+bool GameSession::ComputerWaitsForSpeech() const
+{
+    return computerWaitsForSpeech_.value_or(platform_.announcer.Listening());
 }
 
 bool GameSession::GameRunning() const
@@ -483,7 +488,7 @@ double GameSession::TimePlayed() const
 
 QString GameSession::ElapsedTime() const
 {
-    return platform_.formats.TimeToText(TimePlayed());
+    return platform_.formats.DurationToText(TimePlayed());
 }
 
 void GameSession::trGameTimerTimer()

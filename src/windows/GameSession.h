@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class BoardAccess;
 class BoardView;
@@ -73,9 +74,11 @@ public:
     void ApplyKeptGame(const KeptGame& game);
 
     void SetSoundsEnabled(bool enabled) { cues_.SetEnabled(enabled); }
-    // Whether a computer waits with its next card until the news of the game has been said.
-    bool ComputerWaitsForSpeech() const { return computerWaitsForSpeech_; }
-    void SetComputerWaitsForSpeech(bool waits) { computerWaitsForSpeech_ = waits; }
+    // Whether a computer waits with its next card until the news of the game has been said:
+    // as the player chose, else whenever a screen reader listens. Nothing is said while none
+    // listens, so a player who sees the board never waits.
+    bool ComputerWaitsForSpeech() const;
+    void SetComputerWaitsForSpeech(std::optional<bool> waits) { computerWaitsForSpeech_ = waits; }
 
     // For a player who cannot see the board: the state of the game, and the last turn again.
     void SpeakStatus();
@@ -146,5 +149,5 @@ private:
     double pausedTime_ = 0;
     double pauseStart_ = 0;
     bool historySaveFailed_ = false;
-    bool computerWaitsForSpeech_ = false;
+    std::optional<bool> computerWaitsForSpeech_;
 };

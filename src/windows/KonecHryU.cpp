@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "KonecHryU.h"
 
+#include "board/BoardNews.h"
 #include "players/Hraci.h"
 #include "services/Dialogs.h"
 
@@ -52,12 +53,15 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
     lbCasHry_ = MakeLabel(QStringLiteral("lbCasHry"), QString(), shape);
+    // A stop of the Tab key, so that the duration can be heard again.
+    lbCasHry_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbCasHry_->setFocusPolicy(Qt::TabFocus);
     auto* duration = new QHBoxLayout;
     duration->addStretch();
-    QLabel* durationCaption =
-        MakeLabel(QStringLiteral("Label3"), tr("Čas trvání hry:"), shape, true);
-    durationCaption->setBuddy(lbCasHry_);
-    duration->addWidget(durationCaption);
+    durationCaption_ = MakeLabel(QStringLiteral("Label3"), tr("Čas trvání hry:"), shape, true);
+    durationCaption_->setBuddy(lbCasHry_);
+    SetDuration(QString());
+    duration->addWidget(durationCaption_);
     duration->addWidget(lbCasHry_);
     duration->addStretch();
     auto* header = new QVBoxLayout(shape);
@@ -79,7 +83,8 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
 
     auto* again = new QPushButton(tr("Hrát znovu"), this);
     again->setObjectName(QStringLiteral("Button1"));
-    again->setAutoDefault(false);
+    // Enter presses it while it has the focus, and OK everywhere else.
+    again->setAutoDefault(true);
     connect(again, &QPushButton::clicked, this,
             [this] { done(static_cast<int>(ModalResult::Retry)); });
     auto* ok = new QPushButton(tr("OK"), this);
@@ -100,6 +105,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     layout->addWidget(lvVysledky_);
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(333, 284)));
+    setTabOrder(lbCasHry_, lvVysledky_);
     setTabOrder(lvVysledky_, again);
     setTabOrder(again, ok);
 }
@@ -111,10 +117,18 @@ void TKonecHry::SetRanking(const QStringList& rankingLines)
         const RankLine fields = SplitRankLine(line);
         auto* row = new QTreeWidgetItem(lvVysledky_, {fields.rank, fields.name, fields.score});
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        // A screen reader reads the row by its first cell: it holds the whole row.
-        row->setData(0, Qt::AccessibleTextRole,
-                     tr("%1 %2, skóre %3").arg(fields.rank, fields.name, fields.score));
+        // A screen reader reads the whole row, cell by cell: the first one says it all, as
+        // the news of the game says it, and the others nothing more.
+        row->setData(0, Qt::AccessibleTextRole, BoardNews::RankNews(line));
+        row->setData(1, Qt::AccessibleTextRole, QStringLiteral(" "));
+        row->setData(2, Qt::AccessibleTextRole, QStringLiteral(" "));
     }
+}
+
+void TKonecHry::SetDuration(const QString& duration)
+{
+    lbCasHry_->setText(duration);
+    lbCasHry_->setAccessibleName(durationCaption_->text() + u' ' + duration);
 }
 
 void TKonecHry::showEvent(QShowEvent* event)

@@ -17,6 +17,8 @@ public:
     QTreeWidget* lvVysledky() const { return lvVysledky_; }
     // Puts the ranked players into the list, one row each.
     void SetRanking(const QStringList& rankingLines);
+    // Shows the game's duration, which a screen reader then finds with its caption.
+    void SetDuration(const QString& duration);
 
     // The close box closes with the result Cancel.
     void reject() override;
@@ -28,6 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QLabel* durationCaption_;
     QLabel* lbCasHry_;
     QTreeWidget* lvVysledky_;
 };

@@ -14,6 +14,7 @@
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
+#include "controls/MenuTitles.h"
 #include "controls/StatusPanel.h"
 #include "core/RegionalFormats.h"
 #include "services/AppPaths.h"
@@ -134,11 +135,13 @@ void TMainForm::CreateMenu()
     QAction* waits = game->addAction(tr("Počítač čeká, až &dozní řeč"));
     waits->setObjectName(QStringLiteral("mmPocitacCeka"));
     waits->setCheckable(true);
-    connect(waits, &QAction::triggered, this,
-            [this](bool on) { setupStore_.WriteComputerWaitsForSpeech(on); });
-    // Also when the kept setup checks it.
-    connect(waits, &QAction::toggled, this,
-            [this](bool on) { session_->SetComputerWaitsForSpeech(on); });
+    connect(waits, &QAction::triggered, this, [this](bool on) {
+        session_->SetComputerWaitsForSpeech(on);
+        setupStore_.WriteComputerWaitsForSpeech(on);
+    });
+    // Until the player chooses, it follows whether a screen reader listens, which may start
+    // after the game.
+    connect(game, &QMenu::aboutToShow, this, [this] { ShowComputerWaits(); });
     game->addSeparator()->setObjectName(QStringLiteral("N1"));
     // Ctrl+Q beside Alt+F4, as every desktop's programs quit.
     AddAction(game, "mmKonec", tr("&Konec"), QKeySequence(Qt::ALT | Qt::Key_F4),
@@ -152,6 +155,7 @@ void TMainForm::CreateMenu()
     AddAction(help, "mmCoJeNoveho", tr("&Co je nového?"), {}, &TMainForm::mmCoJeNovehoClick);
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
     AddAction(help, "mmOAplikaci", tr("&O aplikaci..."), {}, &TMainForm::mmOAplikaciClick);
+    TellMenuTitles(*menuBar());
 }
 
 // The shortcut and the menu path as the menu shows them, in the language of the interface.
@@ -256,12 +260,12 @@ QAction* TMainForm::Action(const char* name) const
 
 bool TMainForm::ComputerWaitsForSpeech() const
 {
-    return Action("mmPocitacCeka")->isChecked();
+    return session_->ComputerWaitsForSpeech();
 }
 
-void TMainForm::SetComputerWaitsForSpeech(bool waits)
+void TMainForm::ShowComputerWaits()
 {
-    Action("mmPocitacCeka")->setChecked(waits);
+    Action("mmPocitacCeka")->setChecked(session_->ComputerWaitsForSpeech());
 }
 
 void TMainForm::CreateStatusBar()
@@ -274,7 +278,7 @@ void TMainForm::CreateStatusBar()
     // The longest texts of a usual game, so that the panels never cut them short whatever the
     // desktop's font.
     const std::array<QString, 4> widest{
-        GameSession::GameTimeText(platform_.formats.TimeToText(0.5)),
+        GameSession::GameTimeText(platform_.formats.DurationToText(0.5)),
         GameSession::CardsLeftText(QStringLiteral("64")),
         GameSession::ScoresText(QStringLiteral("32 : 32 : 32 : 32")),
         GameSession::ActivePlayerText(QStringLiteral("4"), TNastaveni::tr("Hráč č.%1").arg(4),
@@ -353,7 +357,8 @@ void TMainForm::ApplyKeptSetup()
     keptWays_ = setup.game;
     session_->SetSoundsEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
-    SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
+    session_->SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
+    ShowComputerWaits();
 }
 
 void TMainForm::PlaceOnScreen()
@@ -390,7 +395,7 @@ void TMainForm::changeEvent(QEvent* event)
 bool TMainForm::PlayAgain(const QString& duration, const QStringList& rankingLines)
 {
     TKonecHry& end = KonecHry();
-    end.lbCasHry()->setText(duration);
+    end.SetDuration(duration);
     end.SetRanking(rankingLines);
     return platform_.dialogs.ShowModal(end) == ModalResult::Retry;
 }

@@ -56,7 +56,6 @@ public:
     // Whether a computer waits with its next card until the news of the game has been said
     // (the menu's check box).
     bool ComputerWaitsForSpeech() const;
-    void SetComputerWaitsForSpeech(bool waits);
     // Where the window was when it was last closed, if that is still on a screen; else
     // centred on the screen.
     void PlaceOnScreen();
@@ -82,6 +81,7 @@ private:
     void CreateStatusBar();
     void CreateSpeechKeys();
     void OpenMenuBar();
+    void ShowComputerWaits();
     QAction* AddAction(QMenu* menu, const char* name, const QString& caption,
                        const QKeySequence& shortcut, void (TMainForm::*handler)());
     // The last setup confirmed, as the previous run kept it.

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -262,6 +263,8 @@ void TNastaveni::BuildControls()
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { SpeakValue(*box); });
     connect(cbDvojice_, &QComboBox::currentIndexChanged, this, [this] { cbDvojiceChange(); });
     connect(tcHraci_, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
+    for (QRadioButton* role : {rbUzivatel_, rbPocitac_})
+        role->installEventFilter(this);
     connect(rbUzivatel_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
     connect(rbPocitac_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
     connect(tbUrovenPocitace_, &QSlider::valueChanged, this, [this] { tbUrovenPocitaceChange(); });
@@ -419,6 +422,9 @@ void TNastaveni::FormShow()
     SyncPlayerTabs();
     ShowPlayer(tcHraci_->currentIndex());
     tbUrovenPocitaceChange();
+    // Not where it was left: during a game the lists are locked.
+    (gameInProgress_ ? static_cast<QWidget*>(tcHraci_) : cbPocetHracu_)
+        ->setFocus(Qt::TabFocusReason);
 }
 
 void TNastaveni::SyncPlayerTabs()
@@ -508,20 +514,50 @@ void TNastaveni::rbUzivatelClick()
     Label1_->setEnabled(computer);
 }
 
+bool TNastaveni::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* role = qobject_cast<QRadioButton*>(watched);
+    if (role != rbUzivatel_ && role != rbPocitac_)
+        return QDialog::eventFilter(watched, event);
+    QRadioButton* other = role == rbUzivatel_ ? rbPocitac_ : rbUzivatel_;
+    // The accelerator would focus the button first and check it a moment later.
+    if (event->type() == QEvent::Shortcut) {
+        ChooseRole(role);
+        return true;
+    }
+    // Of two buttons every arrow chooses the other one.
+    if (event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right: ChooseRole(other); return true;
+        default: break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TNastaveni::ChooseRole(QRadioButton* role)
+{
+    role->setChecked(true);
+    role->setFocus(Qt::ShortcutFocusReason);
+}
+
 void TNastaveni::tbUrovenPocitaceChange()
 {
     lbUrovenPocitaceCaption_->setText(tr(LevelNames[tbUrovenPocitace_->value() - 1]));
     tbUrovenPocitace_->setAccessibleDescription(lbUrovenPocitaceCaption_->text());
     // A screen reader says only the number of a level as it changes.
     if (tbUrovenPocitace_->hasFocus() && announcer_.Listening())
-        announcer_.Announce(lbUrovenPocitaceCaption_->text());
+        announcer_.Reply(lbUrovenPocitaceCaption_->text());
 }
 
 // A screen reader says a closed list's value on focus, but not when the arrows change it.
 void TNastaveni::SpeakValue(const QComboBox& box)
 {
     if (box.hasFocus() && !box.view()->isVisible() && announcer_.Listening())
-        announcer_.Announce(box.currentText());
+        announcer_.Reply(box.currentText());
 }
 
 void TNastaveni::BitBtn1Click()

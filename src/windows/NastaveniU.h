@@ -58,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -77,6 +78,9 @@ private:
     void tcHraciChanging();
     void tcHraciChange();
     void rbUzivatelClick();
+    // Checks the role button, then gives it the focus, so that a screen reader tells it
+    // chosen as it comes to it.
+    void ChooseRole(QRadioButton* role);
     void tbUrovenPocitaceChange();
     void SpeakValue(const QComboBox& box);
     void BitBtn1Click();

@@ -174,7 +174,7 @@ void TStatistiky::showEvent(QShowEvent* event)
 
 QString TStatistiky::DurationText(qint64 seconds) const
 {
-    return formats_.TimeToText(double(seconds) / SecondsPerDay);
+    return formats_.DurationToText(double(seconds) / SecondsPerDay);
 }
 
 QString TStatistiky::DateText(qint64 utcSeconds) const

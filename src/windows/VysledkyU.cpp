@@ -85,7 +85,7 @@ void TVysledky::FillMemo()
         lines << tr("Hra ze dne %1")
                      .arg(record.GameStartText.value_or(formats_.DateTimeToText(record.GameStart)))
               << tr("Doba trvání hry: %1")
-                     .arg(datesKnown ? formats_.TimeToText(record.GameEnd - record.GameStart)
+                     .arg(datesKnown ? formats_.DurationToText(record.GameEnd - record.GameStart)
                                      : tr("neznámá"))
               << tr("Velikost hrací plochy: %1").arg(BoardSizeText(record.BoardSize));
         // Only a game not played with two same pictures says how its pairs were made.

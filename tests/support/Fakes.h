@@ -76,8 +76,15 @@ class RecordingAnnouncer : public Announcer {
 public:
     bool Listening() const override { return listening; }
     void Announce(const QString& message) override { messages.append(message); }
+    void Reply(const QString& message) override
+    {
+        messages.append(message);
+        replies.append(message);
+    }
     bool Speaking() const override { return speaking; }
     bool listening = true;
     bool speaking = false;
+    // Everything said, in order, and the replies among it.
     QStringList messages;
+    QStringList replies;
 };

@@ -6,6 +6,7 @@
 #include "cards/CardImage.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTimer>
 
 BoardAccess::BoardAccess(THraciPlocha& board, BoardView& view, Announcer& announcer)
@@ -99,6 +100,9 @@ void BoardAccess::SendFocusLater()
     if (!QAccessible::isActive())
         return;
     QTimer::singleShot(0, this, [this] {
+        // Between two menus of the menu bar: the one that opens is read, not the board.
+        if (QApplication::activePopupWidget() != nullptr)
+            return;
         SendFocus();
         if (focus_.Panel().hasFocus())
             news_.TellStart();

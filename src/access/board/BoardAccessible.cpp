@@ -21,7 +21,11 @@ QString BoardAccessible::text(QAccessible::Text t) const
     case QAccessible::Description: {
         // Before the first game there are no cards to choose, only a game to begin.
         const QString& hint = static_cast<const TPanel*>(widget())->Hint();
-        return hint.isEmpty() ? BoardNews::Description() : hint;
+        if (!hint.isEmpty())
+            return hint;
+        const BoardAccess* access = Access();
+        return access && access->News().Introduced() ? BoardNews::ShortDescription()
+                                                     : BoardNews::Description();
     }
     default: return {};
     }

@@ -32,6 +32,11 @@ QString BoardNews::Description()
               "hry, klávesa T zopakuje poslední tah.");
 }
 
+QString BoardNews::ShortDescription()
+{
+    return tr("Klávesy S a T: stav hry a poslední tah.");
+}
+
 // Of the cards dealt, as the focus mark counts them.
 int BoardNews::Dimension() const
 {
@@ -99,6 +104,12 @@ void BoardNews::Say(const QString& message)
         announcer_.Announce(message);
 }
 
+void BoardNews::Answer(const QString& message)
+{
+    if (announcer_.Listening())
+        announcer_.Reply(message);
+}
+
 // "liška, řádek 1, sloupec 2": the picture first, it is the news.
 QString BoardNews::CardNews(const TKarta& card) const
 {
@@ -135,8 +146,12 @@ bool BoardNews::GameStarted()
 
 void BoardNews::TellStart()
 {
-    if (!startNews_.isEmpty())
-        Say(std::exchange(startNews_, QString()));
+    if (startNews_.isEmpty())
+        return;
+    Say(std::exchange(startNews_, QString()));
+    // The keys once a run, after the first start; the board's description says them short.
+    if (!std::exchange(introduced_, true))
+        Say(Description());
 }
 
 void BoardNews::CardRevealed(const TKarta& card)
@@ -157,7 +172,9 @@ void BoardNews::CardRevealed(const TKarta& card)
         turnOutcome_.clear();
     }
     turnCards_ << CardNews(card);
-    Say(turnCards_.back() + u'.');
+    // The second card is told with what it brought, which is the news.
+    if (board_.RevealIndex() == 0)
+        Say(turnCards_.back() + u'.');
 }
 
 void BoardNews::PairFound(const TKarta& first, const TKarta& second)
@@ -166,11 +183,15 @@ void BoardNews::PairFound(const TKarta& first, const TKarta& second)
     finders_.insert(first.PairId(), player.Name());
     if (!announcer_.Listening())
         return;
-    // Where the two cards of a pair show different things, the pair is both.
-    turnOutcome_ = first.FaceName() == second.FaceName()
-                       ? tr("Dvojice: %1.").arg(first.FaceName())
-                       : tr("Dvojice: %1 a %2.").arg(first.FaceName(), second.FaceName());
-    Say(turnOutcome_ + u' ' + tr("%1 má %2.").arg(player.Name(), Points(player.Score())));
+    // The second card is told with its place; where the two cards of a pair show different
+    // things, the pair is both.
+    const QString card = turnCards_.isEmpty() ? second.FaceName() : turnCards_.back();
+    const bool same = first.FaceName() == second.FaceName();
+    turnOutcome_ = same ? tr("Dvojice: %1.").arg(first.FaceName())
+                        : tr("Dvojice: %1 a %2.").arg(first.FaceName(), second.FaceName());
+    Say((same ? tr("Dvojice: %1.").arg(card)
+              : tr("Dvojice: %1 a %2.").arg(first.FaceName(), card)) +
+        u' ' + tr("%1 má %2.").arg(player.Name(), Points(player.Score())));
 }
 
 void BoardNews::PairMissed()
@@ -178,7 +199,7 @@ void BoardNews::PairMissed()
     if (board_.HintActive() || !announcer_.Listening())
         return;
     turnOutcome_ = tr("Neshoda.");
-    Say(turnOutcome_);
+    Say(turnCards_.isEmpty() ? turnOutcome_ : tr("Neshoda: %1.").arg(turnCards_.back()));
 }
 
 void BoardNews::PlayerChanged(const THrac& player)
@@ -189,25 +210,40 @@ void BoardNews::PlayerChanged(const THrac& player)
     Say(tr("Na tahu: %1.").arg(PlayerNews(player)));
 }
 
+QString BoardNews::RankNews(const QString& rankingLine)
+{
+    const RankLine fields = SplitRankLine(rankingLine);
+    return tr("%1 %2, %3").arg(fields.rank, fields.name, Points(fields.score.toInt()));
+}
+
+QString BoardNews::ResultNews(const QStringList& rankingLines, const QString& duration)
+{
+    QStringList winners;
+    QStringList ranks;
+    for (const QString& line : rankingLines) {
+        if (const RankLine fields = SplitRankLine(line); fields.rank == QStringLiteral("1."))
+            winners << fields.name;
+        ranks << RankNews(line);
+    }
+    const QString won = winners.size() == 1 ? tr("Vítěz: %1.").arg(winners.front())
+                                            : tr("Vítězové: %1.").arg(winners.join(tr(" a ")));
+    return tr("Konec hry. %1 %2. Čas trvání hry: %3.")
+        .arg(won, ranks.join(QStringLiteral("; ")), duration);
+}
+
 void BoardNews::GameOver(const QString& duration, const QStringList& records)
 {
     if (!announcer_.Listening())
         return;
-    QStringList ranks;
-    for (const QString& line : board_.Players().RankingLines()) {
-        const RankLine fields = SplitRankLine(line);
-        ranks << tr("%1 %2, %3").arg(fields.rank, fields.name, Points(fields.score.toInt()));
-    }
     // The records the game set follow as sentences of their own.
-    QStringList news{
-        tr("Konec hry. %1. Čas trvání hry: %2.").arg(ranks.join(QStringLiteral("; ")), duration)};
+    QStringList news{ResultNews(board_.Players().RankingLines(), duration)};
     news << records;
     Say(news.join(u' '));
 }
 
 void BoardNews::HintRefused()
 {
-    Say(tr("Nápovědu teď nelze použít."));
+    Answer(tr("Nápovědu teď nelze použít."));
 }
 
 void BoardNews::Paused(bool paused)
@@ -220,7 +256,7 @@ void BoardNews::SpeakStatus(const QString& time)
     if (!announcer_.Listening())
         return;
     if (!board_.GameRunning()) {
-        Say(tr("Hra neběží. Novou hru zahájíte klávesami Ctrl+N."));
+        Answer(tr("Hra neběží. Novou hru zahájíte klávesami Ctrl+N."));
         return;
     }
     QStringList scores;
@@ -228,22 +264,22 @@ void BoardNews::SpeakStatus(const QString& time)
         const THrac& player = *board_.Players().Items(i);
         scores << tr("%1 má %2").arg(player.Name()).arg(player.Score());
     }
-    Say(tr("Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.")
-            .arg(PlayerNews(board_.CurrentPlayer()), scores.join(QStringLiteral(", ")))
-            .arg(board_.Cards().FaceDownCount())
-            .arg(time));
+    Answer(tr("Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.")
+               .arg(PlayerNews(board_.CurrentPlayer()), scores.join(QStringLiteral(", ")))
+               .arg(board_.Cards().FaceDownCount())
+               .arg(time));
 }
 
 void BoardNews::RepeatLastTurn()
 {
     if (turnCards_.isEmpty()) {
-        Say(tr("Zatím nikdo netáhl."));
+        Answer(tr("Zatím nikdo netáhl."));
         return;
     }
     QString turn = tr("%1: %2.").arg(turnPlayer_, turnCards_.join(QStringLiteral("; ")));
     if (!turnOutcome_.isEmpty())
         turn += u' ' + turnOutcome_;
-    Say(turn);
+    Answer(turn);
 }
 
 // Why the card cannot be turned now, or nothing when it can.
@@ -268,11 +304,11 @@ bool BoardNews::Refuse(int index)
     const QString refusal = Refusal(index);
     if (refusal.isEmpty())
         return false;
-    Say(refusal);
+    Answer(refusal);
     return true;
 }
 
 void BoardNews::Edge(int index)
 {
-    Say(tr("Okraj. %1").arg(CardName(index)));
+    Answer(tr("Okraj. %1").arg(CardName(index)));
 }

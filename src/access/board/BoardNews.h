@@ -25,6 +25,15 @@ public:
     QString CardName(int index) const;
     // What the board tells about itself: what it is and the keys it takes.
     static QString Description();
+    // The same once it has been told: the keys that are not the usual ones.
+    static QString ShortDescription();
+    // Whether the keys were told, with the start of the first game of the run.
+    bool Introduced() const { return introduced_; }
+
+    // A ranked player as a row of the ranking says it: "1. Eva, 5 bodů".
+    static QString RankNews(const QString& rankingLine);
+    // Who won, the ranking with the scores and the duration.
+    static QString ResultNews(const QStringList& rankingLines, const QString& duration);
 
     // Forgets the last game. Returns whether the start of the new one waits to be told.
     bool GameStarted();
@@ -54,7 +63,9 @@ private:
     QString Refusal(int index) const;
     QString CardNews(const TKarta& card) const;
     QString PlayerNews(const THrac& player) const;
+    // News of the game, and an answer to the key just pressed.
     void Say(const QString& message);
+    void Answer(const QString& message);
 
     THraciPlocha& board_;
     Announcer& announcer_;
@@ -66,4 +77,5 @@ private:
     QString turnOutcome_;
     // The start of a game, told once the board has the focus and its first card is told.
     QString startNews_;
+    bool introduced_ = false;
 };

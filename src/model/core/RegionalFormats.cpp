@@ -5,8 +5,10 @@
 #include "core/DateTime.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QStringView>
 
+#include <array>
 #include <cmath>
 #include <langinfo.h>
 
@@ -420,9 +422,56 @@ QString RegionalFormats::DateTimeToText(double dateTime) const
     return text;
 }
 
-QString RegionalFormats::TimeToText(double dateTime) const
+QString RegionalFormats::DurationToText(double days) const
 {
-    return Format(Context{shortDate_, longTime_, names_}, longTime_, FieldsOf(std::fabs(dateTime)));
+    const qint64 seconds = std::llround(std::fabs(days) * MSecsPerDay) / 1000;
+    const std::array<qint64, 3> parts{seconds / 3600, seconds / 60 % 60, seconds % 60};
+    // The hours, minutes and seconds of the pattern, each with the literal text before it.
+    struct Field {
+        QString before;
+        int part;
+        bool padded;
+    };
+    QList<Field> fields;
+    QString literal;
+    // The literal after the seconds ends at what only a clock has ("%p", a time zone).
+    bool clockField = false;
+    WalkPattern(
+        Context{shortDate_, longTime_, names_}, longTime_,
+        [&](QChar c) {
+            if (!clockField)
+                literal += c;
+        },
+        [&](Conversion c) {
+            const int part = QStringView(u"HkIl").contains(c.code) ? 0
+                             : c.code == u'M'                      ? 1
+                             : c.code == u'S'                      ? 2
+                                                                   : -1;
+            if (part < 0) {
+                clockField = !fields.isEmpty();
+                if (fields.isEmpty())
+                    literal.clear();
+                return;
+            }
+            // A blank-padded hour is a clock's; a length starts with its first digit.
+            const bool blank = c.flag == u'-' || c.flag == u'_' || c.code == u'k' || c.code == u'l';
+            fields.append({std::exchange(literal, QString()), part, c.flag == u'0' || !blank});
+            clockField = false;
+        });
+    const bool complete =
+        fields.size() == 3 && fields[0].part == 0 && fields[1].part == 1 && fields[2].part == 2;
+    if (!complete) {
+        const QString colon = QStringLiteral(":");
+        fields = {{QString(), 0, true}, {colon, 1, true}, {colon, 2, true}};
+        literal.clear();
+    }
+    QString text;
+    for (const Field& field : std::as_const(fields)) {
+        text += field.before;
+        text += field.padded ? QStringLiteral("%1").arg(parts[field.part], 2, 10, QChar(u'0'))
+                             : QString::number(parts[field.part]);
+    }
+    return (text + literal).trimmed();
 }
 
 std::optional<double> RegionalFormats::TextToDateTime(const QString& text) const

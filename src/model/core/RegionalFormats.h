@@ -38,9 +38,11 @@ public:
     // The short date, then a blank and the long time unless the time of day is midnight to
     // the second.
     QString DateTimeToText(double dateTime) const;
-    // The time of day of the value in the long time format, milliseconds dropped; a negative
-    // value shows the time of its absolute value.
-    QString TimeToText(double dateTime) const;
+    // A length of time in days as hours, minutes and seconds, with the separators and the
+    // padding of the long time format's fields but never its 12-hour clock or AM/PM: "00:03:44"
+    // also where the clock reads "12:03:44 AM". The hours go on past a day; a negative length
+    // shows its absolute value; milliseconds are dropped.
+    QString DurationToText(double days) const;
     // Reads what DateTimeToText writes: a date alone, or a date and a time. Names are matched
     // in the user's locale and in the C locale, regardless of letter case. A literal that code
     // page 1250 cannot hold also matches the "?" that a file in that code page made of it.

@@ -10,8 +10,12 @@ class Announcer {
 public:
     virtual ~Announcer() = default;
     virtual bool Listening() const = 0;
-    // Said after what is still being said, never cutting it off.
+    // News of the game: said after what is still being said, never cutting it off, and said
+    // to its end even when a key or a window cuts the screen reader short.
     virtual void Announce(const QString& message) = 0;
-    // Whether what was announced is still being said.
+    // The answer to the key just pressed: said before the news that waits, and given up when
+    // the next key comes first.
+    virtual void Reply(const QString& message) = 0;
+    // Whether what was announced is still being said or waits to be.
     virtual bool Speaking() const = 0;
 };

@@ -114,8 +114,7 @@ KeptSetup ReadSetup(QSettings& settings)
 {
     KeptSetup setup;
     setup.sounds = Flag(settings, QStringLiteral("Sounds")).value_or(setup.sounds);
-    setup.computerWaitsForSpeech = Flag(settings, QStringLiteral("ComputerWaitsForSpeech"))
-                                       .value_or(setup.computerWaitsForSpeech);
+    setup.computerWaitsForSpeech = Flag(settings, QStringLiteral("ComputerWaitsForSpeech"));
 
     const int players =
         Integer(settings, QStringLiteral("Game/Players"), 1, SetupStore::MaxPlayers).value_or(1);

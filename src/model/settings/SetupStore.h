@@ -41,8 +41,9 @@ struct KeptWindow {
 struct KeptSetup {
     KeptGame game;
     bool sounds = true;
-    // Whether a computer waits until the screen reader has spoken its last card.
-    bool computerWaitsForSpeech = false;
+    // Whether a computer waits until the screen reader has spoken its last card; nothing until
+    // the player chose, and then it waits whenever a screen reader listens.
+    std::optional<bool> computerWaitsForSpeech;
     std::optional<KeptWindow> window;
 };
 
