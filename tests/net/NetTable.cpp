@@ -159,13 +159,12 @@ void NetTable::Check(int link, const QByteArray& bytes)
             if (!entry.contains(Wire::KeyPairId))
                 return;
             ++facesSent;
-            const TKarta* card = index >= 0 && index < board.Cards().Count()
-                                     ? board.Cards().Items(index)
-                                     : nullptr;
+            const TKarta* card =
+                index >= 0 && index < board.Cards().Count() ? board.Cards().Items(index) : nullptr;
             if (!card || card->Side() != CardSide::FaceUp ||
                 card->PairId() != entry.value(Wire::KeyPairId).toInteger())
-                faults.append(QStringLiteral("the pair of card %1 while it is not face up")
-                                  .arg(index));
+                faults.append(
+                    QStringLiteral("the pair of card %1 while it is not face up").arg(index));
         };
         if (Wire::IsType(message, Wire::Shown))
             checkCard(static_cast<int>(message.value(Wire::KeyCard).toInteger()), message);
@@ -174,6 +173,7 @@ void NetTable::Check(int link, const QByteArray& bytes)
             for (qsizetype i = 0; i < cards.size(); ++i)
                 checkCard(static_cast<int>(i), cards[i].toMap());
         } else if (message.contains(Wire::KeyPairId))
-            faults.append(QStringLiteral("a pair id in ") + message.value(Wire::KeyType).toString());
+            faults.append(QStringLiteral("a pair id in ") +
+                          message.value(Wire::KeyType).toString());
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QCborArray>
 #include <QCborValue>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -108,26 +110,21 @@ struct HostileCase {
 // Seat 0 (guest 0) is on turn, seat 1 belongs to guest 1, seat 2 is the computer; card 0 of
 // the table has just been revealed by guest 0.
 const HostileCase HostileCases[] = {
-    {"a move for another guest's seat", 0,
-     [] { return Frame(Move(Wire::Reveal, 1, 3)); }, false},
+    {"a move for another guest's seat", 0, [] { return Frame(Move(Wire::Reveal, 1, 3)); }, false},
     {"a move out of turn", 1, [] { return Frame(Move(Wire::Reveal, 1, 3)); }, false},
     {"the hint out of turn", 1, [] { return Frame(Move(Wire::Hint, 1)); }, false},
-    {"the hint with a card of the turn revealed", 0,
-     [] { return Frame(Move(Wire::Hint, 0)); }, false},
+    {"the hint with a card of the turn revealed", 0, [] { return Frame(Move(Wire::Hint, 0)); },
+     false},
     {"the computer's seat", 0, [] { return Frame(Move(Wire::Reveal, 2, 3)); }, false},
     {"an unknown seat", 0, [] { return Frame(Move(Wire::Reveal, 7, 3)); }, false},
     {"a negative seat", 0, [] { return Frame(Move(Wire::Reveal, -1, 3)); }, false},
-    {"a seat as text", 0,
-     [] { return Frame(Move(Wire::Reveal, QStringLiteral("0"), 3)); }, false},
+    {"a seat as text", 0, [] { return Frame(Move(Wire::Reveal, QStringLiteral("0"), 3)); }, false},
     {"the card just revealed", 0, [] { return Frame(Move(Wire::Reveal, 0, 0)); }, false},
-    {"a card past the last", 0, [] { return Frame(Move(Wire::Reveal, 0, 16)); },
-     false},
+    {"a card past the last", 0, [] { return Frame(Move(Wire::Reveal, 0, 16)); }, false},
     {"a negative card", 0, [] { return Frame(Move(Wire::Reveal, 0, -1)); }, false},
-    {"a huge card", 0,
-     [] { return Frame(Move(Wire::Reveal, 0, qint64(1) << 40)); }, false},
+    {"a huge card", 0, [] { return Frame(Move(Wire::Reveal, 0, qint64(1) << 40)); }, false},
     {"a move without a card", 0, [] { return Frame(Move(Wire::Reveal, 0)); }, false},
-    {"an unknown message", 0, [] { return Frame(Wire::Message(Wire::Shown)); },
-     false},
+    {"an unknown message", 0, [] { return Frame(Wire::Message(Wire::Shown)); }, false},
     {"a second greeting", 0,
      [] {
          QCborMap hello = Wire::Message(Wire::Hello);
@@ -135,17 +132,17 @@ const HostileCase HostileCases[] = {
          return Frame(hello);
      },
      false},
-    {"a message without a type", 0, [] { return Frame(QCborMap{{1, 2}}); }, false},
-    {"a frame holding no map", 0, [] { return RawFrame(QCborValue(5).toCbor()); },
+    {"a message without a type", 0,
+     [] {
+         return Frame(QCborMap{{1, 2}});
+     },
      false},
+    {"a frame holding no map", 0, [] { return RawFrame(QCborValue(5).toCbor()); }, false},
     {"a frame with bytes after its map", 0,
-     [] { return RawFrame(QCborValue(Move(Wire::Reveal, 0, 3)).toCbor() + "\x01"); },
-     false},
+     [] { return RawFrame(QCborValue(Move(Wire::Reveal, 0, 3)).toCbor() + "\x01"); }, false},
     {"a frame of cut CBOR", 0,
-     [] { return RawFrame(QCborValue(Move(Wire::Reveal, 0, 3)).toCbor().chopped(2)); },
-     false},
-    {"a frame of no CBOR at all", 0, [] { return RawFrame("\xff\xff\xff\xff"); },
-     false},
+     [] { return RawFrame(QCborValue(Move(Wire::Reveal, 0, 3)).toCbor().chopped(2)); }, false},
+    {"a frame of no CBOR at all", 0, [] { return RawFrame("\xff\xff\xff\xff"); }, false},
     {"a frame of length 0", 1, [] { return QByteArray(4, '\0'); }, true},
     {"a frame above the largest size", 1,
      [] {
@@ -374,6 +371,21 @@ TEST(TableHost, ANewerHostRefusesAnOlderGuestWithAClearMessage)
     EXPECT_EQ(guest.EndMessage(),
               QStringLiteral("Stůl hraje s novější verzí Kartixu (protokol %1, zde %2). "
                              "Aktualizujte Kartix a připojte se znovu.")
+                  .arg(Wire::ProtocolVersion + 1)
+                  .arg(Wire::ProtocolVersion));
+
+    // In English where the game speaks English.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(KARTIX_RUNTIME_DIR "/translations/kartix_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    FakeNetwork::Link again = network.NewLink();
+    TableGuest englishGuest(std::move(again.guestEnd), table.timers, {QStringLiteral("A")});
+    again.hostEnd->Send(Frame(refused));
+    network.Deliver();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(englishGuest.EndMessage(),
+              QStringLiteral("The table plays a newer version of Kartix (protocol %1, here %2). "
+                             "Update Kartix and join again.")
                   .arg(Wire::ProtocolVersion + 1)
                   .arg(Wire::ProtocolVersion));
 }

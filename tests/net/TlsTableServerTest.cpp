@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tls/TlsTableServer.h"
 #include "board/HraciPlocha.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
@@ -7,7 +8,6 @@
 #include "support/ScriptedRandom.h"
 #include "tls/TableCode.h"
 #include "tls/TlsConnection.h"
-#include "tls/TlsTableServer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -58,8 +58,8 @@ TEST(TlsTableServer, LetsInOnlyTheCodeAndRefusesWrongCodesSlowly)
     const QHostAddress here(QHostAddress::LocalHost);
     const auto join = [&](const QString& typed, const QString& name) {
         return std::make_unique<TableGuest>(
-            TlsConnection::Connect(QStringLiteral("127.0.0.1"), server.serverPort(), typed),
-            timers, QStringList{name});
+            TlsConnection::Connect(QStringLiteral("127.0.0.1"), server.serverPort(), typed), timers,
+            QStringList{name});
     };
 
     const auto wrong = join(OtherCode(code), QStringLiteral("Cizí"));

@@ -135,8 +135,8 @@ bool TableGuest::Handle(const QCborMap& message)
         return true;
     if (Wire::IsType(message, Wire::Bye)) {
         link_->Close();
-        End(QCoreApplication::translate(
-            "TableGuest", "Hostitel odešel od stolu. Rozehraná hra se nezapíše."));
+        End(QCoreApplication::translate("TableGuest",
+                                        "Hostitel odešel od stolu. Rozehraná hra se nezapíše."));
         return true;
     }
     if (Wire::IsType(message, Wire::State))
@@ -353,7 +353,8 @@ void TableGuest::End(const QString& message)
 QString TableGuest::RefusalText(const QCborMap& message) const
 {
     const int hostVersion = Wire::Int(message, Wire::KeyVersion, 0, 1 << 30).value_or(0);
-    switch (static_cast<Wire::Refusal>(Wire::Int(message, Wire::KeyReason, 0, 1 << 30).value_or(0))) {
+    switch (
+        static_cast<Wire::Refusal>(Wire::Int(message, Wire::KeyReason, 0, 1 << 30).value_or(0))) {
     case Wire::Refusal::OtherVersion:
         if (hostVersion > Wire::ProtocolVersion)
             return QCoreApplication::translate(

@@ -217,8 +217,7 @@ void TableHost::Greet(Guest& guest, const QCborMap& message)
             claims_[seat].guest = &guest;
     } else {
         const QCborValue names = message.value(Wire::KeyNames);
-        if (!names.isArray() || names.toArray().isEmpty() ||
-            names.toArray().size() > MaxSeats) {
+        if (!names.isArray() || names.toArray().isEmpty() || names.toArray().size() > MaxSeats) {
             Refuse(guest, static_cast<int>(Wire::Refusal::BadGreeting));
             return;
         }
@@ -233,8 +232,7 @@ void TableHost::Greet(Guest& guest, const QCborMap& message)
             cleanNames.append(FitCp1250(name.toString().trimmed()));
         }
         for (int seat : remoteSeats_) {
-            if (seats.size() < cleanNames.size() && seat < board_.PlayerCount() &&
-                !SeatTaken(seat))
+            if (seats.size() < cleanNames.size() && seat < board_.PlayerCount() && !SeatTaken(seat))
                 seats.append(seat);
         }
         if (seats.size() < cleanNames.size()) {
@@ -278,7 +276,8 @@ void TableHost::Move(Guest& guest, const QCborMap& message, bool hint)
             Strike(guest);
         return;
     }
-    const std::optional<int> card = Wire::Int(message, Wire::KeyCard, 0, board_.Cards().Count() - 1);
+    const std::optional<int> card =
+        Wire::Int(message, Wire::KeyCard, 0, board_.Cards().Count() - 1);
     if (!card || !board_.RevealCard(*card))
         Strike(guest);
 }
@@ -388,11 +387,11 @@ QCborMap TableHost::SeatMessage(int seat) const
         message.insert(Wire::KeyName, player.Name().left(Wire::MaxNameLength));
         message.insert(Wire::KeyScore, player.Score());
     }
-    const Wire::SeatKind kind =
-        remoteSeats_.contains(seat) ? Wire::SeatKind::RemotePerson
-        : seat < board_.PlayerCount() && board_.Players().Items(seat)->Role() == PlayerRole::Computer
-            ? Wire::SeatKind::Computer
-            : Wire::SeatKind::HostPerson;
+    const Wire::SeatKind kind = remoteSeats_.contains(seat) ? Wire::SeatKind::RemotePerson
+                                : seat < board_.PlayerCount() &&
+                                        board_.Players().Items(seat)->Role() == PlayerRole::Computer
+                                    ? Wire::SeatKind::Computer
+                                    : Wire::SeatKind::HostPerson;
     message.insert(Wire::KeyKind, static_cast<int>(kind));
     message.insert(Wire::KeyAway, SeatAway(seat));
     return message;

@@ -42,8 +42,7 @@ QString TableCode::Normalized(const QString& typed)
 
 QByteArray TableCode::DeriveKey(const QString& code, const QByteArray& salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
-                                              Normalized(code).toLatin1(),
-                                              QByteArrayLiteral("Kartix table ") + salt, KeyRounds,
-                                              KeySize);
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, Normalized(code).toLatin1(),
+        QByteArrayLiteral("Kartix table ") + salt, KeyRounds, KeySize);
 }

@@ -70,19 +70,18 @@ void TlsConnection::Bind()
         if (!finished_)
             OnReceived(socket_->readAll());
     });
-    QObject::connect(socket_, &QSslSocket::disconnected, context_.get(), [this] {
-        Fail(open_ ? QString() : WrongCode());
-    });
-    QObject::connect(socket_, &QSslSocket::errorOccurred, context_.get(),
-                     [this](QAbstractSocket::SocketError error) {
-                         if (open_ || error == QAbstractSocket::RemoteHostClosedError ||
-                             error == QAbstractSocket::SslHandshakeFailedError)
-                             Fail(open_ ? QString() : WrongCode());
-                         else
-                             Fail(QCoreApplication::translate("TlsConnection",
-                                                              "Ke stolu se nelze připojit: %1")
-                                      .arg(socket_->errorString()));
-                     });
+    QObject::connect(socket_, &QSslSocket::disconnected, context_.get(),
+                     [this] { Fail(open_ ? QString() : WrongCode()); });
+    QObject::connect(
+        socket_, &QSslSocket::errorOccurred, context_.get(),
+        [this](QAbstractSocket::SocketError error) {
+            if (open_ || error == QAbstractSocket::RemoteHostClosedError ||
+                error == QAbstractSocket::SslHandshakeFailedError)
+                Fail(open_ ? QString() : WrongCode());
+            else
+                Fail(QCoreApplication::translate("TlsConnection", "Ke stolu se nelze připojit: %1")
+                         .arg(socket_->errorString()));
+        });
 }
 
 void TlsConnection::Fail(const QString& reason)
