@@ -419,3 +419,36 @@ TEST(TableHost, AGuestIsRefusedASeatWhenNoneIsFreeOrItsGreetingIsBad)
         EXPECT_FALSE(other.host.SeatTaken(0));
     }
 }
+
+// Where the host chose so, a seat away for longer than the limit is played by the computer, so
+// the game goes on, and its person takes it back on coming back.
+TEST(TableHost, ASeatAwayTooLongIsPlayedByTheComputerUntilItsGuestIsBack)
+{
+    NetTable table({QStringLiteral("A"), QStringLiteral("B")}, 0, 19);
+    table.host.SetAwayHandover(30000, 2);
+    TableGuest& a = table.Join({QStringLiteral("A")});
+    TableGuest& b = table.Join({QStringLiteral("B")});
+    table.host.NewGame();
+    table.net.Deliver();
+    ASSERT_EQ(table.board.CurrentPlayerIndex(), 0);
+
+    table.net.Mute(table.links[0], true);
+    table.Run(TableHost::AwayAfter + 30000 - TableGuest::HeartbeatInterval);
+    EXPECT_TRUE(table.host.SeatAway(0));
+    EXPECT_FALSE(table.host.HandedToComputer(0));
+    EXPECT_EQ(table.board.Cards().FaceUpCount(), 0);
+    table.Run(TableGuest::HeartbeatInterval + TableHost::TickInterval);
+    EXPECT_TRUE(table.host.HandedToComputer(0));
+    EXPECT_EQ(b.Kind(0), Wire::SeatKind::Computer);
+    // The computer plays seat 0's turn at once.
+    table.Run(2000);
+    EXPECT_GT(table.board.Cards().FaceUpCount() + table.board.Players().Items(0)->Score(), 0);
+
+    table.net.Mute(table.links[0], false);
+    table.Run(TableGuest::HeartbeatInterval);
+    EXPECT_FALSE(table.host.HandedToComputer(0));
+    EXPECT_EQ(table.board.Players().Items(0)->Role(), PlayerRole::User);
+    EXPECT_EQ(b.Kind(0), Wire::SeatKind::RemotePerson);
+    EXPECT_EQ(a.Kind(0), Wire::SeatKind::RemotePerson);
+    EXPECT_EQ(table.faults, QStringList());
+}

@@ -56,8 +56,8 @@ TableGuest::~TableGuest()
 bool TableGuest::RevealCard(int seat, int card)
 {
     if (ended_ || !running_ || !seats_.contains(seat) || current_ != seat || turnReveals_ >= 2 ||
-        card < 0 || card >= cards_.size() || cards_[card].side != CardSide::FaceDown ||
-        cards_[card].turning)
+        Kind(seat) != Wire::SeatKind::RemotePerson || card < 0 || card >= cards_.size() ||
+        cards_[card].side != CardSide::FaceDown || cards_[card].turning)
         return false;
     QCborMap message = Wire::Message(Wire::Reveal);
     message.insert(Wire::KeySeat, seat);
@@ -69,7 +69,7 @@ bool TableGuest::RevealCard(int seat, int card)
 bool TableGuest::RandomHint(int seat)
 {
     if (ended_ || !running_ || !seats_.contains(seat) || current_ != seat || turnReveals_ > 0 ||
-        hintAsked_)
+        hintAsked_ || Kind(seat) != Wire::SeatKind::RemotePerson)
         return false;
     hintAsked_ = true;
     QCborMap message = Wire::Message(Wire::Hint);

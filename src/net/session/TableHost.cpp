@@ -89,6 +89,17 @@ void TableHost::SetRemoteSeats(const QList<int>& seats)
     }
 }
 
+void TableHost::SetAwayHandover(int limitMs, int level)
+{
+    handoverMs_ = limitMs;
+    handoverLevel_ = level;
+}
+
+bool TableHost::HandedToComputer(int seat) const
+{
+    return seat >= 0 && seat < MaxSeats && claims_[seat].handed;
+}
+
 void TableHost::Accept(std::unique_ptr<Connection> link)
 {
     auto guest = std::make_unique<Guest>();
@@ -213,8 +224,10 @@ void TableHost::Greet(Guest& guest, const QCborMap& message)
         if (Guest* old = claims_[seats.front()].guest; old && old != &guest)
             Drop(*old, false);
         guest.seats = seats;
-        for (int seat : seats)
+        for (int seat : seats) {
             claims_[seat].guest = &guest;
+            HandOver(seat, false);
+        }
     } else {
         const QCborValue names = message.value(Wire::KeyNames);
         if (!names.isArray() || names.toArray().isEmpty() || names.toArray().size() > MaxSeats) {
@@ -242,7 +255,10 @@ void TableHost::Greet(Guest& guest, const QCborMap& message)
         const QByteArray token = NewToken();
         for (int k = 0; k < seats.size(); ++k) {
             claims_[seats[k]] = {token, &guest};
-            board_.Players().Items(seats[k])->SetName(cleanNames[k]);
+            THrac& player = *board_.Players().Items(seats[k]);
+            player.SetName(cleanNames[k]);
+            // A seat the computer kept for a guest who was dropped is a person's again.
+            player.SetRole(PlayerRole::User);
         }
         guest.seats = seats;
     }
@@ -256,17 +272,15 @@ void TableHost::Greet(Guest& guest, const QCborMap& message)
     welcome.insert(Wire::KeyToken, claims_[guest.seats.front()].token);
     Send(guest, welcome);
     Send(guest, PublicState());
-    for (int seat : guest.seats) {
-        Broadcast(SeatMessage(seat));
-        OnSeatChanged(seat);
-    }
+    for (int seat : guest.seats)
+        SeatNews(seat);
 }
 
 void TableHost::Move(Guest& guest, const QCborMap& message, bool hint)
 {
     const std::optional<int> seat = Wire::Int(message, Wire::KeySeat, 0, MaxSeats - 1);
     if (!seat || !guest.seats.contains(*seat) || !board_.GameRunning() ||
-        board_.CurrentPlayerIndex() != *seat) {
+        board_.CurrentPlayerIndex() != *seat || claims_[*seat].handed) {
         Strike(guest);
         return;
     }
@@ -314,8 +328,7 @@ void TableHost::Drop(Guest& guest, bool hostile)
             claims_[seat] = {};
         else
             claims_[seat].guest = nullptr;
-        Broadcast(SeatMessage(seat));
-        OnSeatChanged(seat);
+        SeatNews(seat);
     }
 }
 
@@ -348,6 +361,45 @@ void TableHost::Tick()
         if (beat)
             Send(*guest, Wire::Message(Wire::Ping));
     }
+    for (int seat = 0; seat < MaxSeats; ++seat) {
+        Claim& claim = claims_[seat];
+        // During a game a remote seat with nobody there holds up the table as one away does.
+        const bool absent = SeatAway(seat) || (board_.GameRunning() &&
+                                               remoteSeats_.contains(seat) && !SeatTaken(seat));
+        if (!absent) {
+            claim.awayMs = 0;
+            continue;
+        }
+        claim.awayMs += TickInterval;
+        if (handoverMs_ != NoHandover && !claim.handed && claim.awayMs > handoverMs_ &&
+            seat < board_.PlayerCount())
+            HandOver(seat, true);
+    }
+}
+
+void TableHost::HandOver(int seat, bool toComputer)
+{
+    Claim& claim = claims_[seat];
+    if (claim.handed == toComputer || seat >= board_.PlayerCount())
+        return;
+    claim.handed = toComputer;
+    THrac& player = *board_.Players().Items(seat);
+    player.SetRole(toComputer ? PlayerRole::Computer : PlayerRole::User);
+    if (toComputer) {
+        player.SetLevel(handoverLevel_);
+        player.Memory().Clear();
+    }
+    SeatNews(seat);
+    // A computer that takes over on turn plays at once; one that gives back makes no move,
+    // as it plays only while its player is a computer.
+    if (toComputer && board_.GameRunning())
+        board_.ScheduleComputerMove();
+}
+
+void TableHost::SeatNews(int seat)
+{
+    Broadcast(SeatMessage(seat));
+    OnSeatChanged(seat);
 }
 
 void TableHost::SetAway(Guest& guest, bool away)
@@ -356,8 +408,10 @@ void TableHost::SetAway(Guest& guest, bool away)
     if (!guest.greeted)
         return;
     for (int seat : guest.seats) {
-        Broadcast(SeatMessage(seat));
-        OnSeatChanged(seat);
+        if (!away && claims_[seat].guest == &guest && claims_[seat].handed)
+            HandOver(seat, false);
+        else
+            SeatNews(seat);
     }
 }
 
@@ -387,11 +441,11 @@ QCborMap TableHost::SeatMessage(int seat) const
         message.insert(Wire::KeyName, player.Name().left(Wire::MaxNameLength));
         message.insert(Wire::KeyScore, player.Score());
     }
-    const Wire::SeatKind kind = remoteSeats_.contains(seat) ? Wire::SeatKind::RemotePerson
-                                : seat < board_.PlayerCount() &&
-                                        board_.Players().Items(seat)->Role() == PlayerRole::Computer
-                                    ? Wire::SeatKind::Computer
-                                    : Wire::SeatKind::HostPerson;
+    const bool computer =
+        seat < board_.PlayerCount() && board_.Players().Items(seat)->Role() == PlayerRole::Computer;
+    const Wire::SeatKind kind = computer                      ? Wire::SeatKind::Computer
+                                : remoteSeats_.contains(seat) ? Wire::SeatKind::RemotePerson
+                                                              : Wire::SeatKind::HostPerson;
     message.insert(Wire::KeyKind, static_cast<int>(kind));
     message.insert(Wire::KeyAway, SeatAway(seat));
     return message;

@@ -50,6 +50,11 @@ public:
     // The players that sit at other machines; the others are people here or the computer.
     void SetRemoteSeats(const QList<int>& seats);
     const QList<int>& RemoteSeats() const { return remoteSeats_; }
+    // A seat away for longer than the limit is played by the computer at that level until its
+    // guest is back; by default (NoHandover) the table waits for it.
+    static constexpr int NoHandover = 0;
+    void SetAwayHandover(int limitMs, int level);
+    bool HandedToComputer(int seat) const;
     // A new link of a guest, before its greeting.
     void Accept(std::unique_ptr<Connection> link);
     // Deals on the board and shows the new table to every guest.
@@ -87,6 +92,8 @@ private:
     struct Claim {
         QByteArray token;
         Guest* guest = nullptr;
+        int awayMs = 0;
+        bool handed = false;
     };
 
     void Receive(Guest& guest, const QByteArray& bytes);
@@ -99,6 +106,8 @@ private:
     void Drop(Guest& guest, bool hostile);
     void Tick();
     void SetAway(Guest& guest, bool away);
+    void HandOver(int seat, bool toComputer);
+    void SeatNews(int seat);
     void Send(Guest& guest, const QCborMap& message);
     void Broadcast(const QCborMap& message);
     QCborMap PublicState() const;
@@ -116,4 +125,6 @@ private:
     std::vector<std::unique_ptr<Guest>> closed_;
     bool dealing_ = false;
     int ticks_ = 0;
+    int handoverMs_ = NoHandover;
+    int handoverLevel_ = 1;
 };
