@@ -26,9 +26,11 @@ struct GuestLog : TableObserver {
     void Ended(const QString& message) override { endMessage = message; }
     void SeatChanged(int seat) override { seatNews.push_back(seat); }
     void CardShown(int) override { ++shown; }
+    void CardRevealed(int, bool hint) override { hintCards += hint ? 1 : 0; }
 
     int seated = 0;
     int shown = 0;
+    int hintCards = 0;
     QStringList ranking;
     QString endMessage;
     std::vector<int> seatNews;

@@ -51,6 +51,7 @@ QCborMap Move(QLatin1StringView type, QCborValue seat, QCborValue card = QCborVa
 // host's ranking.
 TEST(TableHost, GamesAcrossMachinesShowNoHiddenFaceAndEndWithOneRanking)
 {
+    int hintCards = 0;
     for (const auto& [size, seed] : {std::pair{0, 1u}, {0, 2u}, {0, 3u}, {1, 4u}, {1, 5u}}) {
         SCOPED_TRACE(testing::Message() << "size " << size << ", seed " << seed);
         NetTable table({QString(), QStringLiteral("Babička"), QStringLiteral("Vnuk")}, size, seed);
@@ -74,7 +75,12 @@ TEST(TableHost, GamesAcrossMachinesShowNoHiddenFaceAndEndWithOneRanking)
             EXPECT_EQ(grandson.Players().Items(seat)->Score(),
                       table.board.Players().Items(seat)->Score());
         EXPECT_EQ(grandson.FaceDownCount(), 0);
+        // Both guests hear of every hint, whoever asked for it.
+        EXPECT_EQ(table.logs[0]->hintCards, table.logs[1]->hintCards);
+        hintCards += table.logs[0]->hintCards;
     }
+    EXPECT_GT(hintCards, 0);
+    EXPECT_EQ(hintCards % 2, 0);
 }
 
 // A guest that takes its seat before the deal is shown the new table with every card face down

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,9 @@ QString OtherCode(const QString& code)
 // wrong try, and after a few it is not let in any more.
 TEST(TlsTableServer, LetsInOnlyTheCodeAndRefusesWrongCodesSlowly)
 {
+    // Last of all, once everything below is freed: the sockets they closed go.
+    const auto freeSockets =
+        qScopeGuard([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     ManualTimerService timers;
     ScriptedRandom random(3);
     NumberedFaces faces;

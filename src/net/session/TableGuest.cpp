@@ -163,10 +163,13 @@ bool TableGuest::Handle(const QCborMap& message)
     }
     const std::optional<int> card = Wire::Int(message, Wire::KeyCard, 0, cards_.size() - 1);
     if (Wire::IsType(message, Wire::Revealed) && card) {
+        const std::optional<bool> hint = Wire::Bool(message, Wire::KeyHint);
+        if (!hint)
+            return false;
         cards_[*card].turning = true;
         ++turnReveals_;
         if (observer_)
-            observer_->CardRevealed(*card);
+            observer_->CardRevealed(*card, *hint);
         return true;
     }
     if (Wire::IsType(message, Wire::Shown) && card) {

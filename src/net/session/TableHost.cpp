@@ -35,6 +35,7 @@ TableHost::TableHost(THraciPlocha& board, TimerService& timers)
     board_.OnCardRevealed = [this](TKarta& card) {
         QCborMap message = Wire::Message(Wire::Revealed);
         message.insert(Wire::KeyCard, board_.Cards().IndexOf(&card));
+        message.insert(Wire::KeyHint, board_.HintActive());
         Broadcast(message);
         OnCardRevealed(card);
     };
@@ -284,6 +285,10 @@ void TableHost::Move(Guest& guest, const QCborMap& message, bool hint)
         Strike(guest);
         return;
     }
+    // A paused game refuses every move; the guest does not know of the pause and is not
+    // blamed for it.
+    if (board_.Paused())
+        return;
     if (hint) {
         board_.RandomHint();
         if (!board_.HintActive())

@@ -13,7 +13,8 @@ public:
     virtual void Seated() {}
     // A whole new picture of the table: a deal, or the table as it is on coming back.
     virtual void TableChanged() {}
-    virtual void CardRevealed(int) {}
+    // A card starts to turn face up, for a move or for the hint of the player on turn.
+    virtual void CardRevealed(int, bool) {}
     virtual void CardShown(int) {}
     virtual void CardHidden(int) {}
     virtual void PairFound(int, int) {}

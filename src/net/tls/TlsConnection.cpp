@@ -113,8 +113,11 @@ void TlsConnection::Close()
     context_.reset();
     QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(CloseGrace, socket, &QObject::deleteLater);
-    if (socket->state() == QAbstractSocket::UnconnectedState)
+    if (socket->state() != QAbstractSocket::ConnectedState ||
+        socket->bytesToWrite() + socket->encryptedBytesToWrite() == 0) {
+        socket->abort();
         socket->deleteLater();
-    else
+    } else {
         socket->disconnectFromHost();
+    }
 }

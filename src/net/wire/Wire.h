@@ -27,7 +27,7 @@ inline constexpr QLatin1StringView Bye{"bye"};
 inline constexpr QLatin1StringView Welcome{"welcome"};   // v, seats, token
 inline constexpr QLatin1StringView Refused{"refused"};   // reason, v
 inline constexpr QLatin1StringView State{"state"};       // the whole public table
-inline constexpr QLatin1StringView Revealed{"revealed"}; // card: its flip has started
+inline constexpr QLatin1StringView Revealed{"revealed"}; // card, hint: its flip has started
 inline constexpr QLatin1StringView Shown{"shown"};       // card, pair, face, name: face up now
 inline constexpr QLatin1StringView Hidden{"hidden"};     // card: face down again
 inline constexpr QLatin1StringView Pair{"pair"};         // seat, score, cards
@@ -57,6 +57,7 @@ inline constexpr QLatin1StringView KeyScore{"score"};
 inline constexpr QLatin1StringView KeySide{"side"};
 inline constexpr QLatin1StringView KeyPairId{"pair"};
 inline constexpr QLatin1StringView KeyFace{"face"};
+inline constexpr QLatin1StringView KeyHint{"hint"};
 
 // Why the host turned a guest away; the guest says it in its own language.
 enum class Refusal { OtherVersion = 1, TableFull = 2, UnknownToken = 3, BadGreeting = 4 };
