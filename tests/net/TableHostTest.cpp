@@ -458,3 +458,25 @@ TEST(TableHost, ASeatAwayTooLongIsPlayedByTheComputerUntilItsGuestIsBack)
     EXPECT_EQ(a.Kind(0), Wire::SeatKind::RemotePerson);
     EXPECT_EQ(table.faults, QStringList());
 }
+
+// The guests do not hear of a pause at the host: a move sent during one is not taken, and
+// not counted against its guest either.
+TEST(TableHost, AMoveDuringAPauseIsNotTakenNorHeldAgainstTheGuest)
+{
+    NetTable table({QStringLiteral("A"), QString()}, 0, 20);
+    TableGuest& a = table.Join({QStringLiteral("A")});
+    table.host.NewGame();
+    table.net.Deliver();
+    table.board.Pause();
+    for (int k = 0; k <= TableHost::MaxStrikes; ++k) {
+        ASSERT_TRUE(a.RevealCard(0, 0));
+        table.net.Deliver();
+    }
+    EXPECT_EQ(table.board.RevealIndex(), -1);
+    EXPECT_EQ(table.host.Strikes(0), 0);
+    EXPECT_TRUE(table.host.SeatTaken(0));
+    table.board.Resume();
+    ASSERT_TRUE(a.RevealCard(0, 0));
+    table.net.Deliver();
+    EXPECT_EQ(table.board.RevealIndex(), 0);
+}
