@@ -2,6 +2,7 @@
 #include "TlsConnection.h"
 
 #include "tls/TableCode.h"
+#include "wire/FrameReader.h"
 
 #include <QCoreApplication>
 #include <QSslCipher>
@@ -51,6 +52,8 @@ std::unique_ptr<TlsConnection> TlsConnection::Connect(const QString& host, quint
 TlsConnection::TlsConnection(QSslSocket* socket)
     : socket_(socket), context_(std::make_unique<QObject>()), open_(socket->isEncrypted())
 {
+    // What a peer sends is taken a few frames at a time, however much it pushes.
+    socket_->setReadBufferSize(4 * FrameReader::MaxFrameSize);
     Bind();
 }
 
