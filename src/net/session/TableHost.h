@@ -6,6 +6,7 @@
 #include "wire/FrameReader.h"
 
 #include <QByteArray>
+#include <QCborArray>
 #include <QCborMap>
 #include <QList>
 
