@@ -1402,6 +1402,41 @@ Reinstalling Kartix will probably put this right.</translation>
     </message>
 </context>
 <context>
+    <name>TableGuest</name>
+    <message>
+        <source>Spojení se stolem skončilo. Rozehraná hra se nezapíše.</source>
+        <translation>The link to the table has ended. The unfinished game will not be recorded.</translation>
+    </message>
+    <message>
+        <source>Stůl poslal zprávu, které tento počítač nerozumí. Hra skončila a nezapíše se.</source>
+        <translation>The table sent a message this computer does not understand. The game has ended and will not be recorded.</translation>
+    </message>
+    <message>
+        <source>Hostitel odešel od stolu. Rozehraná hra se nezapíše.</source>
+        <translation>The host has left the table. The unfinished game will not be recorded.</translation>
+    </message>
+    <message>
+        <source>Stůl hraje s novější verzí Kartixu (protokol %1, zde %2). Aktualizujte Kartix a připojte se znovu.</source>
+        <translation>The table plays a newer version of Kartix (protocol %1, here %2). Update Kartix and join again.</translation>
+    </message>
+    <message>
+        <source>Stůl hraje se starší verzí Kartixu (protokol %1, zde %2). Připojit se lze jen ke stolu se stejnou verzí.</source>
+        <translation>The table plays an older version of Kartix (protocol %1, here %2). You can only join a table of the same version.</translation>
+    </message>
+    <message>
+        <source>U stolu už není volné místo.</source>
+        <translation>There is no free seat at the table.</translation>
+    </message>
+    <message>
+        <source>Stůl vaše místo nezná. Připojte se znovu jako nový hráč.</source>
+        <translation>The table does not know your seat. Join again as a new player.</translation>
+    </message>
+    <message>
+        <source>Stůl odmítl toto připojení.</source>
+        <translation>The table refused this connection.</translation>
+    </message>
+</context>
+<context>
     <name>TimesChart</name>
     <message>
         <source>Časy her po měsících</source>
@@ -1418,6 +1453,17 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Zatím žádné hry se známým časem.</source>
         <translation>No games with a known time yet.</translation>
+    </message>
+</context>
+<context>
+    <name>TlsConnection</name>
+    <message>
+        <source>Stůl kód nepřijal, nebo po špatných pokusech chvíli nepřijímá nikoho. Zkontrolujte kód a zkuste to znovu.</source>
+        <translation>The table did not accept the code, or after wrong tries it lets nobody in for a while. Check the code and try again.</translation>
+    </message>
+    <message>
+        <source>Ke stolu se nelze připojit: %1</source>
+        <translation>Cannot connect to the table: %1</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,7 @@ void TKarta::SetSide(CardSide side)
     side_ = side;
     if (observer_)
         observer_->SideChanged(side);
+    OnSideChanged(*this);
 }
 
 TKarta* TKarty::Add()
@@ -66,6 +67,7 @@ TKarta* TKarty::Add()
     card->OnSideChanging = [this](TKarta& changing, CardSide newSide, bool&) {
         CardSideChanging(changing.Side(), newSide);
     };
+    card->OnSideChanged = [this](TKarta& changed) { OnCardSideChanged(changed); };
     return card;
 }
 

@@ -56,6 +56,8 @@ public:
     EventSlot<TKarta&> OnFlipDone;
     EventSlot<TKarta&> OnClick;
     EventSlot<TKarta&, CardSide, bool&> OnSideChanging;
+    // After the side changed, whatever changed it.
+    EventSlot<TKarta&> OnSideChanged;
 
 private:
     void AnimationTick();
@@ -87,6 +89,8 @@ public:
     int FaceUpCount() const { return faceUpCount_; }
 
     EventSlot<TKarta&> OnCardClick;
+    // Any card's OnSideChanged.
+    EventSlot<TKarta&> OnCardSideChanged;
 
 private:
     void CardSideChanging(CardSide oldSide, CardSide newSide);

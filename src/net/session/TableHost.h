@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/EventSlot.h"
+#include "session/Connection.h"
+#include "wire/FrameReader.h"
+
+#include <QByteArray>
+#include <QCborArray>
+#include <QCborMap>
+#include <QList>
+
+#include <memory>
+#include <vector>
+
+class THrac;
+class THraciPlocha;
+class TKarta;
+class Timer;
+class TimerService;
+
+// The host of a table played across machines. It runs the one board of the game (the deck,
+// the computer players, the clocks) and its guests only see it: each guest hears every event
+// of the board, and of the cards no more than everybody may see, a face only while its card
+// is face up. A guest may reveal a card and ask for the hint for its own seats on turn;
+// everything it sends is checked, and a guest that insists on what is refused, floods the
+// table or breaks the framing is dropped while the game goes on for the others.
+class TableHost {
+public:
+    // The housekeeping beat: heartbeats, silence, the flood window.
+    static constexpr int TickInterval = 500;
+    static constexpr int HeartbeatInterval = 2000;
+    // A seat whose machine is silent for longer shows as away.
+    static constexpr int AwayAfter = 6000;
+    // A link that has not greeted within this time is closed.
+    static constexpr int GreetingTimeout = 6000;
+    // A guest sends a move or two and a heartbeat a second; far more is a flood.
+    static constexpr int FloodWindow = 1000;
+    static constexpr int MaxMessagesPerWindow = 20;
+    // Refused messages a guest may send, one forgiven every flood window, before it is
+    // dropped: a click that crosses the passing turn on the wire costs nothing.
+    static constexpr int MaxStrikes = 8;
+
+    // The board is bound for the host's whole life: the host takes its event slots and raises
+    // its own of the same names for whatever else shows the game.
+    TableHost(THraciPlocha& board, TimerService& timers);
+    ~TableHost();
+    TableHost(const TableHost&) = delete;
+    TableHost& operator=(const TableHost&) = delete;
+
+    // The players that sit at other machines; the others are people here or the computer.
+    void SetRemoteSeats(const QList<int>& seats);
+    const QList<int>& RemoteSeats() const { return remoteSeats_; }
+    // A seat away for longer than the limit is played by the computer at that level until its
+    // guest is back; by default (NoHandover) the table waits for it.
+    static constexpr int NoHandover = 0;
+    void SetAwayHandover(int limitMs, int level);
+    bool HandedToComputer(int seat) const;
+    // A new link of a guest, before its greeting.
+    void Accept(std::unique_ptr<Connection> link);
+    // Deals on the board and shows the new table to every guest.
+    void NewGame();
+    // Tells every guest that the host leaves and closes their links.
+    void Close();
+
+    bool SeatTaken(int seat) const;
+    bool SeatAway(int seat) const;
+    int GuestCount() const;
+    int Strikes(int seat) const;
+
+    EventSlot<TKarta&> OnCardRevealed;
+    EventSlot<TKarta&, TKarta&> OnPairFound;
+    EventSlot<TKarta&, TKarta&> OnPairMissed;
+    EventSlot<THrac&> OnPlayerChange;
+    EventSlot<THraciPlocha&> OnGameOver;
+    // A guest took, left or came back to the seat, or its machine fell silent.
+    EventSlot<int> OnSeatChanged;
+
+private:
+    struct Guest {
+        std::unique_ptr<Connection> link;
+        FrameReader reader;
+        QList<int> seats;
+        bool greeted = false;
+        bool dropped = false;
+        bool away = false;
+        int silentMs = 0;
+        int ageMs = 0;
+        int messages = 0;
+        int strikes = 0;
+    };
+    // A seat's claim, kept while its guest is away so that it can come back.
+    struct Claim {
+        QByteArray token;
+        Guest* guest = nullptr;
+        int awayMs = 0;
+        bool handed = false;
+    };
+
+    void Receive(Guest& guest, const QByteArray& bytes);
+    void Handle(Guest& guest, const QCborMap& message);
+    void Greet(Guest& guest, const QCborMap& message);
+    void Move(Guest& guest, const QCborMap& message, bool hint);
+    void Strike(Guest& guest);
+    void Refuse(Guest& guest, int reason);
+    // Closes the link; a hostile guest loses its seats, one that only broke keeps them.
+    void Drop(Guest& guest, bool hostile);
+    void Tick();
+    void SetAway(Guest& guest, bool away);
+    void HandOver(int seat, bool toComputer);
+    void SeatNews(int seat);
+    void Send(Guest& guest, const QCborMap& message);
+    void Broadcast(const QCborMap& message);
+    QCborMap PublicState() const;
+    QCborMap SeatMessage(int seat) const;
+    void CardSideChanged(TKarta& card);
+    QCborArray Cards(const TKarta& first, const TKarta& second) const;
+
+    THraciPlocha& board_;
+    std::unique_ptr<Timer> tick_;
+    QList<int> remoteSeats_;
+    std::vector<Claim> claims_;
+    std::vector<std::unique_ptr<Guest>> guests_;
+    // Links closed during a message, freed at the next beat: a link is never freed from
+    // inside its own notification.
+    std::vector<std::unique_ptr<Guest>> closed_;
+    bool dealing_ = false;
+    int ticks_ = 0;
+    int handoverMs_ = NoHandover;
+    int handoverLevel_ = 1;
+};
