@@ -1392,7 +1392,14 @@ TEST_F(MakeSet, WindowMakesASetOfPairsFromTheFirst64PicturesTakenTwoByTwo)
     auto* choice = window.findChild<QLabel*>(QStringLiteral("lbVyber"));
     ASSERT_TRUE(pairs && list && create && choice);
     EXPECT_TRUE(choice->text().contains(QStringLiteral("32 z 66")));
+    auto* keepAll = window.findChild<QCheckBox*>(QStringLiteral("chkVsechny"));
+    ASSERT_NE(keepAll, nullptr);
+    keepAll->click();
+    EXPECT_FALSE(pairs->isEnabled()) << "a set of pairs has no faces past its 32 pairs";
+    keepAll->click();
+    EXPECT_TRUE(pairs->isEnabled());
     pairs->click();
+    EXPECT_FALSE(keepAll->isEnabled());
     EXPECT_TRUE(choice->text().contains(QStringLiteral("64 z 66")));
     EXPECT_EQ(list->item(63)->checkState(), Qt::Checked);
     EXPECT_EQ(list->item(64)->checkState(), Qt::Unchecked);
