@@ -5,10 +5,7 @@
 #include "board/TPanel.h"
 #include "cards/CardView.h"
 #include "net/NetTable.h"
-#include "sets/PictureSet.h"
-#include "support/BoardFixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,23 +30,14 @@ public:
     std::map<StatusField, QString> status;
 };
 
-bool SamePicture(const CardPicture& a, const CardPicture& b)
-{
-    return !a.IsNull() && !b.IsNull() &&
-           a.Scaled(QSize(8, 8), 1).toImage() == b.Scaled(QSize(8, 8), 1).toImage();
-}
-
-// The computer at the host and a person at a guest, whose board is on a shown panel with the
-// picture set the host names the faces of.
+// The computer at the host and a person at a guest, whose board is on a shown panel.
 class GuestBoard_ : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pictures.LoadFromFolder(WriteTestPictureSet(folder.path()));
         panel.resize(602, 610);
         panel.show();
         screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status);
-        screen->SetPictureSet(&pictures);
     }
     void TearDown() override { screen.reset(); }
 
@@ -66,12 +54,15 @@ protected:
                 ASSERT_EQ(card.PairId(), 0) << "card " << i;
                 ASSERT_EQ(card.FaceName(), QString()) << "card " << i;
                 ASSERT_TRUE(ViewOf(i).FacePicture().IsNull()) << "card " << i;
+                ASSERT_EQ(ViewOf(i).Image()->Picture().WordShown(), QString()) << "card " << i;
             }
             if (card.Side() == CardSide::FaceUp) {
                 ASSERT_EQ(card.PairId(), hosts.PairId()) << "card " << i;
                 ASSERT_EQ(card.FaceName(), hosts.FaceName()) << "card " << i;
-                ASSERT_TRUE(SamePicture(ViewOf(i).FacePicture(), pictures.Items(hosts.PairId())))
+                ASSERT_EQ(ViewOf(i).FacePicture().WordShown(), hosts.FaceName()) << "card " << i;
+                ASSERT_EQ(ViewOf(i).Image()->Picture().WordShown(), hosts.FaceName())
                     << "card " << i;
+                ASSERT_FALSE(hosts.FaceName().isEmpty());
             }
         }
     }
@@ -92,8 +83,6 @@ protected:
 
     NetTable table{{QString(), QStringLiteral("Vnuk")}, 0, 7};
     TableGuest& guest = table.Join({QStringLiteral("Vnuk")});
-    QTemporaryDir folder;
-    TPictureSet pictures;
     TPanel panel;
     StatusView status;
     std::unique_ptr<GuestBoard> screen;

@@ -5,18 +5,33 @@
 #include "GameSessionView.h"
 #include "board/BoardView.h"
 #include "board/TPanel.h"
+#include "cards/CardView.h"
 #include "session/PublicCard.h"
 #include "session/TableGuest.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
 
 using StatusField = GameSessionView::StatusField;
+
+namespace {
+
+// The back of every card: the host's set is not this machine's to draw.
+CardPicture PlainBack()
+{
+    QImage back(64, 64, QImage::Format_RGB32);
+    back.fill(QColor(0x2b, 0x4a, 0x7a));
+    return CardPicture(back);
+}
+
+} // namespace
 
 GuestBoard::GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel,
                        GameSessionView& status)
     : guest_(guest), status_(status), mirror_(timers, random_),
       boardView_(BoardView::CreateOn(mirror_, panel)),
-      focus_(std::make_unique<BoardFocus>(mirror_, *boardView_))
+      focus_(std::make_unique<BoardFocus>(mirror_, *boardView_)), back_(PlainBack())
 {
     mirror_.Cards().OnCardClick = [this](TKarta& card) { CardClick(card); };
     guest_.SetObserver(this);
@@ -30,11 +45,6 @@ GuestBoard::~GuestBoard()
     // The cards' views go with the cards, before the view of the board.
     mirror_.Cards().Clear();
     boardView_.reset();
-}
-
-void GuestBoard::SetPictureSet(const TPictureSet* set)
-{
-    boardView_->SetPictureSet(set);
 }
 
 void GuestBoard::TableChanged()
@@ -58,9 +68,9 @@ void GuestBoard::TableChanged()
             TakeFace(turned);
             done.SetSide(guest_.Cards().at(turned).side);
         };
-        TakeFace(i);
         shows.CardDealt(card, i);
-        boardView_->FaceChanged(i);
+        boardView_->CardAt(i)->SetBackPicture(back_);
+        TakeFace(i);
         card.SetSide(cards[i].side);
         if (cards[i].turning)
             CardRevealed(i, false);
@@ -78,7 +88,8 @@ void GuestBoard::TakeFace(int index)
     card.SetPairId(shown ? known.pairId : 0);
     card.SetFace(shown ? known.face : CardFace::Picture);
     card.SetFaceName(shown ? known.faceName : QString());
-    boardView_->FaceChanged(index);
+    if (CardView* view = boardView_->CardAt(index))
+        view->SetFacePicture(shown ? CardPicture::Word(known.faceName) : CardPicture());
 }
 
 void GuestBoard::CardRevealed(int index, bool)

@@ -6,6 +6,7 @@
 #include "core/EventSlot.h"
 #include "services/RandomSource.h"
 #include "session/TableObserver.h"
+#include "sets/CardPicture.h"
 
 #include <QStringList>
 
@@ -15,13 +16,13 @@ class BoardView;
 class GameSessionView;
 class TableGuest;
 class TPanel;
-class TPictureSet;
 class TimerService;
 
 // A guest's table on the screen. The board widgets show a board of the rules, so the guest's
 // public picture of the table is mirrored into one that never deals nor plays: its cards turn
-// when the host's do, and carry a face only while the host shows it. A click or key on a card
-// goes to the host as a move of this machine's player on turn, and nowhere else.
+// when the host's do, and carry a face only while the host shows it. A face shows the word the
+// host names it by, as this machine need not have the host's pictures. A click or key on a
+// card goes to the host as a move of this machine's player on turn, and nowhere else.
 class GuestBoard : public TableObserver {
 public:
     GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel, GameSessionView& view);
@@ -29,8 +30,6 @@ public:
     GuestBoard(const GuestBoard&) = delete;
     GuestBoard& operator=(const GuestBoard&) = delete;
 
-    // The pictures of the faces the host shows; the host names them, this machine draws them.
-    void SetPictureSet(const TPictureSet* set);
     const THraciPlocha& Mirror() const { return mirror_; }
     BoardView& View() const { return *boardView_; }
     BoardFocus& Focus() { return *focus_; }
@@ -66,4 +65,5 @@ private:
     // Shows the mirror: freed before it.
     std::unique_ptr<BoardView> boardView_;
     std::unique_ptr<BoardFocus> focus_;
+    CardPicture back_;
 };

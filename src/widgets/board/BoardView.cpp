@@ -82,14 +82,6 @@ CardView* BoardView::CardAt(int index) const
     return CardView::Of(*board_.Cards().Items(index));
 }
 
-void BoardView::FaceChanged(int index)
-{
-    const TKarta& card = *board_.Cards().Items(index);
-    CardView* view = CardView::Of(card);
-    if (view && pictureSet_)
-        view->SetFacePicture(card.PairId() > 0 ? FacePictureOf(card) : CardPicture());
-}
-
 CardImage* BoardView::ImageAt(int index) const
 {
     const CardView* card = CardAt(index);

@@ -42,9 +42,6 @@ public:
     // The pictures of the next deals; the board takes the set's face names with it.
     void SetPictureSet(const TPictureSet* set);
     CardView* CardAt(int index) const;
-    // The card's face was given or taken after its deal: a face is not known before it is
-    // shown on a table played across machines.
-    void FaceChanged(int index);
     CardImage* ImageAt(int index) const;
 
     // The layout, which the tests and benchmarks inspect and drive.
