@@ -973,6 +973,18 @@ Do you really want to start a new game?</translation>
         <source>P&amp;auza</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>H&amp;rát po síti…</source>
+        <translation>P&amp;lay over Network…</translation>
+    </message>
+    <message>
+        <source>Stůl se nepodařilo založit na portu %1: %2</source>
+        <translation>The table could not be opened on port %1: %2</translation>
+    </message>
+    <message>
+        <source>Kartix – stůl %1, port %2</source>
+        <translation>Kartix – table %1, port %2</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>
@@ -1186,6 +1198,73 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Obrázek „%1“ je příliš velký, nelze ho načíst</source>
         <translation>The picture “%1” is too large to be loaded</translation>
+    </message>
+</context>
+<context>
+    <name>TSitovaHra</name>
+    <message>
+        <source>Hrát po síti</source>
+        <translation>Play over Network</translation>
+    </message>
+    <message>
+        <source>&amp;Založit stůl na tomto počítači</source>
+        <translation>&amp;Host a table on this computer</translation>
+    </message>
+    <message>
+        <source>Hráče vyberete v možnostech hry; poslední z nich hraje u jiného počítače. Řekněte mu kód stolu a port.</source>
+        <translation>You choose the players in the game options; the last of them plays at another computer. Tell that player the table's code and the port.</translation>
+    </message>
+    <message>
+        <source>Kód pro hosty:</source>
+        <translation>Code for guests:</translation>
+    </message>
+    <message>
+        <source>Kód pro hosty</source>
+        <translation>Code for guests</translation>
+    </message>
+    <message>
+        <source>&amp;Připojit se ke stolu jinde</source>
+        <translation>&amp;Join a table elsewhere</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Kód stolu</source>
+        <translation>Table code</translation>
+    </message>
+    <message>
+        <source>Jméno hráče</source>
+        <translation>Player's name</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Adresa:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <source>&amp;Kód stolu:</source>
+        <translation>Table &amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Jméno hráče:</source>
+        <translation>Player's &amp;name:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,8 @@ void GuestBoard::TableChanged()
     shows.DealEnded(true);
     focus_->Reset();
     UpdateStatus();
+    if (guest_.GameRunning())
+        OnNewGame();
 }
 
 void GuestBoard::TakeFace(int index)

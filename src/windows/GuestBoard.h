@@ -34,6 +34,8 @@ public:
     BoardView& View() const { return *boardView_; }
     BoardFocus& Focus() { return *focus_; }
 
+    // A new game was dealt at the table.
+    EventSlot<> OnNewGame;
     // The finished game's ranking lines, as the host ranks its players.
     EventSlot<const QStringList&> OnGameOver;
     // The link ended; a game in progress is over here and not recorded.
