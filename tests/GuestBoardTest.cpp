@@ -5,11 +5,14 @@
 #include "board/TPanel.h"
 #include "cards/CardView.h"
 #include "net/NetTable.h"
+#include "support/Fakes.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -37,7 +40,7 @@ protected:
     {
         panel.resize(602, 610);
         panel.show();
-        screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status);
+        screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status, announcer);
     }
     void TearDown() override { screen.reset(); }
 
@@ -85,6 +88,7 @@ protected:
     TableGuest& guest = table.Join({QStringLiteral("Vnuk")});
     TPanel panel;
     StatusView status;
+    RecordingAnnouncer announcer;
     std::unique_ptr<GuestBoard> screen;
 };
 
@@ -201,4 +205,54 @@ TEST_F(GuestBoard_, TheHostLeavingEndsTheGameUnrecorded)
     EXPECT_FALSE(over);
     EXPECT_FALSE(ended.isEmpty());
     EXPECT_EQ(status.status[Field::ActivePlayer], QStringLiteral("Aktivní hráč: --"));
+}
+
+// A screen reader at the guest hears each card once its face is shown, with who turned it
+// when that was a player elsewhere, and never a face before it is shown.
+TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
+{
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 0);
+    QSet<QString> faces;
+    for (int i = 0; i < 16; ++i)
+        faces.insert(table.board.Cards().Items(i)->FaceName());
+    QSet<QString> shown;
+    int shownCards = 0;
+    while (guest.CurrentPlayerIndex() == 0 && table.timers.now() < GameLimit) {
+        table.Run(TKarta::AnimationInterval);
+        int faceUp = 0;
+        for (const PublicCard& card : guest.Cards()) {
+            if (card.side == CardSide::FaceUp) {
+                ++faceUp;
+                shown.insert(card.faceName);
+            }
+        }
+        shownCards = std::max(shownCards, faceUp);
+        for (const QString& message : announcer.messages) {
+            for (const QString& face : faces)
+                ASSERT_TRUE(shown.contains(face) || !message.contains(face + u','))
+                    << message.toStdString();
+        }
+    }
+    ASSERT_GE(shownCards, 2);
+    // The computer's cards, each told as what it shows and where it lies.
+    int toldCards = 0;
+    for (int i = 0; i < 16; ++i) {
+        const QString news = QStringLiteral("Počítač otáčí: %1, řádek %2, sloupec %3.")
+                                 .arg(table.board.Cards().Items(i)->FaceName())
+                                 .arg(i / 4 + 1)
+                                 .arg(i % 4 + 1);
+        toldCards += announcer.messages.contains(news) ? 1 : 0;
+    }
+    EXPECT_GE(toldCards, 2) << announcer.messages.join(u'|').toStdString();
+    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu je Vnuk.")));
+
+    const int card = FreeCard();
+    QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
+    table.Run(20 * TKarta::AnimationInterval);
+    EXPECT_EQ(announcer.messages.last(), QStringLiteral("%1, řádek %2, sloupec %3.")
+                                             .arg(table.board.Cards().Items(card)->FaceName())
+                                             .arg(card / 4 + 1)
+                                             .arg(card % 4 + 1));
 }

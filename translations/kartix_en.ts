@@ -209,6 +209,25 @@ The game has probably not been installed completely; please install it again.</t
     </message>
 </context>
 <context>
+    <name>GuestBoard</name>
+    <message>
+        <source>Dvojice pro %1: %2.</source>
+        <translation>A pair for %1: %2.</translation>
+    </message>
+    <message>
+        <source>Na tahu je %1.</source>
+        <translation>%1 is on turn.</translation>
+    </message>
+    <message>
+        <source>%1, řádek %2, sloupec %3</source>
+        <translation>%1, row %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1 otáčí: %2.</source>
+        <translation>%1 turns: %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Nápověda</source>
@@ -1212,7 +1231,7 @@ Reinstalling Kartix will probably put this right.</translation>
     </message>
     <message>
         <source>Hráče vyberete v možnostech hry; poslední z nich hraje u jiného počítače. Řekněte mu kód stolu a port.</source>
-        <translation>You choose the players in the game options; the last of them plays at another computer. Tell that player the table's code and the port.</translation>
+        <translation>You choose the players in the game options; the last of them plays at another computer. Tell that player the table&apos;s code and the port.</translation>
     </message>
     <message>
         <source>Kód pro hosty:</source>
@@ -1236,7 +1255,7 @@ Reinstalling Kartix will probably put this right.</translation>
     </message>
     <message>
         <source>Jméno hráče</source>
-        <translation>Player's name</translation>
+        <translation>Player&apos;s name</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1252,7 +1271,7 @@ Reinstalling Kartix will probably put this right.</translation>
     </message>
     <message>
         <source>&amp;Jméno hráče:</source>
-        <translation>Player's &amp;name:</translation>
+        <translation>Player&apos;s &amp;name:</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>

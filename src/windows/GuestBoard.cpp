@@ -6,6 +6,8 @@
 #include "board/BoardView.h"
 #include "board/TPanel.h"
 #include "cards/CardView.h"
+#include "core/BoardSize.h"
+#include "services/Announcer.h"
 #include "session/PublicCard.h"
 #include "session/TableGuest.h"
 
@@ -28,8 +30,8 @@ CardPicture PlainBack()
 } // namespace
 
 GuestBoard::GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel,
-                       GameSessionView& status)
-    : guest_(guest), status_(status), mirror_(timers, random_),
+                       GameSessionView& status, Announcer& announcer)
+    : guest_(guest), status_(status), announcer_(announcer), mirror_(timers, random_),
       boardView_(BoardView::CreateOn(mirror_, panel)),
       focus_(std::make_unique<BoardFocus>(mirror_, *boardView_)), back_(PlainBack())
 {
@@ -110,6 +112,7 @@ void GuestBoard::CardRevealed(int index, bool)
 void GuestBoard::CardShown(int index)
 {
     TakeFace(index);
+    TellCard(index);
     TKarta& card = *mirror_.Cards().Items(index);
     if (card.IsFlipping())
         card.SetTurnHeld(false);
@@ -127,10 +130,14 @@ void GuestBoard::CardHidden(int index)
     UpdateStatus();
 }
 
-void GuestBoard::PairFound(int, int)
+void GuestBoard::PairFound(int first, int)
 {
     CopyPlayers();
     UpdateStatus();
+    const int seat = guest_.CurrentPlayerIndex();
+    if (seat >= 0 && seat < guest_.Players().Count())
+        Say(QCoreApplication::translate("GuestBoard", "Dvojice pro %1: %2.")
+                .arg(guest_.Players().Items(seat)->Name(), guest_.Cards().at(first).faceName));
 }
 
 void GuestBoard::PairMissed(int, int)
@@ -138,9 +145,12 @@ void GuestBoard::PairMissed(int, int)
     UpdateStatus();
 }
 
-void GuestBoard::PlayerChanged(int)
+void GuestBoard::PlayerChanged(int seat)
 {
     UpdateStatus();
+    if (guest_.Players().Count() > 1 && seat < guest_.Players().Count())
+        Say(QCoreApplication::translate("GuestBoard", "Na tahu je %1.")
+                .arg(guest_.Players().Items(seat)->Name()));
 }
 
 void GuestBoard::SeatChanged(int)
@@ -181,6 +191,28 @@ void GuestBoard::CardClick(const TKarta& card)
     // Only a player of this machine moves from here; the guest refuses what the host would.
     if (guest_.Seats().contains(seat))
         guest_.RevealCard(seat, mirror_.Cards().IndexOf(&card));
+}
+
+void GuestBoard::TellCard(int index)
+{
+    const int dimension = BoardDimension(static_cast<BoardSizeCode>(guest_.BoardSize()));
+    const QString card = QCoreApplication::translate("GuestBoard", "%1, řádek %2, sloupec %3")
+                             .arg(guest_.Cards().at(index).faceName)
+                             .arg(index / dimension + 1)
+                             .arg(index % dimension + 1);
+    const int seat = guest_.CurrentPlayerIndex();
+    // A card turned here is told as the board tells it; one turned elsewhere, with who did.
+    if (guest_.Seats().contains(seat) || seat < 0 || seat >= guest_.Players().Count())
+        Say(card + u'.');
+    else
+        Say(QCoreApplication::translate("GuestBoard", "%1 otáčí: %2.")
+                .arg(guest_.Players().Items(seat)->Name(), card));
+}
+
+void GuestBoard::Say(const QString& news)
+{
+    if (announcer_.Listening())
+        announcer_.Announce(news);
 }
 
 void GuestBoard::UpdateStatus()

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class Announcer;
 class BoardView;
 class GameSessionView;
 class TableGuest;
@@ -25,7 +26,8 @@ class TimerService;
 // card goes to the host as a move of this machine's player on turn, and nowhere else.
 class GuestBoard : public TableObserver {
 public:
-    GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel, GameSessionView& view);
+    GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel, GameSessionView& view,
+               Announcer& announcer);
     ~GuestBoard() override;
     GuestBoard(const GuestBoard&) = delete;
     GuestBoard& operator=(const GuestBoard&) = delete;
@@ -58,9 +60,13 @@ private:
     void CopyPlayers();
     void CardClick(const TKarta& card);
     void UpdateStatus();
+    // "Babička otáčí: liška, řádek 1, sloupec 2": a card is told once its face is shown.
+    void TellCard(int index);
+    void Say(const QString& news);
 
     TableGuest& guest_;
     GameSessionView& status_;
+    Announcer& announcer_;
     // The mirror never deals, so its random source is never asked.
     StdRandom random_;
     THraciPlocha mirror_;

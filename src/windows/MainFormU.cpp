@@ -515,8 +515,9 @@ void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
     session_->Board().Cards().Clear();
     panel_->SetHint({});
     guest_ = std::make_unique<TableGuest>(std::move(link), platform_.timers, QStringList{name});
-    guestBoard_ = std::make_unique<GuestBoard>(*guest_, platform_.timers, *panel_,
-                                               static_cast<GameSessionView&>(*this));
+    guestBoard_ =
+        std::make_unique<GuestBoard>(*guest_, platform_.timers, *panel_,
+                                     static_cast<GameSessionView&>(*this), platform_.announcer);
     guestBoard_->OnNewGame = [this] { guestGameStart_ = platform_.clock.Now(); };
     guestBoard_->OnGameOver = [this](const QStringList& ranking) { GuestGameOver(ranking); };
     guestBoard_->OnEnded = [this](const QString& message) {
