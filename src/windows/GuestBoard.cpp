@@ -118,7 +118,6 @@ void GuestBoard::CardShown(int index)
         card.SetTurnHeld(false);
     else
         card.SetSide(CardSide::FaceUp);
-    UpdateStatus();
 }
 
 void GuestBoard::CardHidden(int index)
@@ -127,7 +126,6 @@ void GuestBoard::CardHidden(int index)
     card.SetTurnHeld(false);
     if (card.Side() == CardSide::FaceUp)
         card.Flip();
-    UpdateStatus();
 }
 
 void GuestBoard::PairFound(int first, int)
@@ -138,11 +136,6 @@ void GuestBoard::PairFound(int first, int)
     if (seat >= 0 && seat < guest_.Players().Count())
         Say(QCoreApplication::translate("GuestBoard", "Dvojice pro %1: %2.")
                 .arg(guest_.Players().Items(seat)->Name(), guest_.Cards().at(first).faceName));
-}
-
-void GuestBoard::PairMissed(int, int)
-{
-    UpdateStatus();
 }
 
 void GuestBoard::PlayerChanged(int seat)

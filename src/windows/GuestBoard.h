@@ -48,7 +48,6 @@ public:
     void CardShown(int index) override;
     void CardHidden(int index) override;
     void PairFound(int first, int second) override;
-    void PairMissed(int first, int second) override;
     void PlayerChanged(int seat) override;
     void SeatChanged(int seat) override;
     void GameOver(const QStringList& ranking) override;
