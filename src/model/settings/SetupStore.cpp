@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -230,6 +231,22 @@ Content ThroughSettings(const QByteArray& content, const std::function<void(QSet
     return ReadContent(copy);
 }
 
+// Lets QSettings read the content from a copy of its own, as ThroughSettings does; only read,
+// it writes nothing beside the copy, which therefore needs no folder of its own. Every start
+// reads the setup, and making and removing a folder would hold up its first picture.
+std::optional<KeptSetup> ReadThroughSettings(const QByteArray& content)
+{
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
+        return std::nullopt;
+    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    KeptSetup setup = ReadSetup(settings);
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        return std::nullopt;
+    return setup;
+}
+
 QString LockProblem(const QLockFile& lock)
 {
     switch (lock.error()) {
@@ -276,19 +293,19 @@ KeptSetup SetupStore::Read() const
 {
     if (file_.isEmpty())
         return {};
-    KeptSetup setup;
-    Content content = ReadContent(file_);
-    if (content.problem.isEmpty())
-        content = ThroughSettings(content.bytes,
-                                  [&setup](QSettings& settings) { setup = ReadSetup(settings); });
-    if (content.problem.isEmpty())
-        return setup;
+    const Content content = ReadContent(file_);
+    QString problem = content.problem;
+    if (problem.isEmpty()) {
+        if (std::optional<KeptSetup> setup = ReadThroughSettings(content.bytes))
+            return *std::move(setup);
+        problem = QCoreApplication::translate("SetupStore", "nelze zapsat dočasný soubor");
+    }
     OnProblem(QCoreApplication::translate(
                   "SetupStore",
                   "Nastavení hry nelze načíst ze souboru „%1“: %2.\n\nHra začíná s výchozím "
                   "nastavením. Soubor ponechá, jak je, a změny nastavení si do příštího spuštění "
                   "nezapamatuje.")
-                  .arg(QDir::toNativeSeparators(file_), content.problem));
+                  .arg(QDir::toNativeSeparators(file_), problem));
     return {};
 }
 
