@@ -10,12 +10,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 
 #include <fcntl.h>
@@ -233,13 +234,23 @@ Content ThroughSettings(const QByteArray& content, const std::function<void(QSet
 
 // Lets QSettings read the content from a copy of its own, as ThroughSettings does; only read,
 // it writes nothing beside the copy, which therefore needs no folder of its own. Every start
-// reads the setup, and making and removing a folder would hold up its first picture.
+// reads the setup: the copy is named by mkostemp, as a name drawn by Qt would first seed Qt's
+// random generator, which would hold up the first picture of the window.
 std::optional<KeptSetup> ReadThroughSettings(const QByteArray& content)
 {
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(content) != content.size() || !copy.flush())
+    QByteArray copy = QFile::encodeName(QDir::tempPath() + QStringLiteral("/Kartix-XXXXXX"));
+    const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    QSettings settings(copy.fileName(), QSettings::IniFormat);
+    const auto remove = qScopeGuard([&copy, fd] {
+        ::close(fd);
+        ::unlink(copy.constData());
+    });
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.flush())
+        return std::nullopt;
+    QSettings settings(QFile::decodeName(copy), QSettings::IniFormat);
     KeptSetup setup = ReadSetup(settings);
     settings.sync();
     if (settings.status() == QSettings::AccessError)
