@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -173,6 +174,38 @@ TEST_F(SetupStoreTest, WhatIsWrittenIsReadBackAfterARestart)
     QFile file(File());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("Player3")) << "players no longer chosen are dropped";
+}
+
+TEST_F(SetupStoreTest, EachReadSeesTheFileAsItIsAndLeavesNoCopyInTheTemporaryFolder)
+{
+    const QTemporaryDir temporary;
+    const QByteArray before = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&before] { qputenv("TMPDIR", before); });
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    SetupStore store(File());
+    QStringList problems;
+    store.OnProblem = [&problems](const QString& text) { problems.append(text); };
+    // Of the same size, one right after the other.
+    for (const QByteArray& content :
+         {QByteArray("[Game]\nBoardSize=1\n"), QByteArray("[Game]\nBoardSize=2\n"),
+          QByteArray("[Game]\nBoardSize=0\n")}) {
+        WriteFile(content);
+        EXPECT_EQ(store.Read().game.boardSize, content.at(17) - '0');
+    }
+    EXPECT_TRUE(
+        QDir(temporary.path())
+            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(problems.isEmpty());
+
+    // Without a temporary folder the game starts with the defaults, and says why.
+    const QString notAFolder = temporary.filePath(QStringLiteral("file"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    EXPECT_EQ(store.Read().game.boardSize, 0);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(QStringLiteral("nelze zapsat dočasný soubor")));
 }
 
 TEST_F(SetupStoreTest, BrokenValuesGiveTheirDefaultsAndTheRestIsKept)

@@ -785,6 +785,49 @@ TEST_F(VysledkyHry, AFileThatGivesNoGameIsMovedAsideNeverReplaced)
     EXPECT_EQ(moved.readAll(), binary);
 }
 
+TEST_F(VysledkyHry, ALoadWithNothingBesideTheHistoryWritesNothingIntoItsFolder)
+{
+    // Every lock taken and released would leave the folder changed now.
+    const auto setOld = [this] {
+        const timespec old[2]{{1'000'000'000, 0}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir.path()).constData(), old, 0), 0);
+    };
+    const auto changed = [this] {
+        struct stat status {};
+        EXPECT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &status), 0);
+        return status.st_mtim.tv_sec != 1'000'000'000;
+    };
+    setOld();
+    history.LoadFromFile(path);
+    EXPECT_EQ(history.Count(), 0);
+    EXPECT_FALSE(changed()) << "no history yet";
+
+    WriteFile("[Game0]\r\nBoardSize=1\r\nPlayer0Skore=2\r\n");
+    setOld();
+    history.LoadFromFile(path);
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_FALSE(changed()) << "a readable history";
+
+    // One that cannot be read is still moved aside under the lock, and a save's leftover
+    // beside a readable one still removed.
+    WriteFile("\x01\x02 no history");
+    history.LoadFromFile(path);
+    EXPECT_EQ(history.Count(), 0);
+    EXPECT_EQ(history.MovedAside(), path + ".bak");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"vysledky.ini.bak"});
+    ASSERT_TRUE(QFile::remove(path + ".bak"));
+    WriteFile("[Game0]\r\nBoardSize=1\r\nPlayer0Skore=2\r\n");
+    QFile leftover(dir.filePath(".vysledky.ini.kartix-save-3xQ9aB"));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(leftover.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    leftover.close();
+    history.LoadFromFile(path);
+    EXPECT_EQ(history.Count(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"vysledky.ini"});
+}
+
 TEST_F(VysledkyHry, WhenEveryNameOfACopyIsTakenTheOldestOfTheCopiesGoesAndOnlyIt)
 {
     // The names of earlier copies, each with its own content and age; one of them a folder.

@@ -376,6 +376,7 @@ void TMainForm::ApplyKeptSetup()
     session_->ApplyKeptGame(setup.game);
     keptPictureSet_ = setup.game.pictureSet;
     keptWays_ = setup.game;
+    keptWindow_ = setup.window;
     session_->SetSoundsEnabled(setup.sounds);
     Action("mmZvuky")->setChecked(setup.sounds);
     session_->SetComputerWaitsForSpeech(setup.computerWaitsForSpeech);
@@ -384,7 +385,7 @@ void TMainForm::ApplyKeptSetup()
 
 void TMainForm::PlaceOnScreen()
 {
-    if (const std::optional<KeptWindow> kept = setupStore_.Read().window) {
+    if (const std::optional<KeptWindow>& kept = keptWindow_) {
         if (const QScreen* display = ScreenShowing(kept->geometry)) {
             setGeometry(QRect(kept->geometry.topLeft(),
                               kept->geometry.size().boundedTo(display->availableSize())));

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class BoardView;
 class Connection;
@@ -132,6 +133,8 @@ private:
     QString keptPictureSet_;
     // The ways to play kept from an earlier run, which the options dialog offers first.
     KeptGame keptWays_;
+    // The window's place as the same reading of the setup kept it, for PlaceOnScreen.
+    std::optional<KeptWindow> keptWindow_;
     TNastaveni* nastaveni_ = nullptr;
     TKonecHry* konecHry_ = nullptr;
     TAbout* about_ = nullptr;

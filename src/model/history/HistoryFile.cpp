@@ -77,6 +77,20 @@ QFileInfoList Beside(const QString& fileName, const QString& namePattern)
     return found;
 }
 
+// Whether anything in the folder other than the file itself bears the file's name: its locks,
+// its pending files, a save's leftovers. With none of them, a load under the locks would
+// remove, take in and move aside nothing unless the file itself cannot be read.
+bool AnythingBeside(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString name = info.fileName();
+    const QStringList entries =
+        info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(entries.cbegin(), entries.cend(), [&name](const QString& entry) {
+        return entry != name && entry.contains(name);
+    });
+}
+
 // Renames without replacing what turned up under the new name meanwhile, where the file
 // system can tell.
 bool RenameToFree(const QString& from, const QString& to)
@@ -382,6 +396,18 @@ void HistoryFile::Load(const QString& fileName, TVysledkyHry& games)
     movedAside_.clear();
     replacedCopy_ = false;
     pendingMovedAside_.clear();
+    const auto keep = [&](std::unique_ptr<TVysledekHry> game) {
+        known_.append(GameKey(*game));
+        games.AddLast(std::move(game));
+    };
+    // Taking the locks writes into the folder and waits for the disk twice, which would hold up
+    // every start for what is only needed when something lies beside the history.
+    if (!AnythingBeside(fileName)) {
+        const Contents contents = ReadGames(fileName, keep);
+        notAFile_ = contents == Contents::NotAFile;
+        if (contents != Contents::Unreadable)
+            return;
+    }
     const QString folder = QFileInfo(fileName).path();
     // Another running game that holds the lock is saving: its temporary file is no leftover,
     // and what lies in the file is its business until our own save takes the lock.
@@ -392,10 +418,7 @@ void HistoryFile::Load(const QString& fileName, TVysledkyHry& games)
     QLockFile pendingLock(PendingLockFileName(fileName));
     if (pendingLock.tryLock(0))
         AtomicFile::RemoveLeftovers(folder, NamePattern(fileName) + PendingSuffix);
-    const Contents contents = ReadGames(fileName, [&](std::unique_ptr<TVysledekHry> game) {
-        known_.append(GameKey(*game));
-        games.AddLast(std::move(game));
-    });
+    const Contents contents = ReadGames(fileName, keep);
     notAFile_ = contents == Contents::NotAFile;
     // Games kept aside while the file was locked are shown now and written by the next save.
     QSet<QString> keys(known_.cbegin(), known_.cend());

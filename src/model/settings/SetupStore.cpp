@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 
 #include <fcntl.h>
@@ -230,6 +232,32 @@ Content ThroughSettings(const QByteArray& content, const std::function<void(QSet
     return ReadContent(copy);
 }
 
+// Lets QSettings read the content from a copy of its own, as ThroughSettings does; only read,
+// it writes nothing beside the copy, which therefore needs no folder of its own. Every start
+// reads the setup: the copy is named by mkostemp, as a name drawn by Qt would first seed Qt's
+// random generator, which would hold up the first picture of the window.
+std::optional<KeptSetup> ReadThroughSettings(const QByteArray& content)
+{
+    QByteArray copy = QFile::encodeName(QDir::tempPath() + QStringLiteral("/Kartix-XXXXXX"));
+    const int fd = ::mkostemp(copy.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const auto remove = qScopeGuard([&copy, fd] {
+        ::close(fd);
+        ::unlink(copy.constData());
+    });
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly) || file.write(content) != content.size() ||
+        !file.flush())
+        return std::nullopt;
+    QSettings settings(QFile::decodeName(copy), QSettings::IniFormat);
+    KeptSetup setup = ReadSetup(settings);
+    settings.sync();
+    if (settings.status() == QSettings::AccessError)
+        return std::nullopt;
+    return setup;
+}
+
 QString LockProblem(const QLockFile& lock)
 {
     switch (lock.error()) {
@@ -276,19 +304,19 @@ KeptSetup SetupStore::Read() const
 {
     if (file_.isEmpty())
         return {};
-    KeptSetup setup;
-    Content content = ReadContent(file_);
-    if (content.problem.isEmpty())
-        content = ThroughSettings(content.bytes,
-                                  [&setup](QSettings& settings) { setup = ReadSetup(settings); });
-    if (content.problem.isEmpty())
-        return setup;
+    const Content content = ReadContent(file_);
+    QString problem = content.problem;
+    if (problem.isEmpty()) {
+        if (std::optional<KeptSetup> setup = ReadThroughSettings(content.bytes))
+            return *std::move(setup);
+        problem = QCoreApplication::translate("SetupStore", "nelze zapsat dočasný soubor");
+    }
     OnProblem(QCoreApplication::translate(
                   "SetupStore",
                   "Nastavení hry nelze načíst ze souboru „%1“: %2.\n\nHra začíná s výchozím "
                   "nastavením. Soubor ponechá, jak je, a změny nastavení si do příštího spuštění "
                   "nezapamatuje.")
-                  .arg(QDir::toNativeSeparators(file_), content.problem));
+                  .arg(QDir::toNativeSeparators(file_), problem));
     return {};
 }
 
