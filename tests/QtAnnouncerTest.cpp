@@ -57,7 +57,7 @@ TEST_F(QtAnnouncer_, MessageIsAShownNotificationAndLaterOnesWaitToBeSaidTogether
     EXPECT_TRUE(announcer.Speaking());
     QAccessibleInterface* note = Shown();
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(announcer.Widget()->parentWidget(), &window) << "in the active window";
+    EXPECT_EQ(announcer.Host(), &window) << "in the active window";
     EXPECT_EQ(note->role(), QAccessible::Notification);
     EXPECT_EQ(note->text(QAccessible::Name), first);
     EXPECT_FALSE(note->state().invisible);
@@ -182,7 +182,7 @@ TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)
     EXPECT_EQ(announcer.Widget(), nullptr);
     timers.advance(10'000);
     ASSERT_NE(announcer.Widget(), nullptr);
-    EXPECT_EQ(announcer.Widget()->parentWidget(), &dialog);
+    EXPECT_EQ(announcer.Host(), &dialog);
     EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Dvojice."));
     EXPECT_FALSE(announcer.Speaking());
 }
@@ -207,7 +207,7 @@ TEST_F(QtAnnouncer_, AWindowThatOpensOverQueuedNewsSaysOnlyWhatWasNotHeardAfterI
     ASSERT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
     timers.advance(10'000);
     ASSERT_NE(announcer.Widget(), nullptr);
-    EXPECT_EQ(announcer.Widget()->parentWidget(), &dialog);
+    EXPECT_EQ(announcer.Host(), &dialog);
     EXPECT_EQ(Shown()->text(QAccessible::Name), result) << "the result, and not the pair again";
     timers.advance(QtAnnouncer::SpeakingTime(result));
     EXPECT_FALSE(announcer.Speaking()) << "said once";
@@ -267,7 +267,7 @@ TEST_F(QtAnnouncer_, NewsIsShownBesideTheFocusInAPlainBoxAndNeverInASplitter)
         ASSERT_TRUE(c.focus->hasFocus());
         announcer.Announce(QStringLiteral("2 hráči"));
         ASSERT_NE(announcer.Widget(), nullptr);
-        EXPECT_EQ(announcer.Widget()->parentWidget(), c.host);
+        EXPECT_EQ(announcer.Host(), c.host);
         timers.advance(10'000);
     }
     EXPECT_EQ(splitter->count(), 2) << "no pane was added";

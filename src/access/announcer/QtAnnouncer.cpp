@@ -99,7 +99,7 @@ QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
 
 QtAnnouncer::~QtAnnouncer()
 {
-    delete widget_.data();
+    delete frame_.data();
 }
 
 bool QtAnnouncer::Listening() const
@@ -240,10 +240,18 @@ void QtAnnouncer::ShowPending()
     replies_.clear();
     pending_.clear();
     // A new widget in another window: a screen reader keeps a moved object in its old window.
-    if (widget_ && widget_->parentWidget() != host)
-        delete widget_.data();
+    if (frame_ && frame_->parentWidget() != host)
+        delete frame_.data();
     if (!widget_) {
-        widget_ = new AnnouncementWidget(host);
+        // In a frame of its own: a screen reader tells a notification with the names of the
+        // boxes and the dialog it is in up to the nearest frame, before each value said.
+        frame_ = new QFrame(host);
+        frame_->setObjectName(QStringLiteral("announcementFrame"));
+        frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame_->setFocusPolicy(Qt::NoFocus);
+        frame_->setGeometry(0, 0, 1, 1);
+        frame_->show();
+        widget_ = new AnnouncementWidget(frame_);
         widget_->setObjectName(QStringLiteral("announcement"));
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget_->setFocusPolicy(Qt::NoFocus);

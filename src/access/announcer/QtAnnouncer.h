@@ -4,6 +4,7 @@
 #include "announcer/AnnouncementWidget.h"
 #include "services/Announcer.h"
 
+#include <QFrame>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -41,8 +42,9 @@ public:
 
     // How long a message takes to be heard.
     static int SpeakingTime(const QString& message);
-    // The widget of the last announcement, if any.
+    // The widget of the last announcement, if any, and the window or box it is shown in.
     AnnouncementWidget* Widget() const { return widget_; }
+    QWidget* Host() const { return frame_ ? frame_->parentWidget() : nullptr; }
 
 private:
     enum class Kind { Reply, News };
@@ -71,5 +73,6 @@ private:
     QObject context_;
     std::unique_ptr<QObject> keys_;
     bool keyEcho_ = false;
+    QPointer<QFrame> frame_;
     QPointer<AnnouncementWidget> widget_;
 };
