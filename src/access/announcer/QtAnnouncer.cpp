@@ -116,6 +116,11 @@ void QtAnnouncer::Announce(const QString& message)
 {
     if (!Listening() || message.isEmpty())
         return;
+    // What is told while the news is held is of that moment: the next key makes it old.
+    if (held_) {
+        Reply(message);
+        return;
+    }
     pending_.append({message, Kind::News});
     if (!speaking_->isEnabled())
         ShowPending();
@@ -126,6 +131,19 @@ void QtAnnouncer::Reply(const QString& message)
     if (!Listening() || message.isEmpty())
         return;
     replies_.append(message);
+    if (!speaking_->isEnabled())
+        ShowPending();
+}
+
+void QtAnnouncer::HoldNews(bool hold)
+{
+    if (hold == held_.has_value())
+        return;
+    if (hold) {
+        held_ = std::exchange(pending_, {});
+        return;
+    }
+    pending_ += *std::exchange(held_, std::nullopt);
     if (!speaking_->isEnabled())
         ShowPending();
 }

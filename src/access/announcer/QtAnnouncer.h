@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Timer;
 class TimerService;
@@ -38,6 +39,7 @@ public:
     bool Listening() const override;
     void Announce(const QString& message) override;
     void Reply(const QString& message) override;
+    void HoldNews(bool hold) override;
     bool Speaking() const override;
 
     // How long a message takes to be heard.
@@ -66,6 +68,8 @@ private:
     std::unique_ptr<Timer> speaking_;
     QStringList replies_;
     QList<Part> pending_;
+    // Kept back while news is held.
+    std::optional<QList<Part>> held_;
     // What is being said, the part in progress first.
     QList<Part> saying_;
     bool halfHeard_ = false;
