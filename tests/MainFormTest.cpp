@@ -1276,6 +1276,29 @@ TEST_F(MainForm, BrokenRecordsFileIsMovedAsideAndTheRecordsAreBuiltAgainFromTheH
 
 // The clock counts only the time played; the record's end is its start and that time, and how
 // long the game was paused is kept beside it.
+// The keys that ask for speech would name the pictures hidden by the pause.
+TEST_F(MainForm, TheSpeechKeysDuringAPauseGoOnWithTheGameAndSayNoPicture)
+{
+    QApplication::setActiveWindow(form.get());
+    StartUserGame();
+    auto* panel = Child<TPanel>(*form, "Panel1");
+    const int shown = AvailableCard(Board().Cards());
+    ClickCard(Card(shown));
+    env.timers.advance(13 * TKarta::AnimationInterval);
+    for (const Qt::Key key : {Qt::Key_T, Qt::Key_S}) {
+        QTest::keyClick(panel, Qt::Key_P);
+        ASSERT_TRUE(Board().Paused());
+        const qsizetype before = env.announcer.messages.size();
+        QTest::keyClick(panel, key);
+        EXPECT_FALSE(Board().Paused()) << key;
+        EXPECT_EQ(env.announcer.messages.mid(before), QStringList{QStringLiteral("Hra pokračuje")})
+            << key;
+    }
+    QTest::keyClick(panel, Qt::Key_T);
+    EXPECT_TRUE(env.announcer.messages.back().contains(Card(shown).FaceName()))
+        << "out of a pause the key says the turn";
+}
+
 TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn)
 {
     // Shortcuts reach an active window only.
@@ -1311,6 +1334,7 @@ TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn
         EXPECT_EQ(cover->text(), QStringLiteral("Pauza"));
         EXPECT_EQ(cardsShown(), 0) << "no peeking";
         EXPECT_EQ(env.announcer.messages.back(), QStringLiteral("Pauza"));
+        EXPECT_TRUE(env.announcer.holding) << "the news not yet heard waits";
         EXPECT_FALSE(cardName().contains(Card(shown).FaceName())) << "nor through speech";
         const QString time = form->StatusText(0);
         Wait(60 * Second);
@@ -1320,6 +1344,7 @@ TEST_F(MainForm, PauseHidesTheCardsStopsTheClockAndAnyKeyOrClickOnTheBoardGoesOn
         EXPECT_FALSE(cover->isVisible());
         EXPECT_EQ(cardsShown(), 16);
         EXPECT_EQ(env.announcer.messages.back(), QStringLiteral("Hra pokračuje"));
+        EXPECT_FALSE(env.announcer.holding);
     };
     pausedFor([&] { QTest::mouseClick(Child<QLabel>(*panel, "lbPauza"), Qt::LeftButton); });
     pausedFor([&] { QTest::keyClick(panel, Qt::Key_Right); });

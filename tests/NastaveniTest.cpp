@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "NastaveniU.h"
+#include "announcer/QtAnnouncer.h"
 #include "core/Cp1250.h"
+#include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
 #include "support/Child.h"
 #include "support/QtPrinters.h"
@@ -602,6 +604,37 @@ TEST_F(Nastaveni, DuringAGameThePairingIsLockedAndShowsTheRunningGames)
 
 // The tabs are reached by their letters, and Tab goes round within the tab shown; during a game
 // the ways to play cannot change.
+// A screen reader names every box and the dialog around a notification, up to the nearest
+// frame, before what the notification says.
+TEST_F(Nastaveni, EveryListOnBothTabsSaysItsNewValueInAFrameOfItsOwn)
+{
+    AccessibleEventLog events;
+    QtAnnouncer announcer{env.timers};
+    dialog = std::make_unique<TNastaveni>(setFolders, env.dialogs, announcer);
+    OpenForNewGame();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* tabs = Child<QTabWidget>(*dialog, "tcMoznosti");
+    for (const char* name :
+         {"cbPocetHracu", "cbVelikostHracihoPole", "cbPictureSets", "cbDobaNeshody", "cbDvojice"}) {
+        QComboBox* box = Combo(name);
+        tabs->setCurrentIndex(tabs->widget(1)->isAncestorOf(box) ? 1 : 0);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus()) << name;
+        env.timers.advance(10'000);
+        QTest::keyClick(box, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_NE(announcer.Widget(), nullptr) << name;
+        QAccessibleInterface* note = QAccessible::queryAccessibleInterface(announcer.Widget());
+        EXPECT_EQ(note->text(QAccessible::Name), box->currentText()) << name;
+        QAccessibleInterface* around = note->parent();
+        ASSERT_NE(around, nullptr) << name;
+        EXPECT_EQ(around->role(), QAccessible::Border) << name << ": said as a frame";
+        EXPECT_EQ(around->parent()->object(), announcer.Host()) << name;
+        EXPECT_EQ(announcer.Widget()->window(), dialog.get()) << name;
+    }
+}
+
 TEST_F(Nastaveni, MoreOptionsTabIsReachedByKeysAndLockedDuringAGame)
 {
     OpenForNewGame();

@@ -57,7 +57,7 @@ TEST_F(QtAnnouncer_, MessageIsAShownNotificationAndLaterOnesWaitToBeSaidTogether
     EXPECT_TRUE(announcer.Speaking());
     QAccessibleInterface* note = Shown();
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(announcer.Widget()->parentWidget(), &window) << "in the active window";
+    EXPECT_EQ(announcer.Host(), &window) << "in the active window";
     EXPECT_EQ(note->role(), QAccessible::Notification);
     EXPECT_EQ(note->text(QAccessible::Name), first);
     EXPECT_FALSE(note->state().invisible);
@@ -182,7 +182,7 @@ TEST_F(QtAnnouncer_, NewsWaitsWhileTheScreenReaderReadsAWindowThatGotTheFocus)
     EXPECT_EQ(announcer.Widget(), nullptr);
     timers.advance(10'000);
     ASSERT_NE(announcer.Widget(), nullptr);
-    EXPECT_EQ(announcer.Widget()->parentWidget(), &dialog);
+    EXPECT_EQ(announcer.Host(), &dialog);
     EXPECT_EQ(Shown()->text(QAccessible::Name), QStringLiteral("Dvojice."));
     EXPECT_FALSE(announcer.Speaking());
 }
@@ -207,7 +207,7 @@ TEST_F(QtAnnouncer_, AWindowThatOpensOverQueuedNewsSaysOnlyWhatWasNotHeardAfterI
     ASSERT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
     timers.advance(10'000);
     ASSERT_NE(announcer.Widget(), nullptr);
-    EXPECT_EQ(announcer.Widget()->parentWidget(), &dialog);
+    EXPECT_EQ(announcer.Host(), &dialog);
     EXPECT_EQ(Shown()->text(QAccessible::Name), result) << "the result, and not the pair again";
     timers.advance(QtAnnouncer::SpeakingTime(result));
     EXPECT_FALSE(announcer.Speaking()) << "said once";
@@ -267,8 +267,55 @@ TEST_F(QtAnnouncer_, NewsIsShownBesideTheFocusInAPlainBoxAndNeverInASplitter)
         ASSERT_TRUE(c.focus->hasFocus());
         announcer.Announce(QStringLiteral("2 hráči"));
         ASSERT_NE(announcer.Widget(), nullptr);
-        EXPECT_EQ(announcer.Widget()->parentWidget(), c.host);
+        EXPECT_EQ(announcer.Host(), c.host);
         timers.advance(10'000);
     }
     EXPECT_EQ(splitter->count(), 2) << "no pane was added";
+}
+
+TEST_F(QtAnnouncer_, NewsHeldThroughAPauseIsSaidAfterTheGameGoesOnAndThePauseNoMore)
+{
+    events.emplace();
+    Settle();
+    timers.advance(10'000);
+    const QString miss = QStringLiteral("Neshoda: pes, řádek 1, sloupec 2.");
+    const QString paused = QStringLiteral("Pauza");
+    const QString goesOn = QStringLiteral("Hra pokračuje");
+    announcer.Announce(miss);
+    ASSERT_EQ(Shows(), 1);
+    // P before the outcome's first words were heard: the key cuts it, the game pauses.
+    const auto pause = [&] {
+        QTest::keyClick(&window, Qt::Key_P);
+        announcer.HoldNews(true);
+        announcer.Announce(paused);
+        Settle();
+    };
+    const auto goOn = [&] {
+        QTest::keyClick(&window, Qt::Key_Right);
+        announcer.Announce(goesOn);
+        announcer.HoldNews(false);
+        Settle();
+    };
+    pause();
+    EXPECT_EQ(Shows(), 2);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), paused) << "nothing of the hidden board";
+    timers.advance(60'000);
+    EXPECT_EQ(Shows(), 2);
+    EXPECT_FALSE(announcer.Speaking());
+    goOn();
+    EXPECT_EQ(Shows(), 3);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), goesOn);
+    timers.advance(QtAnnouncer::SpeakingTime(goesOn) + QtAnnouncer::KeyEchoTime);
+    EXPECT_EQ(Shows(), 4);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), miss) << "what the pause kept back";
+    timers.advance(10'000);
+
+    // Cut by the key that ends the pause, "Pauza" is not said after it.
+    pause();
+    goOn();
+    EXPECT_EQ(Shows(), 6);
+    EXPECT_EQ(Shown()->text(QAccessible::Name), goesOn);
+    timers.advance(10'000);
+    EXPECT_EQ(Shows(), 6);
+    EXPECT_FALSE(announcer.Speaking());
 }

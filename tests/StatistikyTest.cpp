@@ -165,6 +165,22 @@ TEST_F(Statistiky, ScreenReadersGetTheTableAsRowsAndColumnsWithHeaders)
     QAccessibleInterface* cell = cells->cellAt(1, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("Petr"));
+    // Read row by row, a value says its column; what the row is about, its first cell, not.
+    for (QTableView* view : {window.lvHraci(), window.lvPlochy()}) {
+        QAccessibleTableInterface* rows =
+            QAccessible::queryAccessibleInterface(view)->tableInterface();
+        ASSERT_GT(rows->rowCount(), 0) << view->objectName().toStdString();
+        const QString first = view->model()->index(0, 0).data().toString();
+        EXPECT_EQ(rows->cellAt(0, 0)->text(QAccessible::Name), first);
+        for (int column = 1; column < rows->columnCount(); ++column) {
+            const QString value = view->model()->index(0, column).data().toString();
+            EXPECT_EQ(rows->cellAt(0, column)->text(QAccessible::Name),
+                      value.isEmpty()
+                          ? QString()
+                          : rows->columnDescription(column) + QStringLiteral(": ") + value)
+                << view->objectName().toStdString() << " " << column;
+        }
+    }
 }
 
 } // namespace

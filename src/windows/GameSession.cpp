@@ -423,11 +423,20 @@ void GameSession::RandomHint()
 
 void GameSession::SpeakStatus()
 {
+    if (board_->Paused()) {
+        Resume();
+        return;
+    }
     access_->SpeakStatus(ElapsedTime());
 }
 
+// During a pause the last turn would name the hidden pictures: the key goes on with the game.
 void GameSession::RepeatLastTurn()
 {
+    if (board_->Paused()) {
+        Resume();
+        return;
+    }
     access_->RepeatLastTurn();
 }
 

@@ -89,6 +89,21 @@ void SetHeaders(QStandardItemModel* model, const QStringList& headers)
     model->setHorizontalHeaderLabels(headers);
 }
 
+// A screen reader reads a row as its cells' values alone: past the first cell, which names
+// the row, each says its column ("Výher: 2").
+void NameCellsByHeaders(QStandardItemModel* model)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 1; column < model->columnCount(); ++column) {
+            QStandardItem* cell = model->item(row, column);
+            if (cell && !cell->text().isEmpty())
+                cell->setData(model->horizontalHeaderItem(column)->text() + QStringLiteral(": ") +
+                                  cell->text(),
+                              Qt::AccessibleTextRole);
+        }
+    }
+}
+
 void Resize(QTableView* view)
 {
     view->resizeColumnsToContents();
@@ -222,6 +237,7 @@ void TStatistiky::FillPlayers()
                              Cell(record.lastPlayed ? DateText(*record.lastPlayed) : QString(),
                                   record.lastPlayed.value_or(0))});
     }
+    NameCellsByHeaders(players_);
     Resize(lvHraci_);
 }
 
@@ -244,6 +260,7 @@ void TStatistiky::FillBoards()
              Cell(record.lastPlayed ? DateText(*record.lastPlayed) : QString(),
                   record.lastPlayed.value_or(0))});
     }
+    NameCellsByHeaders(boards_);
     Resize(lvPlochy_);
 }
 
@@ -273,6 +290,7 @@ void TStatistiky::FillGames()
                   datesKnown ? length : std::numeric_limits<qint64>::max()),
              Cell(ranking.join(QStringLiteral(", ")), i)});
     }
+    NameCellsByHeaders(games_);
     Resize(lvHry_);
 }
 

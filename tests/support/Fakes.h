@@ -82,7 +82,9 @@ public:
         replies.append(message);
     }
     bool Speaking() const override { return speaking; }
+    void HoldNews(bool hold) override { holding = hold; }
     bool listening = true;
+    bool holding = false;
     bool speaking = false;
     // Everything said, in order, and the replies among it.
     QStringList messages;

@@ -99,7 +99,7 @@ QtAnnouncer::QtAnnouncer(TimerService& timers) : speaking_(timers.createTimer())
 
 QtAnnouncer::~QtAnnouncer()
 {
-    delete widget_.data();
+    delete frame_.data();
 }
 
 bool QtAnnouncer::Listening() const
@@ -116,6 +116,11 @@ void QtAnnouncer::Announce(const QString& message)
 {
     if (!Listening() || message.isEmpty())
         return;
+    // What is told while the news is held is of that moment: the next key makes it old.
+    if (held_) {
+        Reply(message);
+        return;
+    }
     pending_.append({message, Kind::News});
     if (!speaking_->isEnabled())
         ShowPending();
@@ -126,6 +131,19 @@ void QtAnnouncer::Reply(const QString& message)
     if (!Listening() || message.isEmpty())
         return;
     replies_.append(message);
+    if (!speaking_->isEnabled())
+        ShowPending();
+}
+
+void QtAnnouncer::HoldNews(bool hold)
+{
+    if (hold == held_.has_value())
+        return;
+    if (hold) {
+        held_ = std::exchange(pending_, {});
+        return;
+    }
+    pending_ += *std::exchange(held_, std::nullopt);
     if (!speaking_->isEnabled())
         ShowPending();
 }
@@ -240,10 +258,18 @@ void QtAnnouncer::ShowPending()
     replies_.clear();
     pending_.clear();
     // A new widget in another window: a screen reader keeps a moved object in its old window.
-    if (widget_ && widget_->parentWidget() != host)
-        delete widget_.data();
+    if (frame_ && frame_->parentWidget() != host)
+        delete frame_.data();
     if (!widget_) {
-        widget_ = new AnnouncementWidget(host);
+        // In a frame of its own: a screen reader tells a notification with the names of the
+        // boxes and the dialog it is in up to the nearest frame, before each value said.
+        frame_ = new QFrame(host);
+        frame_->setObjectName(QStringLiteral("announcementFrame"));
+        frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame_->setFocusPolicy(Qt::NoFocus);
+        frame_->setGeometry(0, 0, 1, 1);
+        frame_->show();
+        widget_ = new AnnouncementWidget(frame_);
         widget_->setObjectName(QStringLiteral("announcement"));
         widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget_->setFocusPolicy(Qt::NoFocus);

@@ -4,12 +4,14 @@
 #include "announcer/AnnouncementWidget.h"
 #include "services/Announcer.h"
 
+#include <QFrame>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Timer;
 class TimerService;
@@ -37,12 +39,14 @@ public:
     bool Listening() const override;
     void Announce(const QString& message) override;
     void Reply(const QString& message) override;
+    void HoldNews(bool hold) override;
     bool Speaking() const override;
 
     // How long a message takes to be heard.
     static int SpeakingTime(const QString& message);
-    // The widget of the last announcement, if any.
+    // The widget of the last announcement, if any, and the window or box it is shown in.
     AnnouncementWidget* Widget() const { return widget_; }
+    QWidget* Host() const { return frame_ ? frame_->parentWidget() : nullptr; }
 
 private:
     enum class Kind { Reply, News };
@@ -64,6 +68,8 @@ private:
     std::unique_ptr<Timer> speaking_;
     QStringList replies_;
     QList<Part> pending_;
+    // Kept back while news is held.
+    std::optional<QList<Part>> held_;
     // What is being said, the part in progress first.
     QList<Part> saying_;
     bool halfHeard_ = false;
@@ -71,5 +77,6 @@ private:
     QObject context_;
     std::unique_ptr<QObject> keys_;
     bool keyEcho_ = false;
+    QPointer<QFrame> frame_;
     QPointer<AnnouncementWidget> widget_;
 };

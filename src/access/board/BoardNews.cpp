@@ -148,6 +148,8 @@ void BoardNews::TellStart()
 {
     if (startNews_.isEmpty())
         return;
+    // A game begun during a pause of the one before.
+    announcer_.HoldNews(false);
     Say(std::exchange(startNews_, QString()));
     // The keys once a run, after the first start; the board's description says them short.
     if (!std::exchange(introduced_, true))
@@ -248,7 +250,13 @@ void BoardNews::HintRefused()
 
 void BoardNews::Paused(bool paused)
 {
+    if (!announcer_.Listening())
+        return;
+    if (paused)
+        announcer_.HoldNews(true);
     Say(paused ? tr("Pauza") : tr("Hra pokračuje"));
+    if (!paused)
+        announcer_.HoldNews(false);
 }
 
 void BoardNews::SpeakStatus(const QString& time)

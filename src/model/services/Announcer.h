@@ -16,6 +16,9 @@ public:
     // The answer to the key just pressed: said before the news that waits, and given up when
     // the next key comes first.
     virtual void Reply(const QString& message) = 0;
+    // While held, the news not yet heard waits and what is announced meanwhile is an answer;
+    // released, what waited is said after it: during a pause nothing of the hidden board is.
+    virtual void HoldNews(bool hold) = 0;
     // Whether what was announced is still being said or waits to be.
     virtual bool Speaking() const = 0;
 };
