@@ -156,6 +156,42 @@ TEST_F(Cards, RefusedSideChangeKeepsTheSideButTheFlipStillEnds)
     EXPECT_EQ(done, 1);
 }
 
+// A held flip waits narrow and face down at its turn for as long as it is held, then turns
+// and widens in the ticks it had left; let go before the turn, it is an ordinary flip.
+TEST_F(Cards, HeldFlipWaitsAtItsTurnUntilLetGo)
+{
+    TKarta* card = AddCard(60);
+    card->SetSide(CardSide::FaceDown);
+    int done = 0;
+    card->OnFlipDone = [&](TKarta&) { ++done; };
+    card->SetTurnHeld(true);
+    card->Flip();
+    timers.advance(50 * TKarta::AnimationInterval);
+    EXPECT_EQ(card->Side(), CardSide::FaceDown);
+    EXPECT_EQ(View(*card).Width(), 0);
+    EXPECT_TRUE(card->IsFlipping());
+    EXPECT_EQ(done, 0);
+
+    card->SetTurnHeld(false);
+    EXPECT_EQ(card->Side(), CardSide::FaceUp);
+    std::vector<int> widths;
+    for (int tick = 0; tick < 6; ++tick) {
+        timers.advance(TKarta::AnimationInterval);
+        widths.push_back(View(*card).Width());
+    }
+    EXPECT_EQ(widths, (std::vector<int>{10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(card->IsFlipping());
+
+    card->SetTurnHeld(true);
+    card->Flip();
+    timers.advance(3 * TKarta::AnimationInterval);
+    card->SetTurnHeld(false);
+    timers.advance(10 * TKarta::AnimationInterval);
+    EXPECT_EQ(card->Side(), CardSide::FaceDown);
+    EXPECT_EQ(done, 2);
+}
+
 TEST_F(Cards, IndexOfKnowsOnlyItsOwnCards)
 {
     TKarta* a = AddCard();

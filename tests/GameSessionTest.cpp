@@ -8,6 +8,9 @@
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "history/VysledkyHry.h"
+#include "net/FakeNetwork.h"
+#include "session/TableGuest.h"
+#include "session/TableHost.h"
 #include "sets/PictureSet.h"
 #include "sets/SetFolder.h"
 #include "settings/SetupStore.h"
@@ -238,4 +241,60 @@ TEST_F(GameSession_, PartnerPicturesAreLoadedForTheirGameAndAMissingOneStartsNoG
                   card.Face() == CardFace::Partner ? QSize(5, 9) : QSize(8, 8))
             << i;
     }
+}
+
+// A table hosted here: a guest takes the last seat with its name, a click here never plays
+// for it while the guest's moves do, and the finished game is recorded here with the guest.
+TEST_F(GameSession_, AHostedTableLeavesTheLastSeatToItsGuestAndRecordsTheGame)
+{
+    KeptGame players;
+    players.players = {{QStringLiteral("Eva"), PlayerRole::User, 0},
+                       {QStringLiteral("Adam"), PlayerRole::Computer, 2}};
+    session->ApplyKeptGame(players);
+    FakeNetwork net;
+    FakeNetwork::Link link = net.NewLink();
+    session->HostTable().Accept(std::move(link.hostEnd));
+    session->StartGame({set, 2, 0});
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_EQ(guest.Seats(), QList<int>{1});
+    EXPECT_EQ(session->Board().Players().Items(1)->Name(), QStringLiteral("Vnuk"));
+    EXPECT_EQ(session->Board().Players().Items(1)->Role(), PlayerRole::User);
+
+    THraciPlocha& board = session->Board();
+    // The free cards in turn, so that no two players keep missing with the same two.
+    int pick = 0;
+    const auto freeCard = [&board, &pick] {
+        QList<int> free;
+        for (int i = 0; i < board.Cards().Count(); ++i) {
+            const TKarta& card = *board.Cards().Items(i);
+            if (card.Side() == CardSide::FaceDown && !card.IsFlipping())
+                free.append(i);
+        }
+        return free.isEmpty() ? -1 : free[pick++ % free.size()];
+    };
+    int refusedClicks = 0;
+    int guestMoves = 0;
+    for (int step = 0; session->GameRunning() && step < 20000; ++step) {
+        const int card = freeCard();
+        if (step % 10 == 0 && card >= 0 && board.InputEnabled()) {
+            if (board.CurrentPlayerIndex() == 0) {
+                board.Cards().Items(card)->Click();
+            } else {
+                board.Cards().Items(card)->Click();
+                EXPECT_FALSE(board.Cards().Items(card)->IsFlipping());
+                ++refusedClicks;
+                guestMoves += guest.RevealCard(1, card) ? 1 : 0;
+            }
+        }
+        Wait(TKarta::AnimationInterval);
+        net.Deliver();
+    }
+    ASSERT_FALSE(session->GameRunning());
+    EXPECT_GT(refusedClicks, 0);
+    EXPECT_GT(guestMoves, 0);
+    ASSERT_EQ(session->History().Count(), 1);
+    EXPECT_EQ(session->History().Items(0)->Players.Items(1)->Name(), QStringLiteral("Vnuk"));
+    for (int seat : {0, 1})
+        EXPECT_EQ(guest.Players().Items(seat)->Score(), board.Players().Items(seat)->Score());
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "CoJeNovehoU.h"
 #include "GameSession.h"
+#include "GuestBoard.h"
 #include "KonecHryU.h"
 #include "MainFormU.h"
 #include "NastaveniU.h"
 #include "QtDialogs.h"
 #include "QuitSignals.h"
+#include "SitovaHraU.h"
 #include "VysledkyU.h"
 #include "board/BoardAccess.h"
 #include "board/BoardView.h"
@@ -15,15 +17,19 @@
 #include "cards/CardView.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
+#include "net/FakeNetwork.h"
 #include "records/GameRecords.h"
+#include "session/TableHost.h"
 #include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
 #include "support/CardClick.h"
 #include "support/Child.h"
 #include "support/LockHolder.h"
+#include "support/NumberedFaces.h"
 #include "support/QtPrinters.h"
 #include "support/SetIni.h"
 #include "support/UserInput.h"
+#include "tls/TableCode.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -1551,4 +1557,109 @@ TEST_F(MainForm, MenuEntriesThatCanBeCheckedTellTheirStateAlsoWhenOff)
     entry("mmZvuky")->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(form->Action("mmZvuky")->isChecked());
     game->close();
+}
+
+namespace {
+
+// A table at another machine, on the form's clock: a level-2 computer and a seat for a guest.
+struct TableElsewhere {
+    explicit TableElsewhere(TestPlatform& env)
+        : board(env.timers, env.random), host(board, env.timers)
+    {
+        board.SetPictureSet(&faces);
+        board.SetPlayerCount(2);
+        board.Players().Items(0)->SetRole(PlayerRole::Computer);
+        board.Players().Items(0)->SetLevel(2);
+        board.Players().Items(0)->SetName(QStringLiteral("Babička"));
+        board.SetBoardSize(0);
+        host.SetRemoteSeats({1});
+    }
+    NumberedFaces faces;
+    FakeNetwork net;
+    THraciPlocha board;
+    TableHost host;
+};
+
+} // namespace
+
+// "Hrát po síti…" offers both ways; joining shows the table elsewhere on the panel, the
+// guest's clicks play its turns, and the finished game is recorded here and shown.
+TEST_F(MainForm, AGuestPlaysAtATableElsewhereAndRecordsTheFinishedGame)
+{
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        auto& network = dynamic_cast<TSitovaHra&>(dialog);
+        EXPECT_TRUE(network.Hosting());
+        EXPECT_EQ(TableCode::Normalized(network.lbKod()->text()).size(), TableCode::Length);
+        network.rbPripojit()->click();
+        EXPECT_FALSE(network.btnOk()->isEnabled()) << "joining needs address, code and name";
+        network.leAdresa()->setText(QStringLiteral("127.0.0.1"));
+        network.leKod()->setText(QStringLiteral("abcd efgh"));
+        network.leJmeno()->setText(QStringLiteral("Vnuk"));
+        EXPECT_TRUE(network.btnOk()->isEnabled());
+        EXPECT_EQ(network.Code(), QStringLiteral("ABCDEFGH"));
+    });
+    Trigger("mmHratPoSiti");
+    ASSERT_EQ(env.dialogs.shown.last(), QStringLiteral("SitovaHra"));
+    EXPECT_EQ(form->Guest(), nullptr) << "cancelled";
+
+    TableElsewhere table(env);
+    FakeNetwork::Link link = table.net.NewLink();
+    table.host.Accept(std::move(link.hostEnd));
+    form->JoinTable(std::move(link.guestEnd), QStringLiteral("Vnuk"));
+    table.net.Deliver();
+    ASSERT_NE(form->Guest(), nullptr);
+    table.host.NewGame();
+    table.net.Deliver();
+    GuestBoard& guest = *form->Guest();
+    ASSERT_EQ(guest.Mirror().Cards().Count(), 16);
+    EXPECT_EQ(form->StatusText(1), QStringLiteral("Zbývá karet: 16"));
+
+    bool over = false;
+    table.host.OnGameOver = [&over](THraciPlocha&) { over = true; };
+    int pick = 0;
+    for (int step = 0; !over && step < 100000; ++step) {
+        if (step % 10 == 0 && table.board.CurrentPlayerIndex() == 1 && table.board.InputEnabled()) {
+            QList<int> free;
+            for (int i = 0; i < 16; ++i) {
+                if (table.board.Cards().Items(i)->Side() == CardSide::FaceDown &&
+                    !table.board.Cards().Items(i)->IsFlipping())
+                    free.append(i);
+            }
+            if (!free.isEmpty())
+                QTest::mouseClick(guest.View().ImageAt(free[pick++ % free.size()]), Qt::LeftButton);
+        }
+        Wait(TKarta::AnimationInterval);
+        table.net.Deliver();
+    }
+    ASSERT_TRUE(over);
+    EXPECT_GT(pick, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(env.dialogs.shown.last(), QStringLiteral("KonecHry"));
+    ASSERT_EQ(form->History().Count(), 1);
+    const THraci& recorded = form->History().Items(0)->Players;
+    EXPECT_EQ(recorded.Items(1)->Name(), QStringLiteral("Vnuk"));
+    EXPECT_EQ(recorded.Items(1)->Score(), table.board.Players().Items(1)->Score());
+    EXPECT_EQ(form->StatusText(3), QStringLiteral("Aktivní hráč: --"));
+}
+
+// The host leaving ends the game here with its message, and nothing is recorded.
+TEST_F(MainForm, AGuestWhoseHostLeftRecordsNothing)
+{
+    TableElsewhere table(env);
+    FakeNetwork::Link link = table.net.NewLink();
+    table.host.Accept(std::move(link.hostEnd));
+    form->JoinTable(std::move(link.guestEnd), QStringLiteral("Vnuk"));
+    table.net.Deliver();
+    table.host.NewGame();
+    table.net.Deliver();
+    Wait(3000);
+    table.net.Deliver();
+    table.host.Close();
+    table.net.Deliver();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Guest(), nullptr);
+    EXPECT_EQ(form->History().Count(), 0);
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(env.dialogs.messages[0].text.isEmpty());
+    env.dialogs.messages.clear();
 }

@@ -7,6 +7,7 @@
 #include "MainFormU.h"
 #include "MakeSetWindow.h"
 #include "NastaveniU.h"
+#include "SitovaHraU.h"
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
@@ -274,8 +275,9 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
                  QStringLiteral("Kartix"))
         ->Pairing = 2;
     form.Vysledky().SetHistory(&form.History());
-    const std::array<QDialog*, 4> dialogs{&form.Nastaveni(), &form.KonecHry(), &form.About(),
-                                          &form.Vysledky()};
+    form.SitovaHra().SetCode(QStringLiteral("WWWW-WWWW"));
+    const std::array<QDialog*, 5> dialogs{&form.Nastaveni(), &form.KonecHry(), &form.About(),
+                                          &form.Vysledky(), &form.SitovaHra()};
     for (QDialog* dialog : dialogs) {
         if (checked.contains(dialog->objectName()))
             continue;
@@ -290,7 +292,7 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
         env.dialogs.ShowModal(*dialog);
         checked << dialog->objectName();
     }
-    EXPECT_GE(checked.size(), 4);
+    EXPECT_GE(checked.size(), 5);
 
     // The statistics with that game in the records, every tab of it.
     form.Records().AddPlayed(RecordedGame::FromHistory(*form.History().Items(0)));

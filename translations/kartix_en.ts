@@ -209,6 +209,25 @@ The game has probably not been installed completely; please install it again.</t
     </message>
 </context>
 <context>
+    <name>GuestBoard</name>
+    <message>
+        <source>Dvojice pro %1: %2.</source>
+        <translation>A pair for %1: %2.</translation>
+    </message>
+    <message>
+        <source>Na tahu je %1.</source>
+        <translation>%1 is on turn.</translation>
+    </message>
+    <message>
+        <source>%1, řádek %2, sloupec %3</source>
+        <translation>%1, row %2, column %3</translation>
+    </message>
+    <message>
+        <source>%1 otáčí: %2.</source>
+        <translation>%1 turns: %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Nápověda</source>
@@ -973,6 +992,18 @@ Do you really want to start a new game?</translation>
         <source>P&amp;auza</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>H&amp;rát po síti…</source>
+        <translation>P&amp;lay over Network…</translation>
+    </message>
+    <message>
+        <source>Stůl se nepodařilo založit na portu %1: %2</source>
+        <translation>The table could not be opened on port %1: %2</translation>
+    </message>
+    <message>
+        <source>Kartix – stůl %1, port %2</source>
+        <translation>Kartix – table %1, port %2</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>
@@ -1186,6 +1217,73 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Obrázek „%1“ je příliš velký, nelze ho načíst</source>
         <translation>The picture “%1” is too large to be loaded</translation>
+    </message>
+</context>
+<context>
+    <name>TSitovaHra</name>
+    <message>
+        <source>Hrát po síti</source>
+        <translation>Play over Network</translation>
+    </message>
+    <message>
+        <source>&amp;Založit stůl na tomto počítači</source>
+        <translation>&amp;Host a table on this computer</translation>
+    </message>
+    <message>
+        <source>Hráče vyberete v možnostech hry; poslední z nich hraje u jiného počítače. Řekněte mu kód stolu a port.</source>
+        <translation>You choose the players in the game options; the last of them plays at another computer. Tell that player the table&apos;s code and the port.</translation>
+    </message>
+    <message>
+        <source>Kód pro hosty:</source>
+        <translation>Code for guests:</translation>
+    </message>
+    <message>
+        <source>Kód pro hosty</source>
+        <translation>Code for guests</translation>
+    </message>
+    <message>
+        <source>&amp;Připojit se ke stolu jinde</source>
+        <translation>&amp;Join a table elsewhere</translation>
+    </message>
+    <message>
+        <source>Adresa</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Kód stolu</source>
+        <translation>Table code</translation>
+    </message>
+    <message>
+        <source>Jméno hráče</source>
+        <translation>Player&apos;s name</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Adresa:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <source>&amp;Kód stolu:</source>
+        <translation>Table &amp;code:</translation>
+    </message>
+    <message>
+        <source>&amp;Jméno hráče:</source>
+        <translation>Player&apos;s &amp;name:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Storno</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

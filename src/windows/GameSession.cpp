@@ -19,6 +19,7 @@
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
 #include "services/Timer.h"
+#include "session/TableHost.h"
 #include "sets/PictureSet.h"
 #include "settings/SetupStore.h"
 
@@ -74,17 +75,33 @@ void GameSession::CreateBoard()
     access_ = new BoardAccess(*board_, *boardView_, platform_.announcer);
     board_->SetComputerHold(
         [this] { return ComputerWaitsForSpeech() && platform_.announcer.Speaking(); });
-    board_->OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
-    board_->OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
-    board_->OnCardRevealed = [this](TKarta& card) {
+    board_->SetClickRefusal(
+        [this] { return host_ && host_->RemoteSeats().contains(board_->CurrentPlayerIndex()); });
+    BindEvents(*board_);
+}
+
+template <typename Events> void GameSession::BindEvents(Events& events)
+{
+    events.OnPlayerChange = [this](THrac& player) { BoardPlayerChange(player); };
+    events.OnPairFound = [this](TKarta& a, TKarta& b) { BoardPairFound(a, b); };
+    events.OnCardRevealed = [this](TKarta& card) {
         cues_.CardRevealed(*board_);
         access_->CardRevealed(card);
     };
-    board_->OnPairMissed = [this](TKarta&, TKarta&) {
+    events.OnPairMissed = [this](TKarta&, TKarta&) {
         cues_.PairMissed();
         access_->PairMissed();
     };
-    board_->OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
+    events.OnGameOver = [this](THraciPlocha&) { BoardGameOver(); };
+}
+
+TableHost& GameSession::HostTable()
+{
+    if (!host_) {
+        host_ = std::make_unique<TableHost>(*board_, platform_.timers);
+        BindEvents(*host_);
+    }
+    return *host_;
 }
 
 GameSession::~GameSession()
@@ -95,6 +112,7 @@ GameSession::~GameSession()
         SaveRecords(RecordsFile::LockWait, false);
     delete cover_;
     cover_ = nullptr;
+    host_.reset();
     delete access_;
     access_ = nullptr;
     boardView_.reset();
@@ -288,7 +306,16 @@ void GameSession::StartGame(const GameOptions& options)
     board_->SetMissLook(options_.missLook);
     gameStartTime_ = platform_.clock.Now();
     pausedTime_ = 0;
-    board_->NewGame();
+    if (host_) {
+        // The guest's seat is a person's, whatever the options said of it.
+        const int guestSeat = options_.playerCount - 1;
+        if (guestSeat > 0)
+            board_->Players().Items(guestSeat)->SetRole(PlayerRole::User);
+        host_->SetRemoteSeats(guestSeat > 0 ? QList<int>{guestSeat} : QList<int>{});
+        host_->NewGame();
+    } else {
+        board_->NewGame();
+    }
     panel_.SetHint({});
     gameTimer_->setEnabled(true);
     view_.EnableGameMenus(true);

@@ -16,6 +16,7 @@ class GameRecords;
 class GameSessionView;
 class PauseCover;
 class SetupStore;
+class TableHost;
 class THrac;
 class THraciPlocha;
 class TKarta;
@@ -72,6 +73,10 @@ public:
     bool Paused() const;
     // The players and the board size of the game confirmed last in an earlier run.
     void ApplyKeptGame(const KeptGame& game);
+    // From now on the games are played at a table that guests at other machines join: the last
+    // seat of a game of two or more waits for a guest, and a click here never plays for it.
+    TableHost& HostTable();
+    TableHost* Host() const { return host_.get(); }
 
     void SetSoundsEnabled(bool enabled) { cues_.SetEnabled(enabled); }
     // Whether a computer waits with its next card until the news of the game has been said:
@@ -95,6 +100,8 @@ public:
 private:
     // The board on the panel, what screen readers get of it, and its events bound.
     void CreateBoard();
+    // The board's events, from the board or from the table that has taken them.
+    template <typename Events> void BindEvents(Events& events);
     void UpdateStatus();
     QString ElapsedTime() const;
     // Ends a pause without telling the player, as stopping the game does.
@@ -134,6 +141,8 @@ private:
     std::unique_ptr<THraciPlocha> board_;
     // Shows the board: freed before it.
     std::unique_ptr<BoardView> boardView_;
+    // Takes the board's events while this machine hosts a table: freed before the board.
+    std::unique_ptr<TableHost> host_;
     // A child of the panel, freed before the board it speaks of.
     BoardAccess* access_ = nullptr;
     // A child of the panel too.

@@ -5,21 +5,31 @@
 #include "CoJeNovehoU.h"
 #include "GameOptions.h"
 #include "GameSession.h"
+#include "GuestBoard.h"
 #include "KartixApplication.h"
 #include "KonecHryU.h"
 #include "NastaveniU.h"
 #include "Platform.h"
+#include "SitovaHraU.h"
 #include "StatistikyU.h"
 #include "Translations.h"
 #include "VysledkyU.h"
+#include "board/BoardView.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "controls/MenuTitles.h"
 #include "controls/StatusPanel.h"
+#include "core/DateTime.h"
 #include "core/RegionalFormats.h"
+#include "history/VysledkyHry.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
 #include "services/HelpViewer.h"
+#include "session/TableGuest.h"
+#include "session/TableHost.h"
+#include "tls/TableCode.h"
+#include "tls/TlsConnection.h"
+#include "tls/TlsTableServer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -114,6 +124,7 @@ void TMainForm::CreateMenu()
               &TMainForm::mmNovaHraClick);
     AddAction(game, "mmPrerusitHru", tr("&Přerušit aktuální hru"), {},
               &TMainForm::mmPrerusitHruClick);
+    AddAction(game, "mmHratPoSiti", tr("H&rát po síti…"), {}, &TMainForm::mmHratPoSitiClick);
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
     AddAction(game, "mmNastaveni", tr("&Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
     AddAction(game, "mmNahodnaNapoveda", tr("Ná&hodná nápověda"), QKeySequence(Qt::Key_F5),
@@ -223,6 +234,13 @@ TKonecHry& TMainForm::KonecHry()
     if (!konecHry_)
         konecHry_ = new TKonecHry(this);
     return *konecHry_;
+}
+
+TSitovaHra& TMainForm::SitovaHra()
+{
+    if (!sitovaHra_)
+        sitovaHra_ = new TSitovaHra(this);
+    return *sitovaHra_;
 }
 
 TAbout& TMainForm::About()
@@ -337,6 +355,9 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
+    guestBoard_.reset();
+    guest_.reset();
+    tableServer_.reset();
     session_.reset();
     setFolders_.Clear();
 }
@@ -427,6 +448,7 @@ void TMainForm::HidePictureProgress()
 
 void TMainForm::mmNovaHraClick()
 {
+    LeaveTable();
     if (session_->GameRunning()) {
         if (!platform_.dialogs.Question(
                 this,
@@ -450,6 +472,96 @@ void TMainForm::mmNovaHraClick()
     }
     if (const std::optional<GameOptions> chosen = ChosenOptions(options))
         session_->StartGame(*chosen);
+}
+
+void TMainForm::mmHratPoSitiClick()
+{
+    TSitovaHra& dialog = SitovaHra();
+    // A new code for every table, so that one told for an earlier table lets nobody in.
+    dialog.SetCode(TableCode::Generate());
+    if (platform_.dialogs.ShowModal(dialog) != ModalResult::OK)
+        return;
+    if (dialog.Hosting()) {
+        HostTable(dialog.lbKod()->text(), dialog.Port());
+        return;
+    }
+    JoinTable(TlsConnection::Connect(dialog.Address(), dialog.Port(), dialog.Code()),
+              dialog.PlayerName());
+}
+
+void TMainForm::HostTable(const QString& code, quint16 port)
+{
+    LeaveTable();
+    auto server = std::make_unique<TlsTableServer>(code, platform_.timers);
+    if (!server->listen(QHostAddress::Any, port)) {
+        platform_.dialogs.Error(
+            this,
+            tr("Stůl se nepodařilo založit na portu %1: %2").arg(port).arg(server->errorString()),
+            QStringLiteral("Kartix"));
+        return;
+    }
+    TableHost& host = session_->HostTable();
+    server->OnGuest = [&host](std::unique_ptr<Connection> link) { host.Accept(std::move(link)); };
+    tableServer_ = std::move(server);
+    setWindowTitle(tr("Kartix – stůl %1, port %2").arg(code).arg(port));
+    mmNovaHraClick();
+}
+
+void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
+{
+    LeaveTable();
+    if (session_->GameRunning())
+        session_->StopSession();
+    // The cards of this machine's last game go from the panel the table's cards take.
+    session_->Board().Cards().Clear();
+    panel_->SetHint({});
+    guest_ = std::make_unique<TableGuest>(std::move(link), platform_.timers, QStringList{name});
+    guestBoard_ =
+        std::make_unique<GuestBoard>(*guest_, platform_.timers, *panel_,
+                                     static_cast<GameSessionView&>(*this), platform_.announcer);
+    guestBoard_->OnNewGame = [this] { guestGameStart_ = platform_.clock.Now(); };
+    guestBoard_->OnGameOver = [this](const QStringList& ranking) { GuestGameOver(ranking); };
+    guestBoard_->OnEnded = [this](const QString& message) {
+        // The guest is not freed inside its own notification.
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                LeaveTable();
+                platform_.dialogs.Error(this, message, QStringLiteral("Kartix"));
+            },
+            Qt::QueuedConnection);
+    };
+    panel_->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainForm::GuestGameOver(const QStringList& ranking)
+{
+    const double end = platform_.clock.Now();
+    session_->History().AddGame(guest_->BoardSize(), guest_->Players(), guestGameStart_, end,
+                                QString());
+    const QString duration = platform_.formats.DurationToText(end - guestGameStart_);
+    // Shown once the guest has taken in the end, not inside its notification.
+    QMetaObject::invokeMethod(
+        this,
+        [this, duration, ranking] {
+            TKonecHry& dialog = KonecHry();
+            dialog.SetDuration(duration);
+            dialog.SetRanking(ranking);
+            platform_.dialogs.ShowModal(dialog);
+        },
+        Qt::QueuedConnection);
+}
+
+void TMainForm::LeaveTable()
+{
+    if (!guest_)
+        return;
+    if (!guest_->IsEnded())
+        guest_->Leave();
+    guestBoard_.reset();
+    guest_.reset();
+    // The panel's resizing lays the session's cards out again, as before the table.
+    panel_->OnResize = [view = &session_->View()] { view->Relayout(); };
 }
 
 void TMainForm::mmPrerusitHruClick()

@@ -7,12 +7,15 @@
 #include "settings/SetupStore.h"
 
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 #include <memory>
 #include <optional>
 
 class BoardView;
+class Connection;
+class GuestBoard;
 class GameSession;
 class QAction;
 class QLabel;
@@ -23,6 +26,9 @@ class THraciPlocha;
 class TKonecHry;
 class TNastaveni;
 class TPanel;
+class TSitovaHra;
+class TableGuest;
+class TlsTableServer;
 class GameRecords;
 class TStatistiky;
 class TVysledky;
@@ -54,6 +60,12 @@ public:
     TCoJeNoveho& CoJeNoveho();
     TVysledky& Vysledky();
     TStatistiky& Statistiky();
+    TSitovaHra& SitovaHra();
+    // The table of another machine that this one plays at, if any.
+    GuestBoard* Guest() const { return guestBoard_.get(); }
+    // Plays at a table elsewhere over the link, as the named player: the board shows that
+    // table until the link ends.
+    void JoinTable(std::unique_ptr<Connection> link, const QString& name);
     // Whether a computer waits with its next card until the news of the game has been said
     // (the menu's check box).
     bool ComputerWaitsForSpeech() const;
@@ -89,6 +101,12 @@ private:
     void ApplyKeptSetup();
 
     void mmNovaHraClick();
+    void mmHratPoSitiClick();
+    // Opens the door for guests with the table's code, then the options of the first game.
+    void HostTable(const QString& code, quint16 port);
+    // Leaves the table elsewhere; its board goes from the panel.
+    void LeaveTable();
+    void GuestGameOver(const QStringList& ranking);
     void mmPrerusitHruClick();
     void mmNastaveniClick();
     void mmNahodnaNapovedaClick();
@@ -123,4 +141,10 @@ private:
     TCoJeNoveho* coJeNoveho_ = nullptr;
     TVysledky* vysledky_ = nullptr;
     TStatistiky* statistiky_ = nullptr;
+    TSitovaHra* sitovaHra_ = nullptr;
+    std::unique_ptr<TlsTableServer> tableServer_;
+    std::unique_ptr<TableGuest> guest_;
+    // Shows the guest's table: freed before it.
+    std::unique_ptr<GuestBoard> guestBoard_;
+    double guestGameStart_ = 0;
 };

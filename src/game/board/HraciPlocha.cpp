@@ -223,7 +223,7 @@ void THraciPlocha::CardClick(TKarta& card)
         return;
     }
     // Cards of a finished game stay clickable; with input off there is nothing to look up.
-    if (!inputEnabled_ || CurrentIsComputer())
+    if (!inputEnabled_ || CurrentIsComputer() || (clickRefusal_ && clickRefusal_()))
         return;
     RevealCard(cards_.IndexOf(&card));
 }

@@ -86,6 +86,9 @@ public:
     // a player who listens to the game hears each card before the next comes. None by default.
     void SetComputerHold(std::function<bool()> hold) { computerHold_ = std::move(hold); }
     static constexpr int HoldPoll = 400;
+    // While the refusal holds, a click or key reveals no card: the player on turn plays at
+    // another machine. None by default.
+    void SetClickRefusal(std::function<bool()> refusal) { clickRefusal_ = std::move(refusal); }
 
     EventSlot<TKarta&> OnCardRevealed;
     EventSlot<TKarta&, TKarta&> OnPairFound;
@@ -152,4 +155,5 @@ private:
     MissLook missLook_ = MissLook::Standard;
     QList<int> faces_;
     std::function<bool()> computerHold_;
+    std::function<bool()> clickRefusal_;
 };

@@ -3,6 +3,8 @@
 
 #include "services/Timer.h"
 
+#include <utility>
+
 TKarta::TKarta(TimerService& timers) : animationTimer_(timers.createTimer())
 {
     animationTimer_->setEnabled(false);
@@ -30,10 +32,27 @@ void TKarta::SetPaused(bool paused)
     animationTimer_->setPaused(paused);
 }
 
+void TKarta::SetTurnHeld(bool held)
+{
+    turnHeld_ = held;
+    if (held || !std::exchange(waitingToTurn_, false))
+        return;
+    // The tick at step 0 stopped before the turn: the turn is what it left to do. Its
+    // handlers run last, as they may free the card.
+    --animationStep_;
+    animationTimer_->setPaused(false);
+    SetSide(side_ == CardSide::FaceDown ? CardSide::FaceUp : CardSide::FaceDown);
+}
+
 void TKarta::AnimationTick()
 {
     if (observer_)
         observer_->FlipStep(animationStep_);
+    if (animationStep_ == 0 && turnHeld_) {
+        waitingToTurn_ = true;
+        animationTimer_->setPaused(true);
+        return;
+    }
     if (animationStep_ == 0)
         SetSide(side_ == CardSide::FaceDown ? CardSide::FaceUp : CardSide::FaceDown);
     --animationStep_;

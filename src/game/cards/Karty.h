@@ -31,6 +31,9 @@ public:
     void Flip();
     // Holds a running flip where it is, or lets it go on.
     void SetPaused(bool paused);
+    // While held, a flip stops at its narrowest step before the card turns, until it is let
+    // go: a card whose face is still on its way waits for it there.
+    void SetTurnHeld(bool held);
     // Changes the side at once, after OnSideChanging allowed it.
     void SetSide(CardSide side);
     // A click on the card, from whatever shows it.
@@ -68,6 +71,8 @@ private:
     CardFace face_ = CardFace::Picture;
     std::unique_ptr<Timer> animationTimer_;
     int animationStep_ = 0;
+    bool turnHeld_ = false;
+    bool waitingToTurn_ = false;
     // Last, so that what shows the card goes before its timer, as the image did.
     std::unique_ptr<CardObserver> observer_;
 };

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "SitovaHraU.h"
+
+#include "tls/TableCode.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+template <typename Widget> Widget* Named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+TSitovaHra::TSitovaHra(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SitovaHra"));
+    setWindowTitle(tr("Hrát po síti"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    rbZalozit_ = Named(new QRadioButton(tr("&Založit stůl na tomto počítači"), this), "rbZalozit");
+    auto* hostHint =
+        Named(new QLabel(tr("Hráče vyberete v možnostech hry; poslední z nich hraje u jiného "
+                            "počítače. Řekněte mu kód stolu a port."),
+                         this),
+              "lbHostInfo");
+    hostHint->setWordWrap(true);
+    lbKod_ = Named(new QLabel(this), "lbKod");
+    lbKod_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lbKod_->setFocusPolicy(Qt::TabFocus);
+    QFont codeFont = lbKod_->font();
+    codeFont.setBold(true);
+    lbKod_->setFont(codeFont);
+    auto* codeCaption = Named(new QLabel(tr("Kód pro hosty:"), this), "lbKodCaption");
+    codeCaption->setBuddy(lbKod_);
+    lbKod_->setAccessibleName(tr("Kód pro hosty"));
+
+    rbPripojit_ = Named(new QRadioButton(tr("&Připojit se ke stolu jinde"), this), "rbPripojit");
+    leAdresa_ = Named(new QLineEdit(this), "leAdresa");
+    leAdresa_->setAccessibleName(tr("Adresa"));
+    leKod_ = Named(new QLineEdit(this), "leKod");
+    leKod_->setAccessibleName(tr("Kód stolu"));
+    leKod_->setPlaceholderText(QStringLiteral("ABCD-EFGH"));
+    leJmeno_ = Named(new QLineEdit(this), "leJmeno");
+    leJmeno_->setAccessibleName(tr("Jméno hráče"));
+    leJmeno_->setMaxLength(40);
+
+    sePort_ = Named(new QSpinBox(this), "sePort");
+    sePort_->setRange(1024, 65535);
+    sePort_->setValue(DefaultPort);
+    sePort_->setAccessibleName(tr("Port"));
+
+    auto* hostForm = new QFormLayout;
+    hostForm->addRow(codeCaption, lbKod_);
+    auto* joinForm = new QFormLayout;
+    joinForm->addRow(tr("&Adresa:"), leAdresa_);
+    joinForm->addRow(tr("&Kód stolu:"), leKod_);
+    joinForm->addRow(tr("&Jméno hráče:"), leJmeno_);
+    auto* portForm = new QFormLayout;
+    portForm->addRow(tr("P&ort:"), sePort_);
+
+    btnOk_ = Named(new QPushButton(tr("OK"), this), "btnOk");
+    btnOk_->setDefault(true);
+    auto* cancel = Named(new QPushButton(tr("Storno"), this), "btnStorno");
+    connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk_);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rbZalozit_);
+    layout->addWidget(hostHint);
+    layout->addLayout(hostForm);
+    layout->addSpacing(8);
+    layout->addWidget(rbPripojit_);
+    layout->addLayout(joinForm);
+    layout->addSpacing(8);
+    layout->addLayout(portForm);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    hostHint->setMinimumWidth(320);
+
+    rbZalozit_->setChecked(true);
+    for (QRadioButton* way : {rbZalozit_, rbPripojit_})
+        connect(way, &QRadioButton::toggled, this, [this] { UpdateControls(); });
+    for (QLineEdit* edit : {leAdresa_, leKod_, leJmeno_})
+        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
+    UpdateControls();
+}
+
+void TSitovaHra::SetCode(const QString& code)
+{
+    lbKod_->setText(code);
+}
+
+bool TSitovaHra::Hosting() const
+{
+    return rbZalozit_->isChecked();
+}
+
+QString TSitovaHra::Address() const
+{
+    return leAdresa_->text().trimmed();
+}
+
+quint16 TSitovaHra::Port() const
+{
+    return static_cast<quint16>(sePort_->value());
+}
+
+QString TSitovaHra::Code() const
+{
+    return TableCode::Normalized(leKod_->text());
+}
+
+QString TSitovaHra::PlayerName() const
+{
+    return leJmeno_->text().trimmed();
+}
+
+void TSitovaHra::SetPlayerName(const QString& name)
+{
+    leJmeno_->setText(name);
+}
+
+void TSitovaHra::UpdateControls()
+{
+    const bool hosting = Hosting();
+    lbKod_->setEnabled(hosting);
+    for (QLineEdit* edit : {leAdresa_, leKod_, leJmeno_})
+        edit->setEnabled(!hosting);
+    btnOk_->setEnabled(hosting ||
+                       (!Address().isEmpty() && !Code().isEmpty() && !PlayerName().isEmpty()));
+}

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+#include "GuestBoard.h"
+#include "GameSessionView.h"
+#include "board/BoardView.h"
+#include "board/TPanel.h"
+#include "cards/CardView.h"
+#include "net/NetTable.h"
+#include "support/Fakes.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Field = GameSessionView::StatusField;
+
+constexpr qint64 GameLimit = 2LL * 3600 * 1000;
+
+class StatusView : public GameSessionView {
+public:
+    void ShowStatus(StatusField field, const QString& text) override { status[field] = text; }
+    void EnableGameMenus(bool) override {}
+    bool PlayAgain(const QString&, const QStringList&) override { return false; }
+    QWidget* MessageParent() override { return nullptr; }
+    void ShowPictureProgress(int, int) override {}
+    void HidePictureProgress() override {}
+
+    std::map<StatusField, QString> status;
+};
+
+// The computer at the host and a person at a guest, whose board is on a shown panel.
+class GuestBoard_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        panel.resize(602, 610);
+        panel.show();
+        screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status, announcer);
+    }
+    void TearDown() override { screen.reset(); }
+
+    TKarta& Mirrored(int index) const { return *screen->Mirror().Cards().Items(index); }
+    CardView& ViewOf(int index) const { return *screen->View().CardAt(index); }
+    // What the guest's screen may show of each card: a face only while it is face up there,
+    // and then the host's.
+    void ExpectOnlyShownFaces()
+    {
+        for (int i = 0; i < screen->Mirror().Cards().Count(); ++i) {
+            const TKarta& card = Mirrored(i);
+            const TKarta& hosts = *table.board.Cards().Items(i);
+            if (card.Side() != CardSide::FaceUp && !card.IsFlipping()) {
+                ASSERT_EQ(card.PairId(), 0) << "card " << i;
+                ASSERT_EQ(card.FaceName(), QString()) << "card " << i;
+                ASSERT_TRUE(ViewOf(i).FacePicture().IsNull()) << "card " << i;
+                ASSERT_EQ(ViewOf(i).Image()->Picture().WordShown(), QString()) << "card " << i;
+            }
+            if (card.Side() == CardSide::FaceUp) {
+                ASSERT_EQ(card.PairId(), hosts.PairId()) << "card " << i;
+                ASSERT_EQ(card.FaceName(), hosts.FaceName()) << "card " << i;
+                ASSERT_EQ(ViewOf(i).FacePicture().WordShown(), hosts.FaceName()) << "card " << i;
+                ASSERT_EQ(ViewOf(i).Image()->Picture().WordShown(), hosts.FaceName())
+                    << "card " << i;
+                ASSERT_FALSE(hosts.FaceName().isEmpty());
+            }
+        }
+    }
+    // A face-down card that is not turning, as the guest knows the table.
+    int FreeCard() const
+    {
+        for (int i = 0; i < guest.Cards().size(); ++i) {
+            if (guest.Cards()[i].side == CardSide::FaceDown && !guest.Cards()[i].turning)
+                return i;
+        }
+        return -1;
+    }
+    void WaitForGuestTurn()
+    {
+        while (table.timers.now() < GameLimit && !table.over && guest.CurrentPlayerIndex() != 1)
+            table.Run(TKarta::AnimationInterval);
+    }
+
+    NetTable table{{QString(), QStringLiteral("Vnuk")}, 0, 7};
+    TableGuest& guest = table.Join({QStringLiteral("Vnuk")});
+    TPanel panel;
+    StatusView status;
+    RecordingAnnouncer announcer;
+    std::unique_ptr<GuestBoard> screen;
+};
+
+} // namespace
+
+// A whole game played by clicks on the guest's screen: its cards show a face only while the
+// host's card is face up, its status bar follows the game, and it ends with the host's
+// ranking and every card face up.
+TEST_F(GuestBoard_, AWholeGameShowsOnlyFacesTheHostShows)
+{
+    QStringList ranking;
+    screen->OnGameOver = [&ranking](const QStringList& lines) { ranking = lines; };
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(screen->Mirror().Cards().Count(), 16);
+    EXPECT_EQ(status.status[Field::CardsLeft], QStringLiteral("Zbývá karet: 16"));
+    int clicks = 0;
+    bool sawGuestTurn = false;
+    while (!table.over && table.timers.now() < GameLimit) {
+        if (guest.CurrentPlayerIndex() == 1 && table.timers.now() % 300 == 0) {
+            sawGuestTurn = sawGuestTurn || status.status[Field::ActivePlayer] ==
+                                               QStringLiteral("Aktivní hráč: 2 - Vnuk (Uživatel)");
+            const int card = FreeCard();
+            if (card >= 0) {
+                QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
+                ++clicks;
+            }
+        }
+        table.Run(TKarta::AnimationInterval);
+        ExpectOnlyShownFaces();
+        if (HasFatalFailure())
+            return;
+    }
+    table.Run(1000);
+    ASSERT_TRUE(table.over);
+    EXPECT_GT(table.remoteReveals, 0);
+    EXPECT_GT(clicks, 0);
+    EXPECT_TRUE(sawGuestTurn);
+    EXPECT_EQ(table.host.Strikes(1), 0);
+    EXPECT_EQ(ranking, table.board.Players().RankingLines());
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Mirrored(i).Side(), CardSide::FaceUp) << "card " << i;
+    ExpectOnlyShownFaces();
+    const QString scores = QStringLiteral("Skóre hráčů: [%1 : %2]")
+                               .arg(table.board.Players().Items(0)->Score())
+                               .arg(table.board.Players().Items(1)->Score());
+    EXPECT_EQ(status.status[Field::Scores], scores);
+    EXPECT_EQ(status.status[Field::CardsLeft], QStringLiteral("Zbývá karet: --"));
+    EXPECT_EQ(status.status[Field::ActivePlayer], QStringLiteral("Aktivní hráč: --"));
+}
+
+// A card whose face is late waits at its narrowest step, face down, and turns to the host's
+// face when it comes.
+TEST_F(GuestBoard_, ACardWaitsNarrowForItsFace)
+{
+    table.host.NewGame();
+    WaitForGuestTurn();
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+    const int card = FreeCard();
+    QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
+    table.net.Deliver();
+    ASSERT_TRUE(Mirrored(card).IsFlipping());
+    // The host's card turns and its face is on the way, not yet here.
+    table.timers.advance(20 * TKarta::AnimationInterval);
+    EXPECT_EQ(table.board.Cards().Items(card)->Side(), CardSide::FaceUp);
+    EXPECT_EQ(Mirrored(card).Side(), CardSide::FaceDown);
+    EXPECT_EQ(ViewOf(card).Width(), 0);
+    EXPECT_TRUE(Mirrored(card).IsFlipping());
+    ExpectOnlyShownFaces();
+
+    table.net.Deliver();
+    EXPECT_EQ(Mirrored(card).Side(), CardSide::FaceUp);
+    table.timers.advance(7 * TKarta::AnimationInterval);
+    EXPECT_FALSE(Mirrored(card).IsFlipping());
+    EXPECT_EQ(ViewOf(card).Width(), ViewOf(card).FullWidth());
+    EXPECT_GT(ViewOf(card).Width(), 0);
+    ExpectOnlyShownFaces();
+}
+
+// Clicks and keys reach the host only on this machine's turn.
+TEST_F(GuestBoard_, OnlyThisMachinesTurnSendsMoves)
+{
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 0);
+    QTest::mouseClick(ViewOf(0).Image(), Qt::LeftButton);
+    screen->Focus().SetFocusIndex(1);
+    QTest::keyClick(&panel, Qt::Key_Space);
+    table.net.Deliver();
+    EXPECT_EQ(table.remoteReveals, 0);
+    EXPECT_EQ(table.host.Strikes(1), 0);
+
+    WaitForGuestTurn();
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+    const int card = FreeCard();
+    screen->Focus().SetFocusIndex(card);
+    QTest::keyClick(&panel, Qt::Key_Space);
+    table.net.Deliver();
+    EXPECT_EQ(table.remoteReveals, 1);
+    EXPECT_TRUE(table.board.Cards().Items(card)->IsFlipping());
+}
+
+// The host going away ends the game here with its message and no ranking to record.
+TEST_F(GuestBoard_, TheHostLeavingEndsTheGameUnrecorded)
+{
+    bool over = false;
+    QString ended;
+    screen->OnGameOver = [&over](const QStringList&) { over = true; };
+    screen->OnEnded = [&ended](const QString& message) { ended = message; };
+    table.host.NewGame();
+    table.Run(10 * TKarta::AnimationInterval);
+    table.host.Close();
+    table.Run(TKarta::AnimationInterval);
+    EXPECT_FALSE(over);
+    EXPECT_FALSE(ended.isEmpty());
+    EXPECT_EQ(status.status[Field::ActivePlayer], QStringLiteral("Aktivní hráč: --"));
+}
+
+// A screen reader at the guest hears each card once its face is shown, with who turned it
+// when that was a player elsewhere, and never a face before it is shown.
+TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
+{
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 0);
+    QSet<QString> faces;
+    for (int i = 0; i < 16; ++i)
+        faces.insert(table.board.Cards().Items(i)->FaceName());
+    QSet<QString> shown;
+    int shownCards = 0;
+    while (guest.CurrentPlayerIndex() == 0 && table.timers.now() < GameLimit) {
+        table.Run(TKarta::AnimationInterval);
+        int faceUp = 0;
+        for (const PublicCard& card : guest.Cards()) {
+            if (card.side == CardSide::FaceUp) {
+                ++faceUp;
+                shown.insert(card.faceName);
+            }
+        }
+        shownCards = std::max(shownCards, faceUp);
+        for (const QString& message : announcer.messages) {
+            for (const QString& face : faces)
+                ASSERT_TRUE(shown.contains(face) || !message.contains(face + u','))
+                    << message.toStdString();
+        }
+    }
+    ASSERT_GE(shownCards, 2);
+    // The computer's cards, each told as what it shows and where it lies.
+    int toldCards = 0;
+    for (int i = 0; i < 16; ++i) {
+        const QString news = QStringLiteral("Počítač otáčí: %1, řádek %2, sloupec %3.")
+                                 .arg(table.board.Cards().Items(i)->FaceName())
+                                 .arg(i / 4 + 1)
+                                 .arg(i % 4 + 1);
+        toldCards += announcer.messages.contains(news) ? 1 : 0;
+    }
+    EXPECT_GE(toldCards, 2) << announcer.messages.join(u'|').toStdString();
+    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu je Vnuk.")));
+
+    const int card = FreeCard();
+    QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
+    table.Run(20 * TKarta::AnimationInterval);
+    EXPECT_EQ(announcer.messages.last(), QStringLiteral("%1, řádek %2, sloupec %3.")
+                                             .arg(table.board.Cards().Items(card)->FaceName())
+                                             .arg(card / 4 + 1)
+                                             .arg(card % 4 + 1));
+}
