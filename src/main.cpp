@@ -3,7 +3,10 @@
 #include "AfterFirstPaint.h"
 #include "AppIcon.h"
 #include "CommandLine.h"
+#include "DirectNetworkLinks.h"
 #include "ErrorReporter.h"
+#include "HostMain.h"
+#include "HostOptions.h"
 #include "KartixApplication.h"
 #include "KartixVersion.h"
 #include "MainFormU.h"
@@ -41,6 +44,11 @@ int main(int argc, char* argv[])
     // The help and the version only print, so they work without a display, over SSH too.
     // Without a display the program still answers its command line, then says why it ends.
     const bool onlyPrints = AsksForHelpOrVersion(argc, argv);
+    // A table without a window needs no display and opens none.
+    if (!onlyPrints && AsksToHost(argc, argv)) {
+        DirectNetworkLinks links;
+        return RunHost(argc, argv, links);
+    }
     const bool noDisplay = !onlyPrints && FindsNoDisplay(argc, argv);
     std::optional<QuietDiagnostics> quiet;
     if (onlyPrints || noDisplay) {
@@ -63,12 +71,18 @@ int main(int argc, char* argv[])
     // --help and --version print and end the program; an unknown option ends it with an error.
     // Qt's own options (-platform, -style, ...) are taken out by QApplication before this.
     QCommandLineParser arguments;
-    arguments.setApplicationDescription(
-        QCoreApplication::translate("main", "Pexeso: hledání dvojic stejných obrázků pro jednoho "
-                                            "až čtyři hráče."));
+    arguments.setApplicationDescription(ProgramDescription());
     arguments.addHelpOption();
     arguments.addVersionOption();
+    // Listed in the help beside the game's own; they take effect only with --host.
+    const HostOptions hostOptions(arguments);
     arguments.process(app);
+    if (const QString option = hostOptions.TableOptionGiven(); !option.isEmpty()) {
+        const QString message =
+            QCoreApplication::translate("main", "Kartix: volba %1 platí jen s --host.").arg(option);
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return 1;
+    }
     if (noDisplay) {
         const QString message = QCoreApplication::translate(
             "main", "Kartix se nemůže spustit: chybí grafické prostředí (není nastaveno DISPLAY "
@@ -79,7 +93,7 @@ int main(int argc, char* argv[])
 
     // The formats come from the locale that QApplication's constructor has just set.
     const RegionalFormats formats = RegionalFormats::FromLocale();
-    QtTimerService timers;
+    QtTimerService timers(KartixApplication::Guard);
     StdRandom random;
     SystemDateTime clock;
     SystemAppPaths paths;

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstring>
@@ -33,6 +34,22 @@ bool AsksForHelpOrVersion(int argc, const char* const* argv)
     // Read as a long option, "-?" is no name the help option knows.
     return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) ||
            parser.unknownOptionNames().contains(QStringLiteral("?")) || parser.isSet(version);
+}
+
+bool AsksToHost(int argc, const char* const* argv)
+{
+    // Whatever follows "--" is no option.
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--host") == 0)
+            return true;
+    }
+    return false;
+}
+
+QString ProgramDescription()
+{
+    return QCoreApplication::translate(
+        "main", "Pexeso: hledání dvojic stejných obrázků pro jednoho až čtyři hráče.");
 }
 
 bool FindsNoDisplay(int argc, const char* const* argv)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "QtTimerService.h"
 
-#include "KartixApplication.h"
-
 #include <QTimer>
 
 #include <algorithm>
@@ -12,7 +10,7 @@ namespace {
 
 class QtTimer : public Timer {
 public:
-    QtTimer()
+    explicit QtTimer(const QtTimerService::Guard& guard) : guard_(guard)
     {
         timer_.setTimerType(Qt::PreciseTimer);
         // Not Qt's 0, which would fire on every pass of the loop.
@@ -22,7 +20,10 @@ public:
             // is the whole one again from here.
             if (std::exchange(resuming_, false))
                 timer_.setInterval(interval_);
-            KartixApplication::Guard([this] { fire(); });
+            if (guard_)
+                guard_([this] { fire(); });
+            else
+                fire();
         });
     }
     void setInterval(int ms) override
@@ -67,6 +68,7 @@ public:
     bool isPaused() const override { return paused_; }
 
 private:
+    QtTimerService::Guard guard_;
     QTimer timer_;
     int interval_ = DefaultInterval;
     bool paused_ = false;
@@ -79,7 +81,9 @@ private:
 
 } // namespace
 
+QtTimerService::QtTimerService(Guard guard) : guard_(std::move(guard)) {}
+
 std::unique_ptr<Timer> QtTimerService::createTimer()
 {
-    return std::make_unique<QtTimer>();
+    return std::make_unique<QtTimer>(guard_);
 }

@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr int HistoryCapacity = 50;
 constexpr double SecondsPerDay = 24 * 60 * 60;
 // The end of a game never waits for another running game's save: its games then go to a
 // pending file beside the history, and the end-of-game dialog opens at once.
@@ -61,7 +60,7 @@ GameSession::GameSession(Platform& platform, const SetupStore& setupStore, TPane
     pictures_ = std::make_unique<TPictureSet>();
     view_.EnableGameMenus(false);
     history_ = std::make_unique<TVysledkyHry>(platform_.formats);
-    history_->SetMaxCount(HistoryCapacity);
+    history_->SetMaxCount(TVysledkyHry::Capacity);
     history_->LoadFromFile(platform_.paths.HistoryFile());
     ReportUnusableHistory();
     ReportMovedHistory();

@@ -45,6 +45,8 @@ struct TVysledekHry {
 class TVysledkyHry {
 public:
     using Records = std::vector<std::unique_ptr<TVysledekHry>>;
+    // The games a player's history keeps, at a window or at a table without one.
+    static constexpr int Capacity = 50;
 
     explicit TVysledkyHry(const RegionalFormats& formats);
 

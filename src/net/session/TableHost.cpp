@@ -131,6 +131,19 @@ void TableHost::Close()
         Drop(*guests_.front(), true);
 }
 
+void TableHost::FreeSeat(int seat)
+{
+    if (!SeatAway(seat))
+        return;
+    HandOver(seat, false);
+    if (Guest* guest = claims_[seat].guest) {
+        Drop(*guest, true);
+    } else {
+        claims_[seat] = {};
+        SeatNews(seat);
+    }
+}
+
 bool TableHost::SeatTaken(int seat) const
 {
     return seat >= 0 && seat < MaxSeats && !claims_[seat].token.isEmpty();

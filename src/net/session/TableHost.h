@@ -63,6 +63,10 @@ public:
     // Tells every guest that the host leaves and closes their links.
     void Close();
 
+    // Gives up the claim of a seat whose guest is away, its token void, so that another guest
+    // may take it; a seat the computer played is a person's again.
+    void FreeSeat(int seat);
+
     bool SeatTaken(int seat) const;
     bool SeatAway(int seat) const;
     int GuestCount() const;

@@ -5,6 +5,7 @@
 #include "sets/CardPicture.h"
 #include "sets/PictureNames.h"
 #include "sets/SetFolder.h"
+#include "sets/SetList.h"
 
 #include <QList>
 #include <QSize>
@@ -13,7 +14,6 @@
 #include <functional>
 
 class PictureMemoryBudget;
-class TIntList;
 
 // The 33 pictures of one set in memory: picture 0 is the back of every card, picture k the
 // face of the pair with pair id k.
@@ -101,22 +101,3 @@ private:
     // The faces it holds of that folder, in increasing order.
     QList<int> loadedFaces_;
 };
-
-// A set offered to the player: its display name and the folder it was read from.
-struct PictureSetEntry {
-    QString name;
-    QString folder;
-    // Whether the set pairs two different pictures.
-    bool partners = false;
-};
-
-// Fills the list with the full paths of the entries of the sets folder, folders and plain
-// files alike, sorted by name; hidden entries are skipped. A missing folder gives an empty list.
-void ScanSetFolders(const QString& setsPath, TIntList& list);
-// The same for several sets folders: the entries of each in turn, each folder sorted by itself.
-void ScanSetFolders(const QStringList& setsPaths, TIntList& list);
-
-// The display names of the listed folders for a player of the language, in list order, each
-// with its folder. A folder whose set.ini gives no name is left out, so the k-th entry need not
-// come from the k-th folder.
-QList<PictureSetEntry> ReadSetNames(const TIntList& folders, const QString& language);
