@@ -228,6 +228,61 @@ The game has probably not been installed completely; please install it again.</t
     </message>
 </context>
 <context>
+    <name>HeadlessTable</name>
+    <message>
+        <source>Sada „%1“ nemá dvojice dvou různých obrázků, pro --pairing partners ji nelze použít.</source>
+        <translation>The set “%1” has no pairs of two different pictures: it cannot be used with --pairing partners.</translation>
+    </message>
+    <message>
+        <source>Kód stolu: %1</source>
+        <translation>Table code: %1</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Stůl „%1“ je ohlášen v místní síti.</source>
+        <translation>The table “%1” is announced on the local network.</translation>
+    </message>
+    <message>
+        <source>Stůl končí.</source>
+        <translation>The table ends.</translation>
+    </message>
+    <message>
+        <source>Místo %1: sedí %2.</source>
+        <translation>Seat %1: %2 sits down.</translation>
+    </message>
+    <message>
+        <source>Místo %1 je volné.</source>
+        <translation>Seat %1 is free.</translation>
+    </message>
+    <message>
+        <source>Místo %1: %2 je pryč.</source>
+        <translation>Seat %1: %2 is away.</translation>
+    </message>
+    <message>
+        <source>Místo %1: %2 je zpět.</source>
+        <translation>Seat %1: %2 is back.</translation>
+    </message>
+    <message>
+        <source>Místo %1: za hráče %2 hraje počítač.</source>
+        <translation>Seat %1: the computer plays for %2.</translation>
+    </message>
+    <message>
+        <source>Nová hra na ploše %1 x %2: %3.</source>
+        <translation>New game on a board of %1 x %2: %3.</translation>
+    </message>
+    <message>
+        <source>Konec hry: %1.</source>
+        <translation>Game over: %1.</translation>
+    </message>
+    <message>
+        <source>Výsledek hry se nepodařilo uložit: %1</source>
+        <translation>The result of the game could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Nápověda</source>
@@ -263,6 +318,113 @@ The game has probably not been installed completely; please install it again.</t
     <message>
         <source>%1, skóre %2</source>
         <translation>%1, score %2</translation>
+    </message>
+</context>
+<context>
+    <name>HostOptions</name>
+    <message>
+        <source>Sada obrázků „%1“ nebyla nalezena.</source>
+        <translation>The picture set “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Spustit bez okna stůl, ke kterému se připojují hosté z jiných počítačů; vypisuje kód stolu, port a události stolu.</source>
+        <translation>Run a table without a window that guests at other computers join; prints the table&apos;s code, its port and what happens at the table.</translation>
+    </message>
+    <message>
+        <source>Port stolu (výchozí 47474, 0 vybere volný).</source>
+        <translation>The table&apos;s port (default 47474, 0 picks a free one).</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>Počet hráčů u stolu, 1 až 4 (výchozí 2).</source>
+        <translation>The number of players at the table, 1 to 4 (default 2).</translation>
+    </message>
+    <message>
+        <source>počet</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>Kolik z hráčů hraje počítač (výchozí 0); první místa patří hostům, poslední počítači.</source>
+        <translation>How many of the players the computer plays (default 0); the first seats are the guests&apos;, the last ones the computer&apos;s.</translation>
+    </message>
+    <message>
+        <source>Úroveň počítače, 1 až 4 (výchozí 2), i za hosta, který je pryč.</source>
+        <translation>The computer&apos;s level, 1 to 4 (default 2), also for a guest who is away.</translation>
+    </message>
+    <message>
+        <source>úroveň</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>Velikost hrací plochy: 4, 6 nebo 8 karet na stranu (výchozí 4).</source>
+        <translation>The size of the board: 4, 6 or 8 cards a side (default 4).</translation>
+    </message>
+    <message>
+        <source>karet</source>
+        <translation>cards</translation>
+    </message>
+    <message>
+        <source>Sada obrázků podle jména své složky (výchozí jako ve hře).</source>
+        <translation>The picture set by the name of its folder (default as in the game).</translation>
+    </message>
+    <message>
+        <source>složka</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Co ukazují dvě karty dvojice: same stejný obrázek (výchozí), word obrázek a jeho název, partners dva různé obrázky sady dvojic.</source>
+        <translation>What the two cards of a pair show: same the same picture (default), word a picture and its name, partners two different pictures of a set of pairs.</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>Obrázky každé hry vybírat ze všech obrázků sady.</source>
+        <translation>Draw the pictures of each game from all the pictures of the set.</translation>
+    </message>
+    <message>
+        <source>Kód stolu, jinak pro každé spuštění nový. Volbu vidí každý účet počítače ve výpisu procesů; bezpečnější je proměnná prostředí KARTIX_TABLE_CODE.</source>
+        <translation>The table&apos;s code, else a new one for each run. Every account of the computer sees this option in the list of processes; the environment variable KARTIX_TABLE_CODE is safer.</translation>
+    </message>
+    <message>
+        <source>kód</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Jméno stolu v seznamu stolů místní sítě (výchozí jméno počítače).</source>
+        <translation>The table&apos;s name in the list of tables on the local network (default the computer&apos;s name).</translation>
+    </message>
+    <message>
+        <source>jméno</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Za hráče, který je pryč déle než tolik sekund, hraje počítač, dokud se nevrátí (výchozí 60, 0 čeká na něj).</source>
+        <translation>A player who is away for longer than this many seconds is played by the computer until back (default 60, 0 waits for them).</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Volba --%1 chce celé číslo od %2 do %3, ne „%4“.</source>
+        <translation>The option --%1 takes a whole number from %2 to %3, not “%4”.</translation>
+    </message>
+    <message>
+        <source>Volba --size chce 4, 6 nebo 8, ne „%1“.</source>
+        <translation>The option --size takes 4, 6 or 8, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Volba --pairing chce same, word nebo partners, ne „%1“.</source>
+        <translation>The option --pairing takes same, word or partners, not “%1”.</translation>
+    </message>
+    <message>
+        <source>Kód stolu z %1 není platný: má osm znaků, číslice a písmena kromě I, L, O a U, například XD9Y-5YPF.</source>
+        <translation>The table&apos;s code from %1 is not valid: it has eight characters, digits and letters other than I, L, O and U, such as XD9Y-5YPF.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1792,10 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Kartix se nemůže spustit: chybí grafické prostředí (není nastaveno DISPLAY ani WAYLAND_DISPLAY).</source>
         <translation>Kartix cannot start: there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set).</translation>
+    </message>
+    <message>
+        <source>Kartix: volba %1 platí jen s --host.</source>
+        <translation>Kartix: the option %1 works only with --host.</translation>
     </message>
 </context>
 </TS>

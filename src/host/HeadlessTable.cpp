@@ -24,11 +24,6 @@ namespace {
 // to a pending file beside it, as the game's own does.
 constexpr std::chrono::milliseconds GameOverLockWait{0};
 
-QString Text(const char* source)
-{
-    return QCoreApplication::translate("HeadlessTable", source);
-}
-
 } // namespace
 
 HeadlessTable::HeadlessTable(const HostSetup& setup, const PictureSetEntry& set,
@@ -95,8 +90,10 @@ bool HeadlessTable::Open(NetworkLinks& links, QString& error)
         return false;
     }
     if (setup_.pairing == Pairing::PartnerPictures && !faces_.HasPartners()) {
-        error = Text("Sada „%1“ nemá dvojice dvou různých obrázků, pro --pairing partners ji "
-                     "nelze použít.")
+        error = QCoreApplication::translate(
+                    "HeadlessTable",
+                    "Sada „%1“ nemá dvojice dvou různých obrázků, pro --pairing partners ji "
+                    "nelze použít.")
                     .arg(set_.name);
         return false;
     }
@@ -104,12 +101,13 @@ bool HeadlessTable::Open(NetworkLinks& links, QString& error)
     if (!door_)
         return false;
     door_->OnGuest = [this](std::unique_ptr<Connection> link) { host_.Accept(std::move(link)); };
-    log_(Text("Kód stolu: %1").arg(code_));
-    log_(Text("Port: %1").arg(door_->Port()));
+    log_(QCoreApplication::translate("HeadlessTable", "Kód stolu: %1").arg(code_));
+    log_(QCoreApplication::translate("HeadlessTable", "Port: %1").arg(door_->Port()));
     const QString name = setup_.name.isEmpty() ? QSysInfo::machineHostName() : setup_.name;
     announcement_ = links.Announce(name, door_->Port(), setup_.RemoteCount(), setup_.RemoteCount());
     if (announcement_)
-        log_(Text("Stůl „%1“ je ohlášen v místní síti.").arg(name));
+        log_(QCoreApplication::translate("HeadlessTable", "Stůl „%1“ je ohlášen v místní síti.")
+                 .arg(name));
     return true;
 }
 
@@ -123,7 +121,7 @@ void HeadlessTable::Close()
     announcement_.reset();
     door_.reset();
     board_.StopGame();
-    log_(Text("Stůl končí."));
+    log_(QCoreApplication::translate("HeadlessTable", "Stůl končí."));
 }
 
 HeadlessTable::SeatState HeadlessTable::StateOf(int seat) const
@@ -142,14 +140,17 @@ void HeadlessTable::SeatChanged(int seat)
     seats_[seat] = now;
     const QString number = QString::number(seat + 1);
     if (!was.taken && now.taken)
-        log_(Text("Místo %1: sedí %2.").arg(number, now.name));
+        log_(QCoreApplication::translate("HeadlessTable", "Místo %1: sedí %2.")
+                 .arg(number, now.name));
     else if (was.taken && !now.taken)
-        log_(Text("Místo %1 je volné.").arg(number));
+        log_(QCoreApplication::translate("HeadlessTable", "Místo %1 je volné.").arg(number));
     if (was.taken && now.taken && was.away != now.away)
-        log_((now.away ? Text("Místo %1: %2 je pryč.") : Text("Místo %1: %2 je zpět."))
+        log_((now.away ? QCoreApplication::translate("HeadlessTable", "Místo %1: %2 je pryč.")
+                       : QCoreApplication::translate("HeadlessTable", "Místo %1: %2 je zpět."))
                  .arg(number, now.name));
     if (!was.computer && now.computer)
-        log_(Text("Místo %1: za hráče %2 hraje počítač.").arg(number, now.name));
+        log_(QCoreApplication::translate("HeadlessTable", "Místo %1: za hráče %2 hraje počítač.")
+                 .arg(number, now.name));
     Announce();
     // Between games a guest that went away gives its seat up for another.
     if (now.taken && now.away && !board_.GameRunning() && !pause_->isEnabled() && !closed_) {
@@ -199,7 +200,8 @@ void HeadlessTable::NewGame()
     for (int seat = 0; seat < board_.PlayerCount(); ++seat)
         players << board_.Players().Items(seat)->Name();
     const QString dimension = QString::number(board_.Dimension());
-    log_(Text("Nová hra na ploše %1 x %2: %3.").arg(dimension, dimension, players.join(u", ")));
+    log_(QCoreApplication::translate("HeadlessTable", "Nová hra na ploše %1 x %2: %3.")
+             .arg(dimension, dimension, players.join(u", ")));
 }
 
 void HeadlessTable::GameOver()
@@ -210,7 +212,7 @@ void HeadlessTable::GameOver()
         const RankLine rank = SplitRankLine(line);
         ranking << QStringLiteral("%1 %2 (%3)").arg(rank.rank, rank.name, rank.score);
     }
-    log_(Text("Konec hry: %1.").arg(ranking.join(u", ")));
+    log_(QCoreApplication::translate("HeadlessTable", "Konec hry: %1.").arg(ranking.join(u", ")));
     Record();
     pause_->setEnabled(true);
 }
@@ -228,7 +230,8 @@ void HeadlessTable::Record()
         QDir().mkpath(QFileInfo(historyFile_).path());
         history_->SaveToFile(historyFile_, GameOverLockWait);
     } catch (const std::exception& error) {
-        log_(Text("Výsledek hry se nepodařilo uložit: %1").arg(QString::fromUtf8(error.what())));
+        log_(QCoreApplication::translate("HeadlessTable", "Výsledek hry se nepodařilo uložit: %1")
+                 .arg(QString::fromUtf8(error.what())));
     }
 }
 
