@@ -63,9 +63,10 @@ int RunHost(int argc, char* argv[], NetworkLinks& links)
     QCoreApplication::setApplicationVersion(KartixVersion);
     QCommandLineParser arguments;
     arguments.setApplicationDescription(ProgramDescription());
+    // In the order of the game's help.
+    const HostOptions options(arguments);
     arguments.addHelpOption();
     arguments.addVersionOption();
-    const HostOptions options(arguments);
     arguments.process(app);
     QString error;
     const std::optional<HostSetup> setup =

@@ -72,10 +72,11 @@ int main(int argc, char* argv[])
     // Qt's own options (-platform, -style, ...) are taken out by QApplication before this.
     QCommandLineParser arguments;
     arguments.setApplicationDescription(ProgramDescription());
+    // Listed in the help before the game's own, which end it; they take effect only with
+    // --host.
+    const HostOptions hostOptions(arguments);
     arguments.addHelpOption();
     arguments.addVersionOption();
-    // Listed in the help beside the game's own; they take effect only with --host.
-    const HostOptions hostOptions(arguments);
     arguments.process(app);
     if (const QString option = hostOptions.TableOptionGiven(); !option.isEmpty()) {
         const QString message =
