@@ -10,11 +10,17 @@
 
 namespace {
 
-bool Asks(const QByteArrayList& arguments)
+std::vector<const char*> Argv(const QByteArrayList& arguments)
 {
     std::vector<const char*> argv{"kartix"};
     for (const QByteArray& argument : arguments)
         argv.push_back(argument.constData());
+    return argv;
+}
+
+bool Asks(const QByteArrayList& arguments)
+{
+    const std::vector<const char*> argv = Argv(arguments);
     return AsksForHelpOrVersion(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -43,6 +49,23 @@ TEST(CommandLine, HelpAndVersionAreToldApartFromQtsOwnOptions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Asks(c.arguments), c.asks) << c.arguments.join(' ').toStdString();
+}
+
+TEST(CommandLine, ATableWithoutAWindowIsAskedForOnlyByItsOwnOption)
+{
+    const struct {
+        QByteArrayList arguments;
+        bool hosts;
+    } cases[] = {
+        {{"--host"}, true}, {{"--port", "0", "--host", "--players", "3"}, true},
+        {{}, false},        {{"--hostname"}, false},
+        {{"-host"}, false}, {{"--", "--host"}, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<const char*> argv = Argv(c.arguments);
+        EXPECT_EQ(AsksToHost(static_cast<int>(argv.size()), argv.data()), c.hosts)
+            << c.arguments.join(' ').toStdString();
+    }
 }
 
 TEST(CommandLine, NoDisplayIsFoundOnlyWhereQtsDefaultPlatformHasNone)

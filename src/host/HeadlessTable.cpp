@@ -82,8 +82,8 @@ quint16 HeadlessTable::Port() const
 
 bool HeadlessTable::Open(NetworkLinks& links, QString& error)
 {
-    // Only the first 32 faces have partners, and a game drawing from the whole set needs no
-    // more than a board's pairs.
+    // Every set holds the faces 1 .. 32, which the largest board deals: a folder of fewer is
+    // no set.
     if (faces_.FacesPresent() < SetFolder::FaceCount) {
         error = QCoreApplication::translate("TPictureSet", "Neúplná sada obrázků") +
                 QStringLiteral(": ") + QDir::toNativeSeparators(set_.folder);
