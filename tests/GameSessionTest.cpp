@@ -243,9 +243,10 @@ TEST_F(GameSession_, PartnerPicturesAreLoadedForTheirGameAndAMissingOneStartsNoG
     }
 }
 
-// A table hosted here: a guest takes the last seat with its name, a click here never plays
-// for it while the guest's moves do, and the finished game is recorded here with the guest.
-TEST_F(GameSession_, AHostedTableLeavesTheLastSeatToItsGuestAndRecordsTheGame)
+// A table hosted here: a guest takes the seat left for it with its name, a click here never
+// plays for it while the guest's moves do, and the finished game is recorded here with the
+// guest.
+TEST_F(GameSession_, AHostedTableGivesItsRemoteSeatToAGuestAndRecordsTheGame)
 {
     KeptGame players;
     players.players = {{QStringLiteral("Eva"), PlayerRole::User, 0},
@@ -254,8 +255,11 @@ TEST_F(GameSession_, AHostedTableLeavesTheLastSeatToItsGuestAndRecordsTheGame)
     FakeNetwork net;
     FakeNetwork::Link link = net.NewLink();
     session->HostTable().Accept(std::move(link.hostEnd));
-    session->StartGame({set, 2, 0});
+    session->StartGame(
+        {set, 2, 0, Pairing::SamePictures, false, THraciPlocha::MissLook::Standard, {1}});
     TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(session->BeginTableGame());
     net.Deliver();
     ASSERT_EQ(guest.Seats(), QList<int>{1});
     EXPECT_EQ(session->Board().Players().Items(1)->Name(), QStringLiteral("Vnuk"));
