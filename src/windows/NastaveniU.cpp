@@ -113,6 +113,7 @@ TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& 
                    Qt::WindowCloseButtonHint);
     BuildControls();
     setFixedSize(sizeHint().expandedTo(DesignedSize));
+    aloneSize_ = size();
     FormCreate(setFolders);
 }
 
@@ -567,8 +568,10 @@ void TNastaveni::SetHosting(bool hosting)
     if (!hosting_)
         remote_ = {};
     rbJinde_->setVisible(hosting_);
-    layout()->activate();
-    setFixedSize(sizeHint().expandedTo(DesignedSize));
+    // Taller by the one line while hosting, else exactly as it always was.
+    const int line = rbJinde_->sizeHint().height() +
+                     std::max(0, rbJinde_->parentWidget()->layout()->spacing());
+    setFixedSize(hosting_ ? aloneSize_ + QSize(0, line) : aloneSize_);
 }
 
 QList<int> TNastaveni::RemoteSeats() const

@@ -98,6 +98,8 @@ private:
     THraciPlocha* board_ = nullptr;
     bool gameInProgress_ = false;
     bool hosting_ = false;
+    // The size without the seats for other machines.
+    QSize aloneSize_;
     // Which players sit at other machines, by position; kept as the tabs are, in place of a
     // role of their own, as a player there is a person all the same.
     std::array<bool, 4> remote_{};

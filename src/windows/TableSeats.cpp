@@ -83,7 +83,7 @@ TableSeats::TableSeats(TPanel& panel, const THraciPlocha& board, TableHost& host
         tr("Hosté dostanou zprávu, že stůl skončil, a hra se dál hraje jen na tomto počítači."));
 
     auto* handover = new QHBoxLayout;
-    handover->addWidget(chkPrevzit_);
+    handover->addSpacing(chkPrevzit_->iconSize().width() * 2);
     handover->addWidget(cbUrovenPrevzeti_);
     handover->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -97,6 +97,7 @@ TableSeats::TableSeats(TPanel& panel, const THraciPlocha& board, TableHost& host
     column->addWidget(lbDvere_);
     column->addWidget(lvMista_, 1);
     column->addWidget(lbCekani_);
+    column->addWidget(chkPrevzit_);
     column->addLayout(handover);
     column->addLayout(buttons);
     auto* centred = new QHBoxLayout(this);
@@ -171,7 +172,7 @@ void TableSeats::SeatChanged(int seat)
     else if (now.taken && now.away != before.away)
         Tell(now.away ? tr("%1 na místě %2 je pryč.").arg(now.name, number)
                       : tr("%1 je zpět na místě %2.").arg(now.name, number));
-    if (isVisible())
+    if (!isHidden())
         Refresh();
 }
 
