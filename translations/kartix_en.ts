@@ -226,6 +226,18 @@ The game has probably not been installed completely; please install it again.</t
         <source>%1 otáčí: %2.</source>
         <translation>%1 turns: %2.</translation>
     </message>
+    <message>
+        <source>Stůl čeká na začátek hry. U stolu sedí:</source>
+        <translation>The table waits for the game to start. At the table:</translation>
+    </message>
+    <message>
+        <source>%1 (tento počítač)</source>
+        <translation>%1 (this computer)</translation>
+    </message>
+    <message>
+        <source>%1 (počítač)</source>
+        <translation>%1 (computer)</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
