@@ -1749,4 +1749,12 @@ TEST_F(MainForm, AGuestWhoJoinsBeforeTheDealSeesTheSeats)
     table.net.Deliver();
     EXPECT_TRUE(panel->Hint().isEmpty());
     EXPECT_EQ(form->Guest()->Mirror().Cards().Count(), 16);
+
+    // The host stops the game for a new one, which waits on its seats again.
+    table.board.StopGame();
+    table.board.Cards().Clear();
+    table.host.SendTable();
+    table.net.Deliver();
+    EXPECT_EQ(form->Guest()->Mirror().Cards().Count(), 0) << "nothing of the last game";
+    EXPECT_TRUE(panel->Hint().startsWith(QString::fromUtf8("Stůl čeká na začátek hry.")));
 }

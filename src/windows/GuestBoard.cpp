@@ -53,11 +53,15 @@ void GuestBoard::TableChanged()
 {
     const QList<PublicCard>& cards = guest_.Cards();
     CopyPlayers();
-    ShowSeats();
     if (cards.isEmpty()) {
+        // A table that waits for a new game shows nothing of the last one.
+        mirror_.Cards().Clear();
+        focus_->Reset();
+        ShowSeats();
         UpdateStatus();
         return;
     }
+    ShowSeats();
     mirror_.SetPairing(guest_.CurrentPairing());
     mirror_.SetBoardSize(guest_.BoardSize());
     BoardObserver& shows = *boardView_;
