@@ -1716,12 +1716,29 @@ TEST_F(MainForm, AHostedTableWaitsOnItsSeatsUntilItEnds)
     EXPECT_EQ(form->findChild<TableSeats*>(), seats) << "the same table";
     EXPECT_EQ(seats->lvMista()->topLevelItemCount(), 3);
 
+    // A table with no seat for a guest starts at once; ending it stops its game, if asked.
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
+        ClickRadio(Child<QRadioButton>(dialog, "rbUzivatel"));
+        Press(dialog, "BitBtn1");
+    });
+    Trigger("mmNovaHra");
+    EXPECT_EQ(seats->lbCekani()->text(), QString::fromUtf8("U stolu není žádné místo pro hosta."));
+    seats->btnZacit()->click();
+    ASSERT_TRUE(Board().GameRunning());
+    env.dialogs.answers = {false};
     Trigger("mmUkoncitStul");
+    EXPECT_TRUE(Board().GameRunning()) << "asked first";
+    EXPECT_TRUE(form->Action("mmUkoncitStul")->isVisible());
+    env.dialogs.answers = {true};
+    Trigger("mmUkoncitStul");
+    EXPECT_FALSE(Board().GameRunning());
+    ASSERT_EQ(env.dialogs.messages.size(), 2u);
+    env.dialogs.messages.clear();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Kartix"));
     EXPECT_FALSE(form->Action("mmUkoncitStul")->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(form->findChild<TableSeats*>(), nullptr);
-    EXPECT_FALSE(Child<TPanel>(*form, "Panel1")->Hint().isEmpty()) << "how to begin, as at start";
     QTcpServer again;
     EXPECT_TRUE(again.listen(QHostAddress::Any, port)) << "the door is closed";
     again.close();

@@ -1020,6 +1020,14 @@ Do you really want to start a new game?</translation>
         <source>&amp;Ukončit stůl</source>
         <translation>&amp;End Table</translation>
     </message>
+    <message>
+        <source>Právě probíhá hra. Pokud stůl ukončíte, hra skončí a hosté odejdou.
+
+Opravdu ukončit stůl?</source>
+        <translation>A game is in progress. If you end the table, the game ends and the guests leave.
+
+Really end the table?</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>
@@ -1254,8 +1262,8 @@ Reinstalling Kartix will probably put this right.</translation>
         <translation>&amp;Host a table on this computer</translation>
     </message>
     <message>
-        <source>Hráče vyberete v možnostech hry; poslední z nich hraje u jiného počítače. Řekněte mu kód stolu a port.</source>
-        <translation>You choose the players in the game options; the last of them plays at another computer. Tell that player the table&apos;s code and the port.</translation>
+        <source>V možnostech hry vyberete, kdo hraje na jiném počítači. Řekněte hostům kód stolu a port.</source>
+        <translation>In the game options you choose who plays at another computer. Tell the guests the table&apos;s code and the port.</translation>
     </message>
     <message>
         <source>Kód pro hosty:</source>

@@ -522,6 +522,13 @@ void TMainForm::HostTable(const QString& code, quint16 port)
 
 void TMainForm::mmUkoncitStulClick()
 {
+    if (session_->GameRunning() &&
+        !platform_.dialogs.Question(
+            this,
+            tr("Právě probíhá hra. Pokud stůl ukončíte, hra skončí a hosté odejdou.\n\n"
+               "Opravdu ukončit stůl?"),
+            QStringLiteral("Kartix")))
+        return;
     session_->CloseTable();
 }
 

@@ -6,6 +6,7 @@
 #include "services/Announcer.h"
 #include "session/TableHost.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -51,6 +52,10 @@ TableSeats::TableSeats(TPanel& panel, const THraciPlocha& board, TableHost& host
     : QWidget(&panel), panel_(panel), board_(board), host_(host), announcer_(announcer)
 {
     setObjectName(QStringLiteral("TableSeats"));
+    // A form to read and fill in, not the dark cloth of the cards.
+    QPalette form = palette();
+    form.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    setPalette(form);
     setAutoFillBackground(true);
     auto* title = Named(new QLabel(tr("Stůl pro hru po síti"), this), "lbStul");
     QFont large = title->font();
@@ -93,13 +98,15 @@ TableSeats::TableSeats(TPanel& panel, const THraciPlocha& board, TableHost& host
     auto* content = new QWidget(this);
     content->setMaximumWidth(MaxWidthInCharacters * fontMetrics().averageCharWidth());
     auto* column = new QVBoxLayout(content);
+    column->addStretch();
     column->addWidget(title);
     column->addWidget(lbDvere_);
-    column->addWidget(lvMista_, 1);
+    column->addWidget(lvMista_);
     column->addWidget(lbCekani_);
     column->addWidget(chkPrevzit_);
     column->addLayout(handover);
     column->addLayout(buttons);
+    column->addStretch();
     auto* centred = new QHBoxLayout(this);
     centred->addWidget(content);
 
