@@ -362,6 +362,9 @@ TEST_F(GameSession_, AHostedTableWaitsForItsGuestsBeforeTheDeal)
     EXPECT_EQ(SeatRows(seats), (QStringList{QString::fromUtf8("1 Eva: člověk u tohoto počítače"),
                                             QString::fromUtf8("2 Adam: počítač, Začátečník"),
                                             QString::fromUtf8("3 volné: host")}));
+    EXPECT_EQ(env.announcer.messages.last(),
+              QString::fromUtf8("Stůl čeká na hosty. Kód pro hosty: XD9Y-5YPF, port 47474. Volná "
+                                "místa pro hosty: 1. Hra začne, až budou všechna obsazena."));
     EXPECT_FALSE(seats.btnZacit()->isEnabled());
     EXPECT_FALSE(session->BeginTableGame());
     EXPECT_FALSE(session->GameRunning());
