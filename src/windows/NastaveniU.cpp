@@ -515,8 +515,8 @@ void TNastaveni::tcHraciChange()
 void TNastaveni::rbUzivatelClick()
 {
     const bool computer = rbPocitac_->isChecked();
-    // Only the chosen role is a stop of the Tab key, as the arrows choose between the two: a
-    // focus on the other one would be stuck where Down does nothing.
+    // Only the chosen role is a stop of the Tab key, as the arrows choose among them: a
+    // focus on another one would be stuck where Down does nothing.
     for (QRadioButton* role : {rbUzivatel_, rbPocitac_, rbJinde_})
         role->setFocusPolicy(role->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     tbUrovenPocitace_->setEnabled(computer);
@@ -569,8 +569,8 @@ void TNastaveni::SetHosting(bool hosting)
         remote_ = {};
     rbJinde_->setVisible(hosting_);
     // Taller by the one line while hosting, else exactly as it always was.
-    const int line = rbJinde_->sizeHint().height() +
-                     std::max(0, rbJinde_->parentWidget()->layout()->spacing());
+    const int line =
+        rbJinde_->sizeHint().height() + std::max(0, rbJinde_->parentWidget()->layout()->spacing());
     setFixedSize(hosting_ ? aloneSize_ + QSize(0, line) : aloneSize_);
 }
 
