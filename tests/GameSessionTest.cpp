@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "GameSession.h"
 #include "GameSessionView.h"
+#include "TableSeats.h"
 #include "board/HraciPlocha.h"
 #include "board/TPanel.h"
 #include "cards/CardView.h"
@@ -19,10 +20,15 @@
 #include "support/SetIni.h"
 #include "support/TestPlatform.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -243,9 +249,10 @@ TEST_F(GameSession_, PartnerPicturesAreLoadedForTheirGameAndAMissingOneStartsNoG
     }
 }
 
-// A table hosted here: a guest takes the last seat with its name, a click here never plays
-// for it while the guest's moves do, and the finished game is recorded here with the guest.
-TEST_F(GameSession_, AHostedTableLeavesTheLastSeatToItsGuestAndRecordsTheGame)
+// A table hosted here: a guest takes the seat left for it with its name, a click here never
+// plays for it while the guest's moves do, and the finished game is recorded here with the
+// guest.
+TEST_F(GameSession_, AHostedTableGivesItsRemoteSeatToAGuestAndRecordsTheGame)
 {
     KeptGame players;
     players.players = {{QStringLiteral("Eva"), PlayerRole::User, 0},
@@ -254,8 +261,11 @@ TEST_F(GameSession_, AHostedTableLeavesTheLastSeatToItsGuestAndRecordsTheGame)
     FakeNetwork net;
     FakeNetwork::Link link = net.NewLink();
     session->HostTable().Accept(std::move(link.hostEnd));
-    session->StartGame({set, 2, 0});
+    session->StartGame(
+        {set, 2, 0, Pairing::SamePictures, false, THraciPlocha::MissLook::Standard, {1}});
     TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(session->BeginTableGame());
     net.Deliver();
     ASSERT_EQ(guest.Seats(), QList<int>{1});
     EXPECT_EQ(session->Board().Players().Items(1)->Name(), QStringLiteral("Vnuk"));
@@ -297,4 +307,227 @@ TEST_F(GameSession_, AHostedTableLeavesTheLastSeatToItsGuestAndRecordsTheGame)
     EXPECT_EQ(session->History().Items(0)->Players.Items(1)->Name(), QStringLiteral("Vnuk"));
     for (int seat : {0, 1})
         EXPECT_EQ(guest.Players().Items(seat)->Score(), board.Players().Items(seat)->Score());
+}
+
+namespace {
+
+// The seats as the host's view lists them: number, player and who plays, a line each.
+QStringList SeatRows(const TableSeats& seats)
+{
+    QStringList rows;
+    for (int i = 0; i < seats.lvMista()->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem& row = *seats.lvMista()->topLevelItem(i);
+        rows << QStringLiteral("%1 %2: %3").arg(row.text(0), row.text(1), row.text(2));
+    }
+    return rows;
+}
+
+GameOptions Hosted(const PictureSetEntry& set, int players, QList<int> remote)
+{
+    return {set,
+            players,
+            0,
+            Pairing::SamePictures,
+            false,
+            THraciPlocha::MissLook::Standard,
+            std::move(remote)};
+}
+
+} // namespace
+
+// A new game at a table hosted here waits on the seats: a guest who joins before the deal is
+// greeted, sees the seats and shows in the host's view with its name; the start is refused
+// while a guest's seat is free, and the deal reaches the guest.
+TEST_F(GameSession_, AHostedTableWaitsForItsGuestsBeforeTheDeal)
+{
+    KeptGame players;
+    players.players = {{QStringLiteral("Eva"), PlayerRole::User, 0},
+                       {QStringLiteral("Adam"), PlayerRole::Computer, 2},
+                       {QStringLiteral("Hráč č.3"), PlayerRole::User, 0}};
+    session->ApplyKeptGame(players);
+    FakeNetwork net;
+    FakeNetwork::Link first = net.NewLink();
+    FakeNetwork::Link second = net.NewLink();
+    session->HostTable().Accept(std::move(first.hostEnd));
+    session->Host()->Accept(std::move(second.hostEnd));
+    session->SetTableDoor(QStringLiteral("XD9Y-5YPF"), 47474);
+    session->StartGame(Hosted(set, 3, {2}));
+
+    ASSERT_NE(session->Seats(), nullptr);
+    const TableSeats& seats = *session->Seats();
+    EXPECT_TRUE(session->TableWaiting());
+    EXPECT_FALSE(session->GameRunning());
+    EXPECT_FALSE(seats.isHidden());
+    EXPECT_EQ(seats.lbDvere()->text(), QStringLiteral("Kód pro hosty: XD9Y-5YPF, port 47474"));
+    EXPECT_EQ(SeatRows(seats), (QStringList{QString::fromUtf8("1 Eva: člověk u tohoto počítače"),
+                                            QString::fromUtf8("2 Adam: počítač, Začátečník"),
+                                            QString::fromUtf8("3 volné: host")}));
+    EXPECT_EQ(env.announcer.messages.last(),
+              QString::fromUtf8("Stůl čeká na hosty. Kód pro hosty: XD9Y-5YPF, port 47474. Volná "
+                                "místa pro hosty: 1. Hra začne, až budou všechna obsazena."));
+    EXPECT_FALSE(seats.btnZacit()->isEnabled());
+    EXPECT_FALSE(session->BeginTableGame());
+    EXPECT_FALSE(session->GameRunning());
+
+    TableGuest guest(std::move(first.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(guest.Seated());
+    EXPECT_EQ(guest.Seats(), QList<int>{2});
+    EXPECT_FALSE(guest.GameRunning());
+    EXPECT_TRUE(guest.Cards().isEmpty()) << "no cards before the deal";
+    ASSERT_EQ(guest.Players().Count(), 3);
+    EXPECT_EQ(guest.Players().Items(0)->Name(), QStringLiteral("Eva"));
+    EXPECT_EQ(guest.Kind(1), Wire::SeatKind::Computer);
+    EXPECT_EQ(SeatRows(seats).last(), QStringLiteral("3 Vnuk: host"));
+    EXPECT_EQ(env.announcer.messages.last(), QString::fromUtf8("Na místo 3 přisedá Vnuk."));
+    EXPECT_EQ(seats.lbCekani()->text(), QString::fromUtf8("Všichni hosté sedí u stolu."));
+    EXPECT_TRUE(seats.btnZacit()->isEnabled());
+
+    TableGuest late(std::move(second.guestEnd), env.timers, {QStringLiteral("Teta")});
+    net.Deliver();
+    EXPECT_TRUE(late.IsEnded());
+    EXPECT_EQ(late.EndMessage(), QString::fromUtf8("U stolu už není volné místo."));
+
+    seats.btnZacit()->click();
+    net.Deliver();
+    EXPECT_TRUE(session->GameRunning());
+    EXPECT_FALSE(session->TableWaiting());
+    EXPECT_TRUE(seats.isHidden());
+    EXPECT_TRUE(guest.GameRunning());
+    EXPECT_EQ(guest.Cards().size(), 16);
+    EXPECT_EQ(view.status[Field::Scores], QStringLiteral("Skóre hráčů: [0 : 0 : 0]"));
+}
+
+// A guest who leaves before the deal frees its seat for another; ending the table tells the
+// guests and plays here alone again, the board's events the session's own once more.
+TEST_F(GameSession_, AGuestWhoLeavesBeforeTheDealFreesItsSeatAndEndingTheTableTellsTheGuests)
+{
+    KeptGame players;
+    players.players = {{QStringLiteral("Alfa"), PlayerRole::Computer, 4},
+                       {QStringLiteral("Hráč č.2"), PlayerRole::User, 0}};
+    session->ApplyKeptGame(players);
+    FakeNetwork net;
+    FakeNetwork::Link first = net.NewLink();
+    FakeNetwork::Link second = net.NewLink();
+    session->HostTable().Accept(std::move(first.hostEnd));
+    session->Host()->Accept(std::move(second.hostEnd));
+    session->StartGame(Hosted(set, 2, {1}));
+    const TableSeats& seats = *session->Seats();
+    TableGuest grandson(std::move(first.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(seats.btnZacit()->isEnabled());
+    grandson.Leave();
+    net.Deliver();
+    EXPECT_EQ(env.announcer.messages.last(),
+              QString::fromUtf8("Vnuk odchází od stolu, místo 2 je volné."));
+    EXPECT_EQ(SeatRows(seats).last(), QString::fromUtf8("2 volné: host"));
+    EXPECT_FALSE(seats.btnZacit()->isEnabled());
+
+    TableGuest aunt(std::move(second.guestEnd), env.timers, {QStringLiteral("Teta")});
+    net.Deliver();
+    ASSERT_EQ(aunt.Seats(), QList<int>{1});
+    EXPECT_EQ(SeatRows(seats).last(), QStringLiteral("2 Teta: host"));
+
+    int closed = 0;
+    session->OnTableClosed = [&closed] { ++closed; };
+    seats.btnUkoncit()->click();
+    net.Deliver();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(session->Host(), nullptr);
+    EXPECT_EQ(session->Seats(), nullptr);
+    EXPECT_FALSE(session->TableWaiting());
+    EXPECT_TRUE(aunt.IsEnded());
+    EXPECT_EQ(aunt.EndMessage(),
+              QString::fromUtf8("Hostitel odešel od stolu. Rozehraná hra se nezapíše."));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(panel.findChild<TableSeats*>(), nullptr);
+
+    // Here alone, a game starts at once and its end is recorded.
+    players.players[1].role = PlayerRole::Computer;
+    session->ApplyKeptGame(players);
+    session->StartGame({set, 2, 0});
+    EXPECT_TRUE(session->GameRunning());
+    for (int step = 0; session->GameRunning() && step < 20000; ++step)
+        Wait(TKarta::AnimationInterval);
+    EXPECT_FALSE(session->GameRunning());
+    EXPECT_EQ(session->History().Count(), 1);
+    EXPECT_EQ(view.durations.size(), 1);
+}
+
+// The host's choice: the computer plays for a guest away for longer than the limit. "Hrát
+// znovu" keeps the table and its seats, the guest's too while it is only away, and deals at
+// once; the guest back takes its seat again.
+TEST_F(GameSession_, TheComputerPlaysForAnAwayGuestAsTheHostChoseAndPlayingAgainKeepsTheSeats)
+{
+    KeptGame players;
+    players.players = {{QStringLiteral("Alfa"), PlayerRole::Computer, 4},
+                       {QStringLiteral("Hráč č.2"), PlayerRole::User, 0}};
+    session->ApplyKeptGame(players);
+    FakeNetwork net;
+    FakeNetwork::Link link = net.NewLink();
+    session->HostTable().Accept(std::move(link.hostEnd));
+    session->StartGame(Hosted(set, 2, {1}));
+    TableSeats& seats = *session->Seats();
+    seats.chkPrevzit()->setChecked(true);
+    seats.cbUrovenPrevzeti()->setCurrentIndex(3);
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(session->BeginTableGame());
+    net.Mute(link.id, true);
+    int games = 0;
+    view.answer = [&games](const QStringList&) { return ++games < 2; };
+    for (int step = 0; games < 2 && step < 40000; ++step) {
+        Wait(TKarta::AnimationInterval);
+        net.Deliver();
+    }
+    ASSERT_EQ(games, 2) << "both games played to their end";
+    EXPECT_TRUE(env.announcer.messages.contains(QString::fromUtf8("Vnuk na místě 2 je pryč.")));
+    EXPECT_TRUE(env.announcer.messages.contains(
+        QString::fromUtf8("Za hráče na místě 2, Vnuk, hraje počítač.")));
+    EXPECT_TRUE(session->Host()->HandedToComputer(1));
+    EXPECT_EQ(session->Board().Players().Items(1)->Level(), 4);
+    EXPECT_FALSE(session->TableWaiting()) << "played again at once, the seat still the guest's";
+    EXPECT_EQ(session->History().Count(), 2);
+    EXPECT_EQ(session->History().Items(0)->Players.Items(1)->Name(), QStringLiteral("Vnuk"));
+
+    net.Mute(link.id, false);
+    Wait(TableGuest::HeartbeatInterval);
+    net.Deliver();
+    EXPECT_FALSE(session->Host()->HandedToComputer(1));
+    EXPECT_EQ(env.announcer.messages.last(), QString::fromUtf8("Vnuk je zpět na místě 2."));
+    EXPECT_EQ(session->Board().Players().Items(1)->Role(), PlayerRole::User);
+}
+
+// A table's seats for other machines are not kept: the setup file of a hosted game is the one
+// of the same game played here, its guest a person here.
+TEST_F(GameSession_, AHostedGameKeepsTheSetupFileOfTheSameGamePlayedHere)
+{
+    const QString file = data.filePath(QStringLiteral("kartix.conf"));
+    const SetupStore kept(file);
+    session = std::make_unique<GameSession>(env.platform, kept, panel, view);
+    KeptGame players;
+    players.players = {{QStringLiteral("Eva"), PlayerRole::User, 0},
+                       {QStringLiteral("Hráč č.2"), PlayerRole::User, 1}};
+    session->ApplyKeptGame(players);
+    FakeNetwork net;
+    FakeNetwork::Link link = net.NewLink();
+    session->HostTable().Accept(std::move(link.hostEnd));
+    session->StartGame(Hosted(set, 2, {1}));
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(session->BeginTableGame());
+    QFile hosted(file);
+    ASSERT_TRUE(hosted.open(QIODevice::ReadOnly));
+    const QByteArray hostedBytes = hosted.readAll();
+    hosted.close();
+    session->CloseTable();
+    ASSERT_TRUE(QFile::remove(file));
+
+    players.players[1].name = QStringLiteral("Vnuk");
+    session->ApplyKeptGame(players);
+    session->StartGame({set, 2, 0});
+    QFile alone(file);
+    ASSERT_TRUE(alone.open(QIODevice::ReadOnly));
+    EXPECT_EQ(hostedBytes, alone.readAll());
+    session.reset();
 }

@@ -8,6 +8,7 @@
 #include "QtDialogs.h"
 #include "QuitSignals.h"
 #include "SitovaHraU.h"
+#include "TableSeats.h"
 #include "VysledkyU.h"
 #include "board/BoardAccess.h"
 #include "board/BoardView.h"
@@ -50,9 +51,11 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -1662,4 +1665,113 @@ TEST_F(MainForm, AGuestWhoseHostLeftRecordsNothing)
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_FALSE(env.dialogs.messages[0].text.isEmpty());
     env.dialogs.messages.clear();
+}
+
+// Hosting opens the table, then its options with the seat at another machine; the table waits
+// on its seats with its code, "Nová hra…" keeps it, and "Ukončit stůl" ends it: the window
+// plays here alone again and offers nothing of a table.
+TEST_F(MainForm, AHostedTableWaitsOnItsSeatsUntilItEnds)
+{
+    env.dialogs.modalSteps.push_back(
+        [](QDialog& dialog) { EXPECT_FALSE(Child<QRadioButton>(dialog, "rbJinde")->isVisible()); });
+    Trigger("mmNovaHra");
+    EXPECT_FALSE(form->Action("mmUkoncitStul")->isVisible());
+
+    // A port nothing else listens on.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::Any, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QString code;
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        auto& network = dynamic_cast<TSitovaHra&>(dialog);
+        network.sePort()->setValue(port);
+        code = network.lbKod()->text();
+        network.btnOk()->click();
+    });
+    ChooseOptions(2, 0, [](QDialog& dialog) {
+        ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
+        ClickRadio(Child<QRadioButton>(dialog, "rbJinde"));
+    });
+    Trigger("mmHratPoSiti");
+    auto* seats = form->findChild<TableSeats*>();
+    ASSERT_NE(seats, nullptr);
+    EXPECT_TRUE(seats->isVisible());
+    EXPECT_FALSE(Board().GameRunning());
+    EXPECT_EQ(seats->lbDvere()->text(),
+              QString::fromUtf8("Kód pro hosty: %1, port %2").arg(code).arg(port));
+    EXPECT_TRUE(form->windowTitle().contains(code));
+    EXPECT_TRUE(form->Action("mmUkoncitStul")->isVisible());
+    ASSERT_EQ(seats->lvMista()->topLevelItemCount(), 2);
+    EXPECT_EQ(seats->lvMista()->topLevelItem(1)->text(1), QString::fromUtf8("volné"));
+    EXPECT_FALSE(seats->btnZacit()->isEnabled());
+
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
+        EXPECT_TRUE(Child<QRadioButton>(dialog, "rbJinde")->isChecked());
+        Child<QComboBox>(dialog, "cbPocetHracu")->setCurrentIndex(2);
+        Press(dialog, "BitBtn1");
+    });
+    Trigger("mmNovaHra");
+    EXPECT_EQ(form->findChild<TableSeats*>(), seats) << "the same table";
+    EXPECT_EQ(seats->lvMista()->topLevelItemCount(), 3);
+
+    // A table with no seat for a guest starts at once; ending it stops its game, if asked.
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
+        ClickRadio(Child<QRadioButton>(dialog, "rbUzivatel"));
+        Press(dialog, "BitBtn1");
+    });
+    Trigger("mmNovaHra");
+    EXPECT_EQ(seats->lbCekani()->text(), QString::fromUtf8("U stolu není žádné místo pro hosta."));
+    seats->btnZacit()->click();
+    ASSERT_TRUE(Board().GameRunning());
+    env.dialogs.answers = {false};
+    Trigger("mmUkoncitStul");
+    EXPECT_TRUE(Board().GameRunning()) << "asked first";
+    EXPECT_TRUE(form->Action("mmUkoncitStul")->isVisible());
+    env.dialogs.answers = {true};
+    Trigger("mmUkoncitStul");
+    EXPECT_FALSE(Board().GameRunning());
+    ASSERT_EQ(env.dialogs.messages.size(), 2u);
+    env.dialogs.messages.clear();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kartix"));
+    EXPECT_FALSE(form->Action("mmUkoncitStul")->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->findChild<TableSeats*>(), nullptr);
+    QTcpServer again;
+    EXPECT_TRUE(again.listen(QHostAddress::Any, port)) << "the door is closed";
+    again.close();
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        EXPECT_FALSE(Child<QRadioButton>(dialog, "rbJinde")->isVisible());
+        Press(dialog, "BitBtn1");
+    });
+    Trigger("mmNovaHra");
+    EXPECT_TRUE(Board().GameRunning()) << "a game here starts at once";
+}
+
+// A guest who joins before the deal sees who sits where until the cards come.
+TEST_F(MainForm, AGuestWhoJoinsBeforeTheDealSeesTheSeats)
+{
+    TableElsewhere table(env);
+    FakeNetwork::Link link = table.net.NewLink();
+    table.host.Accept(std::move(link.hostEnd));
+    form->JoinTable(std::move(link.guestEnd), QStringLiteral("Vnuk"));
+    table.net.Deliver();
+    TPanel* panel = Child<TPanel>(*form, "Panel1");
+    EXPECT_EQ(panel->Hint(), QString::fromUtf8("Stůl čeká na začátek hry. U stolu sedí:\n"
+                                               "1. Babička (počítač)\n"
+                                               "2. Vnuk (tento počítač)"));
+    table.host.NewGame();
+    table.net.Deliver();
+    EXPECT_TRUE(panel->Hint().isEmpty());
+    EXPECT_EQ(form->Guest()->Mirror().Cards().Count(), 16);
+
+    // The host stops the game for a new one, which waits on its seats again.
+    table.board.StopGame();
+    table.board.Cards().Clear();
+    table.host.SendTable();
+    table.net.Deliver();
+    EXPECT_EQ(form->Guest()->Mirror().Cards().Count(), 0) << "nothing of the last game";
+    EXPECT_TRUE(panel->Hint().startsWith(QString::fromUtf8("Stůl čeká na začátek hry.")));
 }

@@ -739,3 +739,64 @@ TEST_F(Nastaveni, TheDialogAlwaysOpensOnItsFirstControl)
         ASSERT_FALSE(dialog->isVisible());
     }
 }
+
+// A player may sit at another machine only while this one hosts a table: the choice is not
+// there otherwise, and the dialog keeps its size; the arrows go round three roles then.
+TEST_F(Nastaveni, TheSeatAtAnotherMachineIsOfferedOnlyWhileThisMachineHosts)
+{
+    QRadioButton* elsewhere = Child<QRadioButton>(*dialog, "rbJinde");
+    const QSize alone = dialog->size();
+    OpenForNewGame();
+    EXPECT_FALSE(elsewhere->isVisible());
+    ClickStorno();
+    board->SetPlayerCount(1);
+
+    dialog->SetHosting(true);
+    OpenForNewGame();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(elsewhere->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(elsewhere)->text(QAccessible::Name),
+              QString::fromUtf8("Na jiném počítači"));
+    ChoosePlayerCount(3);
+    User()->setFocus(Qt::TabFocusReason);
+    for (QRadioButton* next : {Computer(), elsewhere, User(), elsewhere}) {
+        QTest::keyClick(QApplication::focusWidget(),
+                        next == elsewhere && QApplication::focusWidget() == User() ? Qt::Key_Up
+                                                                                   : Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_TRUE(next->isChecked());
+    }
+    EXPECT_FALSE(Level()->isEnabled()) << "a guest plays on its own";
+    ClickTab(2);
+    QTest::keyClick(dialog.get(), Qt::Key_J, Qt::AltModifier);
+    EXPECT_TRUE(elsewhere->isChecked());
+    ClickTab(1);
+    ClickRadio(Computer());
+    ClickOk();
+    EXPECT_EQ(dialog->RemoteSeats(), (QList<int>{0, 2}));
+    EXPECT_EQ(Player(0).Role(), PlayerRole::User);
+    EXPECT_EQ(Player(1).Role(), PlayerRole::Computer);
+    EXPECT_EQ(Player(2).Role(), PlayerRole::User);
+
+    // During the game the seats stay: a guest's seat keeps its role, nobody here takes one.
+    board->SetPlayerCount(3);
+    OpenDuringGame();
+    EXPECT_TRUE(elsewhere->isChecked());
+    EXPECT_FALSE(elsewhere->isEnabled());
+    EXPECT_FALSE(User()->isEnabled());
+    EXPECT_FALSE(Computer()->isEnabled());
+    ClickTab(1);
+    EXPECT_TRUE(Computer()->isChecked());
+    EXPECT_TRUE(User()->isEnabled());
+    EXPECT_FALSE(elsewhere->isEnabled());
+    ClickStorno();
+
+    dialog->SetHosting(false);
+    EXPECT_TRUE(dialog->RemoteSeats().isEmpty());
+    EXPECT_EQ(dialog->size(), alone);
+    OpenForNewGame();
+    EXPECT_FALSE(elsewhere->isVisible());
+    EXPECT_TRUE(User()->isChecked()) << "the guest's seat is a person here again";
+    ClickStorno();
+}

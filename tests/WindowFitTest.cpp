@@ -8,12 +8,17 @@
 #include "MakeSetWindow.h"
 #include "NastaveniU.h"
 #include "SitovaHraU.h"
+#include "TableSeats.h"
 #include "Translations.h"
 #include "VysledkyU.h"
 #include "board/HraciPlocha.h"
+#include "board/TPanel.h"
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
+#include "net/FakeNetwork.h"
 #include "records/GameRecords.h"
+#include "session/TableGuest.h"
+#include "session/TableHost.h"
 #include "support/Child.h"
 #include "support/TestPlatform.h"
 
@@ -21,6 +26,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -350,6 +356,59 @@ TEST_P(WindowFit, SetMakerShowsItsTextsWholeEmptyAndWithPictures)
     window.CreateSet();
     ASSERT_TRUE(!made.isEmpty() || made.wait(60'000));
     ASSERT_FALSE(made[0][0].toString().isEmpty());
+    ExpectFits(window, Language());
+}
+
+// A table hosted here: the options with the seat at another machine, and the seats it waits on
+// with every kind of player, in a window of the main window's first size.
+TEST_P(WindowFit, ATableHostedHereShowsItsSeatsWhole)
+{
+    const Translations translations(Language(), translationsFolder);
+    TestPlatform env;
+    QTemporaryDir data;
+    env.paths.dataFolder = data.path();
+    env.paths.gameFilesFolder = QStringLiteral(KARTIX_RUNTIME_DIR);
+    TMainForm form(env.platform);
+    form.show();
+    TNastaveni& options = form.Nastaveni();
+    options.SetHosting(true);
+    options.SetBoard(&form.Board());
+    options.SetGameInProgress(false);
+    form.Board().SetPlayerCount(4);
+    options.SetPlayerCountIndex(3);
+    env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
+        for (int tab = 0; tab < 4; ++tab) {
+            Child<QTabBar>(dialog, "tcHraci")->setCurrentIndex(tab);
+            Child<QRadioButton>(dialog, tab % 2 == 0 ? "rbJinde" : "rbPocitac")->click();
+            ExpectFits(dialog, Language());
+        }
+    });
+    env.dialogs.ShowModal(options);
+
+    THraciPlocha board(env.timers, env.random);
+    board.SetPlayerCount(4);
+    board.Players().Items(0)->SetName(QStringLiteral("Eva"));
+    board.Players().Items(1)->SetRole(PlayerRole::Computer);
+    board.Players().Items(1)->SetLevel(4);
+    board.Players().Items(1)->SetName(QStringLiteral("Adam"));
+    TableHost host(board, env.timers);
+    host.SetRemoteSeats({2, 3});
+    FakeNetwork net;
+    FakeNetwork::Link link = net.NewLink();
+    host.Accept(std::move(link.hostEnd));
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(guest.Seated());
+    QWidget window;
+    auto* panel = new TPanel(&window);
+    panel->setGeometry(0, 0, 602, 629);
+    window.resize(panel->size());
+    TableSeats seats(*panel, board, host, env.announcer);
+    seats.SetDoor(QStringLiteral("WWWW-WWWW"), 65535);
+    seats.Open();
+    window.show();
+    ExpectFits(window, Language());
+    seats.chkPrevzit()->setChecked(true);
     ExpectFits(window, Language());
 }
 

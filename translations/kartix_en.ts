@@ -226,6 +226,18 @@ The game has probably not been installed completely; please install it again.</t
         <source>%1 otáčí: %2.</source>
         <translation>%1 turns: %2.</translation>
     </message>
+    <message>
+        <source>Stůl čeká na začátek hry. U stolu sedí:</source>
+        <translation>The table waits for the game to start. At the table:</translation>
+    </message>
+    <message>
+        <source>%1 (tento počítač)</source>
+        <translation>%1 (this computer)</translation>
+    </message>
+    <message>
+        <source>%1 (počítač)</source>
+        <translation>%1 (computer)</translation>
+    </message>
 </context>
 <context>
     <name>HeadlessTable</name>
@@ -1166,6 +1178,18 @@ Do you really want to start a new game?</translation>
         <source>Kartix – stůl %1, port %2</source>
         <translation>Kartix – table %1, port %2</translation>
     </message>
+    <message>
+        <source>&amp;Ukončit stůl</source>
+        <translation>&amp;End Table</translation>
+    </message>
+    <message>
+        <source>Právě probíhá hra. Pokud stůl ukončíte, hra skončí a hosté odejdou.
+
+Opravdu ukončit stůl?</source>
+        <translation>A game is in progress. If you end the table, the game ends and the guests leave.
+
+Really end the table?</translation>
+    </message>
 </context>
 <context>
     <name>TNastaveni</name>
@@ -1357,6 +1381,14 @@ Reinstalling Kartix will probably put this right.</translation>
         <source>Další &amp;možnosti</source>
         <translation>&amp;More Options</translation>
     </message>
+    <message>
+        <source>Na &amp;jiném počítači</source>
+        <translation>At an&amp;other computer</translation>
+    </message>
+    <message>
+        <source>Hráč, který přisedne ke stolu z jiného počítače. Jméno dostane od něj.</source>
+        <translation>A player who joins the table from another computer. The name comes from there.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureSet</name>
@@ -1392,8 +1424,8 @@ Reinstalling Kartix will probably put this right.</translation>
         <translation>&amp;Host a table on this computer</translation>
     </message>
     <message>
-        <source>Hráče vyberete v možnostech hry; poslední z nich hraje u jiného počítače. Řekněte mu kód stolu a port.</source>
-        <translation>You choose the players in the game options; the last of them plays at another computer. Tell that player the table&apos;s code and the port.</translation>
+        <source>V možnostech hry vyberete, kdo hraje na jiném počítači. Řekněte hostům kód stolu a port.</source>
+        <translation>In the game options you choose who plays at another computer. Tell the guests the table&apos;s code and the port.</translation>
     </message>
     <message>
         <source>Kód pro hosty:</source>
@@ -1694,6 +1726,121 @@ Reinstalling Kartix will probably put this right.</translation>
     <message>
         <source>Stůl odmítl toto připojení.</source>
         <translation>The table refused this connection.</translation>
+    </message>
+</context>
+<context>
+    <name>TableSeats</name>
+    <message>
+        <source>Stůl pro hru po síti</source>
+        <translation>Table for network play</translation>
+    </message>
+    <message>
+        <source>Místa u stolu</source>
+        <translation>Seats at the table</translation>
+    </message>
+    <message>
+        <source>Místo</source>
+        <translation>Seat</translation>
+    </message>
+    <message>
+        <source>Hráč</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Kdo hraje</source>
+        <translation>Played by</translation>
+    </message>
+    <message>
+        <source>Odezva</source>
+        <translation>Latency</translation>
+    </message>
+    <message>
+        <source>Za hosta, který je pryč déle než 30 s, hraje počítač:</source>
+        <translation>The computer plays for a guest away longer than 30 s:</translation>
+    </message>
+    <message>
+        <source>Úroveň počítače, který hraje za hosta</source>
+        <translation>Level of the computer that plays for a guest</translation>
+    </message>
+    <message>
+        <source>Začít hru</source>
+        <translation>Start Game</translation>
+    </message>
+    <message>
+        <source>Ukončit stůl</source>
+        <translation>End Table</translation>
+    </message>
+    <message>
+        <source>Hosté dostanou zprávu, že stůl skončil, a hra se dál hraje jen na tomto počítači.</source>
+        <translation>The guests are told that the table has ended, and the game goes on on this computer alone.</translation>
+    </message>
+    <message>
+        <source>Kód pro hosty: %1, port %2</source>
+        <translation>Code for the guests: %1, port %2</translation>
+    </message>
+    <message>
+        <source>Stůl čeká na hosty. %1. %2</source>
+        <translation>The table waits for its guests. %1. %2</translation>
+    </message>
+    <message>
+        <source>Na místo %1 přisedá %2.</source>
+        <translation>%2 takes seat %1.</translation>
+    </message>
+    <message>
+        <source>%1 odchází od stolu, místo %2 je volné.</source>
+        <translation>%1 leaves the table, seat %2 is free.</translation>
+    </message>
+    <message>
+        <source>Za hráče na místě %1, %2, hraje počítač.</source>
+        <translation>The computer plays for the player at seat %1, %2.</translation>
+    </message>
+    <message>
+        <source>%1 na místě %2 je pryč.</source>
+        <translation>%1 at seat %2 is away.</translation>
+    </message>
+    <message>
+        <source>%1 je zpět na místě %2.</source>
+        <translation>%1 is back at seat %2.</translation>
+    </message>
+    <message>
+        <source>volné</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>počítač za hosta, %1</source>
+        <translation>computer for the guest, %1</translation>
+    </message>
+    <message>
+        <source>host, je pryč</source>
+        <translation>guest, away</translation>
+    </message>
+    <message>
+        <source>host</source>
+        <translation>guest</translation>
+    </message>
+    <message>
+        <source>počítač, %1</source>
+        <translation>computer, %1</translation>
+    </message>
+    <message>
+        <source>člověk u tohoto počítače</source>
+        <translation>person at this computer</translation>
+    </message>
+    <message>
+        <source>Místo %1: %2, %3</source>
+        <translation>Seat %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>U stolu není žádné místo pro hosta.</source>
+        <translation>The table has no seat for a guest.</translation>
+    </message>
+    <message>
+        <source>Volná místa pro hosty: %1. Hra začne, až budou všechna obsazena.</source>
+        <translation>Free seats for guests: %1. The game starts once all are taken.</translation>
+    </message>
+    <message>
+        <source>Všichni hosté sedí u stolu.</source>
+        <translation>All guests are seated.</translation>
     </message>
 </context>
 <context>

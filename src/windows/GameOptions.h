@@ -5,6 +5,8 @@
 #include "cards/Pairing.h"
 #include "sets/PictureSet.h"
 
+#include <QList>
+
 // What a game is dealt with, as the options dialog chose it. "Hrát znovu" deals the same again.
 struct GameOptions {
     PictureSetEntry pictureSet;
@@ -14,4 +16,6 @@ struct GameOptions {
     // The pairs' faces drawn anew for every game from all of the set's faces; else 1 .. P.
     bool facesFromWholeSet = false;
     THraciPlocha::MissLook missLook = THraciPlocha::MissLook::Standard;
+    // The players who sit at other machines, at a table hosted here.
+    QList<int> remoteSeats{};
 };

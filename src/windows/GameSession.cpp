@@ -3,6 +3,7 @@
 
 #include "GameSessionView.h"
 #include "Platform.h"
+#include "TableSeats.h"
 #include "Translations.h"
 #include "board/BoardAccess.h"
 #include "board/BoardView.h"
@@ -99,8 +100,74 @@ TableHost& GameSession::HostTable()
     if (!host_) {
         host_ = std::make_unique<TableHost>(*board_, platform_.timers);
         BindEvents(*host_);
+        host_->OnSeatChanged = [this](int seat) { TableSeatChanged(seat); };
+        seats_ = new TableSeats(panel_, *board_, *host_, platform_.announcer);
+        seats_->OnStart = [this] { BeginTableGame(); };
+        seats_->OnEnd = [this] { CloseTable(); };
     }
     return *host_;
+}
+
+void GameSession::SetTableDoor(const QString& code, quint16 port)
+{
+    if (seats_)
+        seats_->SetDoor(code, port);
+}
+
+void GameSession::TableSeatChanged(int seat)
+{
+    seats_->SeatChanged(seat);
+    // A guest's name is the player's.
+    if (board_->GameRunning())
+        UpdateStatus();
+}
+
+void GameSession::WaitForGuests()
+{
+    // While the board still holds the players the dialog edited, so that a guest whose seat
+    // goes hears it of the seat it had.
+    host_->SetRemoteSeats(options_.remoteSeats);
+    board_->SetPairing(options_.pairing);
+    board_->SetPlayerCount(options_.playerCount);
+    board_->SetBoardSize(options_.boardSize);
+    // The last game's cards are no part of the table the guests see before the deal.
+    board_->Cards().Clear();
+    panel_.SetHint({});
+    UpdateStatus();
+    host_->SendTable();
+    tableWaiting_ = true;
+    seats_->Open();
+}
+
+bool GameSession::BeginTableGame()
+{
+    if (!tableWaiting_ || host_->FreeSeats() > 0)
+        return false;
+    tableWaiting_ = false;
+    seats_->Close();
+    Deal();
+    return true;
+}
+
+void GameSession::CloseTable()
+{
+    if (!host_)
+        return;
+    if (board_->GameRunning())
+        StopSession();
+    // The guests all leave now: that is no news of each.
+    host_->OnSeatChanged = nullptr;
+    host_->Close();
+    tableWaiting_ = false;
+    seats_->Close();
+    // The button that ends the table may be what runs this.
+    seats_->deleteLater();
+    seats_ = nullptr;
+    host_.reset();
+    BindEvents(*board_);
+    options_.remoteSeats.clear();
+    UpdateStatus();
+    OnTableClosed();
 }
 
 GameSession::~GameSession()
@@ -111,6 +178,8 @@ GameSession::~GameSession()
         SaveRecords(RecordsFile::LockWait, false);
     delete cover_;
     cover_ = nullptr;
+    delete seats_;
+    seats_ = nullptr;
     host_.reset();
     delete access_;
     access_ = nullptr;
@@ -277,6 +346,14 @@ void GameSession::ReportUnusableHistory()
 void GameSession::StartGame(const GameOptions& options)
 {
     options_ = options;
+    if (host_)
+        WaitForGuests();
+    else
+        Deal();
+}
+
+void GameSession::Deal()
+{
     // Drawn anew for every game, and only those faces are read.
     QList<int> faces;
     if (options_.facesFromWholeSet) {
@@ -306,11 +383,13 @@ void GameSession::StartGame(const GameOptions& options)
     gameStartTime_ = platform_.clock.Now();
     pausedTime_ = 0;
     if (host_) {
-        // The guest's seat is a person's, whatever the options said of it.
-        const int guestSeat = options_.playerCount - 1;
-        if (guestSeat > 0)
-            board_->Players().Items(guestSeat)->SetRole(PlayerRole::User);
-        host_->SetRemoteSeats(guestSeat > 0 ? QList<int>{guestSeat} : QList<int>{});
+        // A guest's seat is a person's, whatever the options said of it, unless the computer
+        // plays for a guest who is away.
+        for (int seat : std::as_const(options_.remoteSeats)) {
+            if (!host_->HandedToComputer(seat))
+                board_->Players().Items(seat)->SetRole(PlayerRole::User);
+        }
+        host_->SetRemoteSeats(options_.remoteSeats);
         host_->NewGame();
     } else {
         board_->NewGame();
@@ -565,6 +644,11 @@ void GameSession::BoardGameOver()
     access_->GameOver(duration, RecordGame());
     // A finished game must not hang on a clean exit: the display may go away first.
     SaveHistory(GameOverLockWait);
-    if (view_.PlayAgain(duration, ranking))
-        StartGame(options_);
+    if (!view_.PlayAgain(duration, ranking))
+        return;
+    // The same table and seats: it waits again only for a guest who has left.
+    if (host_ && host_->FreeSeats() > 0)
+        WaitForGuests();
+    else
+        Deal();
 }

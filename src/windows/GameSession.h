@@ -3,6 +3,7 @@
 
 #include "GameOptions.h"
 #include "SoundCues.h"
+#include "core/EventSlot.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@ class GameSessionView;
 class PauseCover;
 class SetupStore;
 class TableHost;
+class TableSeats;
 class THrac;
 class THraciPlocha;
 class TKarta;
@@ -58,6 +60,7 @@ public:
     bool ClearRecords();
     bool GameRunning() const;
 
+    // At a table hosted here the game waits for its guests first.
     void StartGame(const GameOptions& options);
     void StopSession();
     // Stops the game in progress for a new one: the status bar keeps its last texts.
@@ -73,10 +76,22 @@ public:
     bool Paused() const;
     // The players and the board size of the game confirmed last in an earlier run.
     void ApplyKeptGame(const KeptGame& game);
-    // From now on the games are played at a table that guests at other machines join: the last
-    // seat of a game of two or more waits for a guest, and a click here never plays for it.
+    // From now on the games are played at a table that guests at other machines join: a new
+    // game first waits on the seats for them, and a click here never plays for a guest.
     TableHost& HostTable();
     TableHost* Host() const { return host_.get(); }
+    // The table's seats as its host sees them, while this machine hosts one.
+    TableSeats* Seats() const { return seats_; }
+    // What the guests type to join, as the seats show it.
+    void SetTableDoor(const QString& code, quint16 port);
+    // Whether the table waits for its guests before a game.
+    bool TableWaiting() const { return tableWaiting_; }
+    // Deals the game the table waits for; false, dealing nothing, while a guest's seat is free.
+    bool BeginTableGame();
+    // Tells the guests that the table ends and plays here alone again; a game in progress
+    // stops.
+    void CloseTable();
+    EventSlot<> OnTableClosed;
 
     void SetSoundsEnabled(bool enabled) { cues_.SetEnabled(enabled); }
     // Whether a computer waits with its next card until the news of the game has been said:
@@ -103,6 +118,11 @@ private:
     // The board's events, from the board or from the table that has taken them.
     template <typename Events> void BindEvents(Events& events);
     void UpdateStatus();
+    // Deals the game of the options last started.
+    void Deal();
+    // The table shows the seats of the options last started and takes their guests.
+    void WaitForGuests();
+    void TableSeatChanged(int seat);
     QString ElapsedTime() const;
     // Ends a pause without telling the player, as stopping the game does.
     void EndPause();
@@ -147,6 +167,9 @@ private:
     BoardAccess* access_ = nullptr;
     // A child of the panel too.
     PauseCover* cover_ = nullptr;
+    // On the panel while this machine hosts a table; freed before the host.
+    TableSeats* seats_ = nullptr;
+    bool tableWaiting_ = false;
     std::unique_ptr<TPictureSet> pictures_;
     std::unique_ptr<TVysledkyHry> history_;
     std::unique_ptr<GameRecords> records_;

@@ -31,8 +31,8 @@ CardPicture PlainBack()
 
 GuestBoard::GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel,
                        GameSessionView& status, Announcer& announcer)
-    : guest_(guest), status_(status), announcer_(announcer), mirror_(timers, random_),
-      boardView_(BoardView::CreateOn(mirror_, panel)),
+    : guest_(guest), status_(status), announcer_(announcer), panel_(panel),
+      mirror_(timers, random_), boardView_(BoardView::CreateOn(mirror_, panel)),
       focus_(std::make_unique<BoardFocus>(mirror_, *boardView_)), back_(PlainBack())
 {
     mirror_.Cards().OnCardClick = [this](TKarta& card) { CardClick(card); };
@@ -54,9 +54,14 @@ void GuestBoard::TableChanged()
     const QList<PublicCard>& cards = guest_.Cards();
     CopyPlayers();
     if (cards.isEmpty()) {
+        // A table that waits for a new game shows nothing of the last one.
+        mirror_.Cards().Clear();
+        focus_->Reset();
+        ShowSeats();
         UpdateStatus();
         return;
     }
+    ShowSeats();
     mirror_.SetPairing(guest_.CurrentPairing());
     mirror_.SetBoardSize(guest_.BoardSize());
     BoardObserver& shows = *boardView_;
@@ -149,7 +154,28 @@ void GuestBoard::PlayerChanged(int seat)
 void GuestBoard::SeatChanged(int)
 {
     CopyPlayers();
+    ShowSeats();
     UpdateStatus();
+}
+
+void GuestBoard::ShowSeats()
+{
+    const THraci& players = guest_.Players();
+    if (!guest_.Cards().isEmpty() || players.Count() == 0) {
+        panel_.SetHint({});
+        return;
+    }
+    QStringList lines{
+        QCoreApplication::translate("GuestBoard", "Stůl čeká na začátek hry. U stolu sedí:")};
+    for (int seat = 0; seat < players.Count(); ++seat) {
+        QString line = QStringLiteral("%1. %2").arg(seat + 1).arg(players.Items(seat)->Name());
+        if (guest_.Seats().contains(seat))
+            line = QCoreApplication::translate("GuestBoard", "%1 (tento počítač)").arg(line);
+        else if (guest_.Kind(seat) == Wire::SeatKind::Computer)
+            line = QCoreApplication::translate("GuestBoard", "%1 (počítač)").arg(line);
+        lines << line;
+    }
+    panel_.SetHint(lines.join(u'\n'));
 }
 
 void GuestBoard::GameOver(const QStringList& ranking)

@@ -57,6 +57,8 @@ private:
     // Gives the mirrored card the face the host shows, if it shows one.
     void TakeFace(int index);
     void CopyPlayers();
+    // Before the first deal the panel lists who sits where.
+    void ShowSeats();
     void CardClick(const TKarta& card);
     void UpdateStatus();
     // "Babička otáčí: liška, řádek 1, sloupec 2": a card is told once its face is shown.
@@ -66,6 +68,7 @@ private:
     TableGuest& guest_;
     GameSessionView& status_;
     Announcer& announcer_;
+    TPanel& panel_;
     // The mirror never deals, so its random source is never asked.
     StdRandom random_;
     THraciPlocha mirror_;

@@ -74,7 +74,8 @@ std::optional<GameOptions> ChosenOptions(const TNastaveni& options)
                        options.BoardSizeIndex(),
                        options.PairingChoice(),
                        options.FacesFromWholeSet(),
-                       static_cast<THraciPlocha::MissLook>(options.MissLookIndex())};
+                       static_cast<THraciPlocha::MissLook>(options.MissLookIndex()),
+                       options.RemoteSeats()};
 }
 
 } // namespace
@@ -125,6 +126,9 @@ void TMainForm::CreateMenu()
     AddAction(game, "mmPrerusitHru", tr("&Přerušit aktuální hru"), {},
               &TMainForm::mmPrerusitHruClick);
     AddAction(game, "mmHratPoSiti", tr("H&rát po síti…"), {}, &TMainForm::mmHratPoSitiClick);
+    // Only while this machine hosts a table.
+    AddAction(game, "mmUkoncitStul", tr("&Ukončit stůl"), {}, &TMainForm::mmUkoncitStulClick)
+        ->setVisible(false);
     game->addSeparator()->setObjectName(QStringLiteral("N4"));
     AddAction(game, "mmNastaveni", tr("&Možnosti hry..."), {}, &TMainForm::mmNastaveniClick);
     AddAction(game, "mmNahodnaNapoveda", tr("Ná&hodná nápověda"), QKeySequence(Qt::Key_F5),
@@ -347,6 +351,7 @@ void TMainForm::FormCreate()
 {
     GameSessionView& view = *this;
     session_ = std::make_unique<GameSession>(platform_, setupStore_, *panel_, view);
+    session_->OnTableClosed = [this] { TableClosed(); };
     // The installed sets first, then the player's own.
     ScanSetFolders(QStringList{platform_.paths.GameFile(QStringLiteral("sets/")),
                                platform_.paths.UserSetsFolder()},
@@ -462,6 +467,7 @@ void TMainForm::mmNovaHraClick()
     TNastaveni& options = Nastaveni();
     options.SetBoard(&board);
     options.SetGameInProgress(false);
+    options.SetHosting(session_->Host() != nullptr);
     options.SetPlayerCountIndex(board.PlayerCount() - 1);
     options.SetBoardSizeIndex(board.BoardSize());
     const int previousCount = board.PlayerCount();
@@ -492,6 +498,8 @@ void TMainForm::mmHratPoSitiClick()
 void TMainForm::HostTable(const QString& code, quint16 port)
 {
     LeaveTable();
+    // One table at a time: the new one takes the port.
+    session_->CloseTable();
     auto server = std::make_unique<TlsTableServer>(code, platform_.timers);
     if (!server->listen(QHostAddress::Any, port)) {
         platform_.dialogs.Error(
@@ -504,12 +512,39 @@ void TMainForm::HostTable(const QString& code, quint16 port)
     server->OnGuest = [&host](std::unique_ptr<Connection> link) { host.Accept(std::move(link)); };
     tableServer_ = std::move(server);
     setWindowTitle(tr("Kartix – stůl %1, port %2").arg(code).arg(port));
+    session_->SetTableDoor(code, port);
+    Action("mmUkoncitStul")->setVisible(true);
     mmNovaHraClick();
+    // A table is opened for a game: without one chosen, nobody is waited for.
+    if (!session_->TableWaiting())
+        session_->CloseTable();
+}
+
+void TMainForm::mmUkoncitStulClick()
+{
+    if (session_->GameRunning() &&
+        !platform_.dialogs.Question(
+            this,
+            tr("Právě probíhá hra. Pokud stůl ukončíte, hra skončí a hosté odejdou.\n\n"
+               "Opravdu ukončit stůl?"),
+            QStringLiteral("Kartix")))
+        return;
+    session_->CloseTable();
+}
+
+void TMainForm::TableClosed()
+{
+    tableServer_.reset();
+    setWindowTitle(QStringLiteral("Kartix"));
+    Action("mmUkoncitStul")->setVisible(false);
+    if (session_->Board().Cards().Count() == 0)
+        ShowFirstGameHint();
 }
 
 void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
 {
     LeaveTable();
+    session_->CloseTable();
     if (session_->GameRunning())
         session_->StopSession();
     // The cards of this machine's last game go from the panel the table's cards take.
@@ -575,6 +610,7 @@ void TMainForm::mmNastaveniClick()
 {
     TNastaveni& options = Nastaveni();
     options.SetGameInProgress(true);
+    options.SetHosting(session_->Host() != nullptr);
     if (platform_.dialogs.ShowModal(options) == ModalResult::OK)
         session_->PlayersEdited();
 }

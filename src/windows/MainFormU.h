@@ -104,6 +104,9 @@ private:
     void mmHratPoSitiClick();
     // Opens the door for guests with the table's code, then the options of the first game.
     void HostTable(const QString& code, quint16 port);
+    void mmUkoncitStulClick();
+    // The table hosted here has ended: the door closes and the window plays alone.
+    void TableClosed();
     // Leaves the table elsewhere; its board goes from the panel.
     void LeaveTable();
     void GuestGameOver(const QStringList& ranking);

@@ -113,6 +113,7 @@ TNastaveni::TNastaveni(const TIntList& setFolders, Dialogs& dialogs, Announcer& 
                    Qt::WindowCloseButtonHint);
     BuildControls();
     setFixedSize(sizeHint().expandedTo(DesignedSize));
+    aloneSize_ = size();
     FormCreate(setFolders);
 }
 
@@ -154,10 +155,16 @@ void TNastaveni::BuildControls()
     auto* playerRole = Named(new QGroupBox(tr("Role hráče"), page), "GroupBox3");
     rbUzivatel_ = Named(new QRadioButton(tr("&Uživatel"), playerRole), "rbUzivatel");
     rbPocitac_ = Named(new QRadioButton(tr("&Počítač"), playerRole), "rbPocitac");
+    rbJinde_ = Named(new QRadioButton(tr("Na &jiném počítači"), playerRole), "rbJinde");
+    rbJinde_->setAccessibleDescription(
+        tr("Hráč, který přisedne ke stolu z jiného počítače. Jméno dostane od něj."));
+    // Only a table hosted here has seats for other machines.
+    rbJinde_->hide();
     rbUzivatel_->setChecked(true);
     auto* roles = new QVBoxLayout(playerRole);
     roles->addWidget(rbUzivatel_);
     roles->addWidget(rbPocitac_);
+    roles->addWidget(rbJinde_);
     tbUrovenPocitace_ = Named(new QSlider(Qt::Horizontal, page), "tbUrovenPocitace");
     tbUrovenPocitace_->setRange(1, 4);
     tbUrovenPocitace_->setPageStep(1);
@@ -240,19 +247,13 @@ void TNastaveni::BuildControls()
     form->addWidget(tcMoznosti_, 1);
     form->addLayout(buttons);
 
-    const std::array<QWidget*, 13> tabOrder{cbPocetHracu_,
-                                            cbVelikostHracihoPole_,
-                                            cbPictureSets_,
-                                            tcHraci_,
-                                            leJmenoHrace_,
-                                            rbUzivatel_,
-                                            rbPocitac_,
-                                            tbUrovenPocitace_,
-                                            chkObrazkyZeVsech_,
-                                            cbDobaNeshody_,
-                                            cbDvojice_,
-                                            BitBtn1_,
-                                            BitBtn2_};
+    const std::array<QWidget*, 14> tabOrder{cbPocetHracu_,     cbVelikostHracihoPole_,
+                                            cbPictureSets_,    tcHraci_,
+                                            leJmenoHrace_,     rbUzivatel_,
+                                            rbPocitac_,        rbJinde_,
+                                            tbUrovenPocitace_, chkObrazkyZeVsech_,
+                                            cbDobaNeshody_,    cbDvojice_,
+                                            BitBtn1_,          BitBtn2_};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -263,10 +264,10 @@ void TNastaveni::BuildControls()
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] { SpeakValue(*box); });
     connect(cbDvojice_, &QComboBox::currentIndexChanged, this, [this] { cbDvojiceChange(); });
     connect(tcHraci_, &QTabBar::currentChanged, this, &TNastaveni::TabChanged);
-    for (QRadioButton* role : {rbUzivatel_, rbPocitac_})
+    for (QRadioButton* role : {rbUzivatel_, rbPocitac_, rbJinde_}) {
         role->installEventFilter(this);
-    connect(rbUzivatel_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
-    connect(rbPocitac_, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
+        connect(role, &QRadioButton::toggled, this, [this] { rbUzivatelClick(); });
+    }
     connect(tbUrovenPocitace_, &QSlider::valueChanged, this, [this] { tbUrovenPocitaceChange(); });
     connect(BitBtn1_, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2_, &QPushButton::clicked, this, &TNastaveni::reject);
@@ -446,8 +447,16 @@ void TNastaveni::ShowPlayer(int index)
 {
     const THrac* player = board_->Players().Items(index);
     leJmenoHrace_->setText(player->Name());
-    rbUzivatel_->setChecked(player->Role() == PlayerRole::User);
-    rbPocitac_->setChecked(player->Role() == PlayerRole::Computer);
+    const bool remote = hosting_ && remote_[index];
+    rbUzivatel_->setChecked(!remote && player->Role() == PlayerRole::User);
+    rbPocitac_->setChecked(!remote && player->Role() == PlayerRole::Computer);
+    rbJinde_->setChecked(remote);
+    // The seats of a game in progress at a table stay where they are: a guest keeps its seat,
+    // and nobody here takes one.
+    const bool seatsLocked = hosting_ && gameInProgress_;
+    rbJinde_->setEnabled(!seatsLocked);
+    rbUzivatel_->setEnabled(!(seatsLocked && remote));
+    rbPocitac_->setEnabled(!(seatsLocked && remote));
     // The track bar holds 1..4, so a level never set shows as 1.
     tbUrovenPocitace_->setValue(player->Level());
 }
@@ -456,7 +465,8 @@ void TNastaveni::StorePlayer(int index)
 {
     THrac* player = board_->Players().Items(index);
     player->SetName(leJmenoHrace_->text());
-    player->SetRole(rbUzivatel_->isChecked() ? PlayerRole::User : PlayerRole::Computer);
+    player->SetRole(rbPocitac_->isChecked() ? PlayerRole::Computer : PlayerRole::User);
+    remote_[index] = rbJinde_->isChecked();
     player->SetLevel(tbUrovenPocitace_->value());
 }
 
@@ -505,9 +515,9 @@ void TNastaveni::tcHraciChange()
 void TNastaveni::rbUzivatelClick()
 {
     const bool computer = rbPocitac_->isChecked();
-    // Only the chosen role is a stop of the Tab key, as the arrows choose between the two: a
-    // focus on the other one would be stuck where Down does nothing.
-    for (QRadioButton* role : {rbUzivatel_, rbPocitac_})
+    // Only the chosen role is a stop of the Tab key, as the arrows choose among them: a
+    // focus on another one would be stuck where Down does nothing.
+    for (QRadioButton* role : {rbUzivatel_, rbPocitac_, rbJinde_})
         role->setFocusPolicy(role->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     tbUrovenPocitace_->setEnabled(computer);
     lbUrovenPocitaceCaption_->setEnabled(computer);
@@ -517,25 +527,61 @@ void TNastaveni::rbUzivatelClick()
 bool TNastaveni::eventFilter(QObject* watched, QEvent* event)
 {
     auto* role = qobject_cast<QRadioButton*>(watched);
-    if (role != rbUzivatel_ && role != rbPocitac_)
+    const QList<QRadioButton*> roles = Roles();
+    const qsizetype at = roles.indexOf(role);
+    if (at < 0)
         return QDialog::eventFilter(watched, event);
-    QRadioButton* other = role == rbUzivatel_ ? rbPocitac_ : rbUzivatel_;
     // The accelerator would focus the button first and check it a moment later.
     if (event->type() == QEvent::Shortcut) {
         ChooseRole(role);
         return true;
     }
-    // Of two buttons every arrow chooses the other one.
+    // The arrows go round the buttons, so that of two every arrow chooses the other one.
     if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Up:
+        case Qt::Key_Left: ChooseRole(roles[(at + roles.size() - 1) % roles.size()]); return true;
         case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right: ChooseRole(other); return true;
+        case Qt::Key_Right: ChooseRole(roles[(at + 1) % roles.size()]); return true;
         default: break;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QList<QRadioButton*> TNastaveni::Roles() const
+{
+    QList<QRadioButton*> roles;
+    for (QRadioButton* role : {rbUzivatel_, rbPocitac_, rbJinde_}) {
+        if (role->isEnabled() && (role != rbJinde_ || hosting_))
+            roles.append(role);
+    }
+    return roles;
+}
+
+void TNastaveni::SetHosting(bool hosting)
+{
+    if (hosting == hosting_)
+        return;
+    hosting_ = hosting;
+    // A table that ends takes its seats with it.
+    if (!hosting_)
+        remote_ = {};
+    rbJinde_->setVisible(hosting_);
+    // Taller by the one line while hosting, else exactly as it always was.
+    const int line =
+        rbJinde_->sizeHint().height() + std::max(0, rbJinde_->parentWidget()->layout()->spacing());
+    setFixedSize(hosting_ ? aloneSize_ + QSize(0, line) : aloneSize_);
+}
+
+QList<int> TNastaveni::RemoteSeats() const
+{
+    QList<int> seats;
+    for (int seat = 0; hosting_ && seat <= PlayerCountIndex(); ++seat) {
+        if (remote_[seat])
+            seats.append(seat);
+    }
+    return seats;
 }
 
 void TNastaveni::ChooseRole(QRadioButton* role)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <array>
 #include <optional>
 
 class Announcer;
@@ -36,6 +37,11 @@ public:
     void SetBoard(THraciPlocha* board) { board_ = board; }
     // During a game only the players can be edited.
     void SetGameInProgress(bool value) { gameInProgress_ = value; }
+    // While this machine hosts a table, a player may also be a person at another machine.
+    void SetHosting(bool hosting);
+    bool Hosting() const { return hosting_; }
+    // The players of the chosen number who sit at other machines; none unless hosting.
+    QList<int> RemoteSeats() const;
 
     int PlayerCountIndex() const;
     void SetPlayerCountIndex(int index);
@@ -78,6 +84,8 @@ private:
     void tcHraciChanging();
     void tcHraciChange();
     void rbUzivatelClick();
+    // The role buttons that can be chosen now, top to bottom.
+    QList<QRadioButton*> Roles() const;
     // Checks the role button, then gives it the focus, so that a screen reader tells it
     // chosen as it comes to it.
     void ChooseRole(QRadioButton* role);
@@ -89,6 +97,12 @@ private:
     Announcer& announcer_;
     THraciPlocha* board_ = nullptr;
     bool gameInProgress_ = false;
+    bool hosting_ = false;
+    // The size without the seats for other machines.
+    QSize aloneSize_;
+    // Which players sit at other machines, by position; kept as the tabs are, in place of a
+    // role of their own, as a player there is a person all the same.
+    std::array<bool, 4> remote_{};
     QList<PictureSetEntry> pictureSets_;
     // The selected tab as the handlers know it. A tab bar reports a change only after it, so
     // while it does this is still the tab being left.
@@ -106,6 +120,7 @@ private:
     QLineEdit* leJmenoHrace_ = nullptr;
     QRadioButton* rbUzivatel_ = nullptr;
     QRadioButton* rbPocitac_ = nullptr;
+    QRadioButton* rbJinde_ = nullptr;
     QLabel* Label1_ = nullptr;
     QSlider* tbUrovenPocitace_ = nullptr;
     QLabel* lbUrovenPocitaceCaption_ = nullptr;

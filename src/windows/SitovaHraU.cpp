@@ -31,8 +31,8 @@ TSitovaHra::TSitovaHra(QWidget* parent) : QDialog(parent)
 
     rbZalozit_ = Named(new QRadioButton(tr("&Založit stůl na tomto počítači"), this), "rbZalozit");
     auto* hostHint =
-        Named(new QLabel(tr("Hráče vyberete v možnostech hry; poslední z nich hraje u jiného "
-                            "počítače. Řekněte mu kód stolu a port."),
+        Named(new QLabel(tr("V možnostech hry vyberete, kdo hraje na jiném počítači. Řekněte "
+                            "hostům kód stolu a port."),
                          this),
               "lbHostInfo");
     hostHint->setWordWrap(true);

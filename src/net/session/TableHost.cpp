@@ -121,6 +121,11 @@ void TableHost::NewGame()
     Broadcast(PublicState());
 }
 
+void TableHost::SendTable()
+{
+    Broadcast(PublicState());
+}
+
 void TableHost::Close()
 {
     for (const std::unique_ptr<Guest>& guest : guests_) {
@@ -161,6 +166,14 @@ int TableHost::GuestCount() const
 {
     return static_cast<int>(std::count_if(guests_.begin(), guests_.end(),
                                           [](const auto& guest) { return guest->greeted; }));
+}
+
+int TableHost::FreeSeats() const
+{
+    return static_cast<int>(
+        std::count_if(remoteSeats_.begin(), remoteSeats_.end(), [this](int seat) {
+            return seat < board_.PlayerCount() && !SeatTaken(seat);
+        }));
 }
 
 int TableHost::Strikes(int seat) const
@@ -204,7 +217,9 @@ void TableHost::Handle(Guest& guest, const QCborMap& message)
     else if (Wire::IsType(message, Wire::Hint))
         Move(guest, message, true);
     else if (Wire::IsType(message, Wire::Bye))
-        Drop(guest, false);
+        // Between games nothing holds the seat for a guest who said goodbye: another may
+        // take it before the next deal.
+        Drop(guest, !board_.GameRunning());
     else if (!Wire::IsType(message, Wire::Ping))
         Strike(guest);
 }
@@ -329,7 +344,7 @@ void TableHost::Refuse(Guest& guest, int reason)
     Drop(guest, true);
 }
 
-void TableHost::Drop(Guest& guest, bool hostile)
+void TableHost::Drop(Guest& guest, bool freeSeats)
 {
     if (guest.dropped)
         return;
@@ -342,7 +357,7 @@ void TableHost::Drop(Guest& guest, bool hostile)
     for (int seat : guest.seats) {
         if (claims_[seat].guest != &guest)
             continue;
-        if (hostile)
+        if (freeSeats)
             claims_[seat] = {};
         else
             claims_[seat].guest = nullptr;

@@ -60,6 +60,8 @@ public:
     void Accept(std::unique_ptr<Connection> link);
     // Deals on the board and shows the new table to every guest.
     void NewGame();
+    // Shows every guest the table as it is now: before a deal, its players and seats.
+    void SendTable();
     // Tells every guest that the host leaves and closes their links.
     void Close();
 
@@ -70,6 +72,8 @@ public:
     bool SeatTaken(int seat) const;
     bool SeatAway(int seat) const;
     int GuestCount() const;
+    // The remote seats of the board's players that no guest has taken.
+    int FreeSeats() const;
     int Strikes(int seat) const;
 
     EventSlot<TKarta&> OnCardRevealed;
@@ -107,8 +111,9 @@ private:
     void Move(Guest& guest, const QCborMap& message, bool hint);
     void Strike(Guest& guest);
     void Refuse(Guest& guest, int reason);
-    // Closes the link; a hostile guest loses its seats, one that only broke keeps them.
-    void Drop(Guest& guest, bool hostile);
+    // Closes the link; a hostile guest loses its seats (freeSeats), one that only broke
+    // keeps them for its return.
+    void Drop(Guest& guest, bool freeSeats);
     void Tick();
     void SetAway(Guest& guest, bool away);
     void HandOver(int seat, bool toComputer);
