@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TableRecord.h"
+#include "support/QtPrinters.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -16,16 +17,27 @@ namespace {
 constexpr int HangLimit = 90000;
 const QString Code = QStringLiteral("KRTX-2345");
 
+// The next line the program prints that starts so, without the start; empty when it ended
+// or the time is up first.
+QByteArray LineAfter(QProcess& process, const QByteArray& start, const QDeadlineTimer& hang)
+{
+    for (;;) {
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(static_cast<int>(hang.remainingTime())))
+                return {};
+        }
+        const QByteArray line = process.readLine().trimmed();
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    }
+}
+
 // Starts a program of the table that listens and gives the port it printed; 0 when it did not.
 quint16 StartListening(QProcess& process, const QStringList& arguments, const QDeadlineTimer& hang)
 {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(KARTIX_TABLEBOT), arguments);
-    while (!process.canReadLine() && process.state() != QProcess::NotRunning &&
-           process.waitForReadyRead(static_cast<int>(hang.remainingTime())))
-        ;
-    const QByteArray line = process.readLine().trimmed();
-    return line.startsWith("port ") ? line.mid(5).toUShort() : 0;
+    return LineAfter(process, "port ", hang).toUShort();
 }
 
 void StartGuest(QProcess& process, quint16 port, const QString& name, int seed, const QString& log)
@@ -81,6 +93,8 @@ TEST(TableAcrossProcesses, HostAndTwoGuestsOnLoopbackPlayAndNoHiddenFaceIsSent)
     QProcess first;
     QProcess second;
     StartGuest(first, relayPort, QStringLiteral("Babička"), 11, guestLogs[0]);
+    // One after the other, so that each takes the same seat every time.
+    ASSERT_EQ(LineAfter(host, "seat ", hang), "0");
     StartGuest(second, relayPort, QStringLiteral("Děda"), 12, guestLogs[1]);
     EXPECT_TRUE(EndsWell(first, hang));
     EXPECT_TRUE(EndsWell(second, hang));

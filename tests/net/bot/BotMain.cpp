@@ -53,7 +53,9 @@ int Check(const QCommandLineParser& parser)
         faults += record.CaptureFaults(capture.readAll());
     }
     QTextStream& out = Out();
-    out << "ranking: " << record.Ranking().join(u'|') << Qt::endl;
+    // The ranking's columns are parted by NULs, for the end-of-game dialog.
+    out << "ranking: " << record.Ranking().join(QStringLiteral(" | ")).replace(QChar(0), u' ')
+        << Qt::endl;
     out << "duration: " << record.DurationMs() << " ms" << Qt::endl;
     out << "messages:";
     const QMap<QString, int> counts = record.MessageCounts();
@@ -149,6 +151,7 @@ int main(int argc, char** argv)
             options.dealPath.isEmpty())
             return Fail(QStringLiteral("--host needs --code, --remote, --log and --deal"));
         host = std::make_unique<HostBot>(options, timers);
+        host->OnNews = [](const QString& news) { Out() << news << Qt::endl; };
         host->OnFinished = [&] { finish(0); };
         QString error;
         if (!host->Listen(error))

@@ -119,7 +119,7 @@ void GuestBot::GameOver(const QStringList& ranking)
 {
     over_ = true;
     log_.Write({{"ev", "over"}, {"ranking", QJsonArray::fromStringList(ranking)}});
-    QTimer::singleShot(0, &context_, [this] {
+    QTimer::singleShot(LeaveAfter, &context_, [this] {
         guest_->Leave();
         Finish(0);
     });

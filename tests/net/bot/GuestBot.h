@@ -35,6 +35,9 @@ public:
     // across a link that is cut, a connection waits for nothing.
     static constexpr int RetryInterval = 1000;
     static constexpr int MaxTries = 30;
+    // The guest looks at the board a moment after the end, as a player does: the face of the
+    // last pair's second card may come after the end when the first card's flip ended first.
+    static constexpr int LeaveAfter = 1000;
 
     GuestBot(const Options& options, TimerService& timers);
     ~GuestBot() override;

@@ -49,6 +49,9 @@ HostBot::HostBot(const Options& options, TimerService& timers)
     host_.SetRemoteSeats(options_.remoteSeats);
     host_.OnSeatChanged = [this](int seat) { SeatChanged(seat); };
     host_.OnGameOver = [this](THraciPlocha&) { GameOver(); };
+    host_.OnPairFound = [this](TKarta&, TKarta&) {
+        OnNews(QStringLiteral("pair %1").arg(board_.CurrentPlayerIndex()));
+    };
     server_.OnGuest = [this](std::unique_ptr<Connection> link) {
         const int number = ++links_;
         log_.Write({{"ev", "link"}, {"link", number}});
@@ -75,11 +78,21 @@ bool HostBot::Listen(QString& error)
 
 void HostBot::SeatChanged(int seat)
 {
+    const bool taken = host_.SeatTaken(seat);
+    const bool away = host_.SeatAway(seat);
     log_.Write({{"ev", "seat"},
                 {"seat", seat},
-                {"taken", host_.SeatTaken(seat)},
-                {"away", host_.SeatAway(seat)},
+                {"taken", taken},
+                {"away", away},
                 {"computer", host_.HandedToComputer(seat)}});
+    if (taken && !away_.contains(seat))
+        OnNews(QStringLiteral("seat %1").arg(seat));
+    else if (taken && away != away_.value(seat))
+        OnNews(QStringLiteral("%1 %2")
+                   .arg(away ? QStringLiteral("away") : QStringLiteral("back"))
+                   .arg(seat));
+    if (taken)
+        away_.insert(seat, away);
     const bool full = std::all_of(options_.remoteSeats.begin(), options_.remoteSeats.end(),
                                   [this](int remote) { return host_.SeatTaken(remote); });
     // Dealt after the greeting that filled the table is done with.
@@ -107,6 +120,7 @@ void HostBot::Deal()
     for (int seat = 0; seat < board_.PlayerCount(); ++seat)
         names.append(board_.Players().Items(seat)->Name());
     deal_.Write({{"ev", "deal"}, {"cards", cards}, {"players", names}});
+    OnNews(QStringLiteral("dealt"));
 }
 
 void HostBot::GameOver()
@@ -114,6 +128,7 @@ void HostBot::GameOver()
     over_ = true;
     log_.Write(
         {{"ev", "over"}, {"ranking", QJsonArray::fromStringList(board_.Players().RankingLines())}});
+    OnNews(QStringLiteral("over"));
     // The guests leave when they have seen the end; the table waits for them, not for ever.
     QTimer::singleShot(LeaveTimeout, &context_, [this] { Finish(); });
     QTimer::singleShot(0, &context_, [this] {

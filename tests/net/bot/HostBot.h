@@ -11,6 +11,7 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -42,6 +43,9 @@ public:
     bool Listen(QString& error);
     quint16 Port() const { return server_.serverPort(); }
 
+    // What a script waits for, one line each: "seat N" taken, "dealt", "pair N" found by a
+    // seat, "away N" and "back N", "over".
+    EventSlot<const QString&> OnNews;
     // The game is over and its guests are gone (or would not go).
     EventSlot<> OnFinished;
 
@@ -61,6 +65,7 @@ private:
     TableHost host_;
     TlsTableServer server_;
     QObject context_;
+    QMap<int, bool> away_;
     int links_ = 0;
     bool dealt_ = false;
     bool over_ = false;

@@ -9,7 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <functional>
+#include <limits>
 
 namespace {
 
@@ -68,11 +68,14 @@ bool TableRecord::Load(const QString& hostLog, const QString& dealLog, const QSt
         const qint64 n = entry.value(QStringLiteral("n")).toInteger();
         const qint64 ms = entry.value(QStringLiteral("ms")).toInteger();
         if (Ev(entry) == QStringLiteral("frame")) {
+            const QJsonObject message = entry.value(QStringLiteral("msg")).toObject();
+            if (entry.value(QStringLiteral("dir")) == QStringLiteral("in") &&
+                Type(message) == QStringLiteral("bye") && leftN_ == 0)
+                leftN_ = n;
             frames_.push_back({n, ms, entry.value(QStringLiteral("dir")) == QStringLiteral("out"),
-                               entry.value(QStringLiteral("link")).toInt(),
-                               entry.value(QStringLiteral("msg")).toObject()});
+                               entry.value(QStringLiteral("link")).toInt(), message});
         } else if (Ev(entry) == QStringLiteral("seat")) {
-            seats_.push_back({ms, entry.value(QStringLiteral("seat")).toInt(),
+            seats_.push_back({n, ms, entry.value(QStringLiteral("seat")).toInt(),
                               entry.value(QStringLiteral("taken")).toBool(),
                               entry.value(QStringLiteral("away")).toBool()});
         } else if (Ev(entry) == QStringLiteral("over")) {
@@ -97,6 +100,8 @@ bool TableRecord::Load(const QString& hostLog, const QString& dealLog, const QSt
                                entry.value(QStringLiteral("side")).toInt()}});
         }
     }
+    if (leftN_ == 0)
+        leftN_ = std::numeric_limits<qint64>::max();
     if (dealN_ < 0) {
         error = QStringLiteral("%1: no deal").arg(dealLog);
         return false;
@@ -301,15 +306,28 @@ const TableRecord::SeatNews* TableRecord::Away(int seat) const
     return it == seats_.end() ? nullptr : &*it;
 }
 
-const TableRecord::SeatNews* TableRecord::Back(int seat) const
+const TableRecord::Frame* TableRecord::Comeback(int seat) const
 {
     const SeatNews* away = Away(seat);
     if (!away)
         return nullptr;
-    const auto it = std::find_if(away, seats_.data() + seats_.size(), [seat](const SeatNews& news) {
-        return news.seat == seat && news.taken && !news.away;
+    for (const Frame& frame : frames_) {
+        if (frame.n > away->n && frame.out && Type(frame.message) == QStringLiteral("welcome") &&
+            frame.message.value(QStringLiteral("seats")).toArray().contains(seat))
+            return &frame;
+    }
+    return nullptr;
+}
+
+const TableRecord::SeatNews* TableRecord::Back(int seat) const
+{
+    const Frame* welcome = Comeback(seat);
+    if (!welcome)
+        return nullptr;
+    const auto it = std::find_if(seats_.begin(), seats_.end(), [&](const SeatNews& news) {
+        return news.n > welcome->n && news.seat == seat && news.taken && !news.away;
     });
-    return it == seats_.data() + seats_.size() ? nullptr : it;
+    return it == seats_.end() ? nullptr : &*it;
 }
 
 qint64 TableRecord::SilentBeforeAwayMs(int seat) const
@@ -317,15 +335,10 @@ qint64 TableRecord::SilentBeforeAwayMs(int seat) const
     const SeatNews* away = Away(seat);
     if (!away)
         return -1;
-    qint64 n = 0;
-    for (const Frame& frame : frames_) {
-        if (frame.ms <= away->ms)
-            n = frame.n;
-    }
-    const int link = LinkOfSeat(seat, n);
+    const int link = LinkOfSeat(seat, away->n);
     qint64 heard = -1;
     for (const Frame& frame : frames_) {
-        if (frame.n <= n && !frame.out && frame.link == link)
+        if (frame.n < away->n && !frame.out && frame.link == link)
             heard = frame.ms;
     }
     return heard < 0 ? -1 : away->ms - heard;
@@ -340,46 +353,29 @@ qint64 TableRecord::AwayMs(int seat) const
 
 QStringList TableRecord::ComebackFaults(int seat) const
 {
-    QStringList faults;
     const SeatNews* away = Away(seat);
-    const SeatNews* back = Back(seat);
-    if (!away || !back) {
-        faults.append(QStringLiteral("seat %1 was %2")
-                          .arg(seat)
-                          .arg(away ? QStringLiteral("away and did not come back")
-                                    : QStringLiteral("never away")));
-        return faults;
-    }
-    // The link it sat on when it came back, and what went on it first.
-    const auto backFrame = std::find_if(frames_.begin(), frames_.end(),
-                                        [&](const Frame& frame) { return frame.ms >= back->ms; });
-    const qint64 n = backFrame == frames_.end() ? frames_.back().n : backFrame->n;
-    const int link = LinkOfSeat(seat, n);
-    const int before = LinkOfSeat(seat, [&] {
-        const auto it = std::find_if(frames_.begin(), frames_.end(),
-                                     [&](const Frame& frame) { return frame.ms >= away->ms; });
-        return it == frames_.end() ? frames_.back().n : it->n;
-    }());
-    if (link == before) {
-        faults.append(QStringLiteral("seat %1 came back on the link it had (%2), not a new one")
-                          .arg(seat)
-                          .arg(link));
-        return faults;
-    }
-    QList<Frame> on;
+    if (!away)
+        return {QStringLiteral("seat %1 was never away").arg(seat)};
+    const Frame* welcome = Comeback(seat);
+    if (!welcome || !Back(seat))
+        return {QStringLiteral("seat %1 was away and did not come back").arg(seat)};
+    QStringList faults;
+    if (welcome->link == LinkOfSeat(seat, away->n))
+        faults.append(QStringLiteral("seat %1 came back on the link it had").arg(seat));
+    // What went on the new link: the greeting with the token, then the welcome and the state.
+    QList<const Frame*> on;
     for (const Frame& frame : frames_) {
-        if (frame.link == link)
-            on.append(frame);
+        if (frame.link == welcome->link)
+            on.append(&frame);
     }
-    if (on.isEmpty() || on.front().out || Type(on.front().message) != QStringLiteral("hello") ||
-        !on.front().message.contains(QStringLiteral("token")) ||
-        on.front().message.contains(QStringLiteral("names")))
-        faults.append(
-            QStringLiteral("seat %1 came back on link %2 without its token").arg(seat).arg(link));
+    const QJsonObject& hello = on.front()->message;
+    if (on.front()->out || Type(hello) != QStringLiteral("hello") ||
+        !hello.contains(QStringLiteral("token")) || hello.contains(QStringLiteral("names")))
+        faults.append(QStringLiteral("seat %1 came back without its token").arg(seat));
     QStringList firstOut;
-    for (const Frame& frame : on) {
-        if (frame.out && firstOut.size() < 2)
-            firstOut.append(Type(frame.message));
+    for (const Frame* frame : on) {
+        if (frame->out && firstOut.size() < 2)
+            firstOut.append(Type(frame->message));
     }
     if (firstOut != QStringList{QStringLiteral("welcome"), QStringLiteral("state")})
         faults.append(QStringLiteral("seat %1 came back to \"%2\", not a welcome and the state")
@@ -393,7 +389,7 @@ QMap<QString, int> TableRecord::MessageCounts() const
     QMap<QString, int> counts;
     for (const Frame& frame : frames_) {
         const QString type = Type(frame.message);
-        if (type != QStringLiteral("ping"))
+        if (frame.n < leftN_ && type != QStringLiteral("ping"))
             ++counts[(frame.out ? QStringLiteral("out.") : QStringLiteral("in.")) + type];
     }
     return counts;

@@ -34,10 +34,11 @@ public:
     QStringList Ranking() const { return ranking_; }
     // From the deal to the end of the game.
     qint64 DurationMs() const { return overMs_ - dealMs_; }
-    // The messages of the game on every link, both ways, by type; heartbeats left out.
+    // The messages on every link until the first guest left, both ways, by type; heartbeats
+    // left out.
     QMap<QString, int> MessageCounts() const;
     // For a seat that was away: how long its link was silent until the host showed it away, and
-    // how long it was away.
+    // how long it was away until it came back on a new link.
     qint64 SilentBeforeAwayMs(int seat) const;
     qint64 AwayMs(int seat) const;
 
@@ -50,6 +51,7 @@ private:
         QJsonObject message;
     };
     struct SeatNews {
+        qint64 n = 0;
         qint64 ms = 0;
         int seat = 0;
         bool taken = false;
@@ -66,7 +68,10 @@ private:
     static QString Type(const QJsonObject& message);
     // The link of the host on which the seat sat at the moment.
     int LinkOfSeat(int seat, qint64 n) const;
+    // The seat's first time away; the welcome of the link it came back on after it; and the
+    // seat shown back after that welcome.
     const SeatNews* Away(int seat) const;
+    const Frame* Comeback(int seat) const;
     const SeatNews* Back(int seat) const;
 
     std::vector<Frame> frames_;
@@ -77,6 +82,7 @@ private:
     qint64 dealMs_ = 0;
     std::vector<std::pair<qint64, std::pair<int, int>>> sides_;
     QStringList ranking_;
+    qint64 leftN_ = 0;
     qint64 overMs_ = 0;
     std::vector<Guest> guests_;
 };
