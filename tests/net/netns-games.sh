@@ -5,9 +5,9 @@
 #   plain    no delay;
 #   delayed  200 ms each way on the second guest's link: the same game, message for message
 #            apart from the heartbeats, with the same ranking;
-#   cut      the second guest's link cut once a pair is found, until the host shows the seat
-#            away (more than 6 s of silence); the guest comes back with its seat's token, gets
-#            the public state and the game ends.
+#   cut      the second guest's link cut for 7 s once a pair is found: the host shows the seat
+#            away, the guest comes back with its seat's token and gets the public state, and
+#            the game ends.
 # The three tables play at the same time. Every log is checked as over loopback: no hidden
 # face, each guest got what the host sent it, the host's ranking everywhere.
 #   netns-games.sh KARTIX-TABLEBOT
@@ -19,6 +19,9 @@ bot=$1
 code=KRTX-2345
 # Only a guard against a hang: each game takes seconds.
 limit=50
+# How long the cut link stays cut, in ms: longer than the 6 s after which a silent seat shows as
+# away.
+cut_ms=7000
 
 skip() {
     echo "Skipped: $*"
@@ -137,8 +140,15 @@ play() {
     if [ "$cut" = cut ]; then
         wait_for "pair " || return 1
         kill "$(cat "$dir/wire-g2.pid")"
+        local cut_at
+        cut_at=$(date +%s%N)
         wait_for "away 1" || return 1
+        # The cut lasts its length whenever the host noticed it: the seat must be away for
+        # longer than the host's limit.
+        local left=$((cut_ms - ($(date +%s%N) - cut_at) / 1000000))
+        [ "$left" -le 0 ] || sleep "$((left / 1000)).$(printf %03d $((left % 1000)))"
         cable "$dir" g2 0
+        echo "cut for $((($(date +%s%N) - cut_at) / 1000000)) ms" >"$dir/cut.out"
         wait_for "back 1" || return 1
     fi
     wait_for over || return 1
@@ -183,6 +193,7 @@ check() {
 check plain
 check delayed
 check cut --away-seat 1
+echo "cut: $(cat "$work/cut/cut.out")"
 
 # The delay changes the times only: the same game, the same messages apart from heartbeats.
 for what in ranking messages; do
