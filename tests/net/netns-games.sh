@@ -47,7 +47,9 @@ cleanup() {
         ip netns pids "$ns" | xargs -r kill 2>/dev/null || true
     done
     for pidfile in "${daemons[@]}"; do
-        [ -s "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
+        if [ -s "$pidfile" ]; then
+            kill "$(cat "$pidfile")" 2>/dev/null || true
+        fi
     done
     for ns in $namespaces; do
         ip netns delete "$ns" || true
@@ -165,15 +167,16 @@ table delayed 72 200
 table cut 73 0
 
 started=$(date +%s%N)
+declare -A games
 play plain 71 &
-plain=$!
+games[plain]=$!
 play delayed 72 &
-delayed=$!
+games[delayed]=$!
 play cut 73 cut &
-cut=$!
+games[cut]=$!
 failed=0
 for game in plain delayed cut; do
-    wait "${!game}" || { echo "the $game game did not end well" >&2; failed=1; }
+    wait "${games[$game]}" || { echo "the $game game did not end well" >&2; failed=1; }
 done
 echo "three tables played in $((($(date +%s%N) - started) / 1000000)) ms"
 [ "$failed" -eq 0 ] || exit 1
