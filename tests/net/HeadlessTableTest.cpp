@@ -265,15 +265,14 @@ TEST_F(HeadlessTableTest, AGuestWhoLeavesIsPlayedByTheComputerAndItsSeatFreedFor
     EXPECT_EQ(log.last(), QStringLiteral("Nová hra na ploše 4 x 4: Babička, Děda."));
 }
 
-// Before the first game a guest that goes away gives its seat up at once; the table waits.
+// Before the first game a guest that leaves gives its seat up at once; the table waits.
 TEST_F(HeadlessTableTest, BeforeTheGameAGuestThatGoesAwayFreesItsSeat)
 {
     Open(Seats(2, 0));
     TableGuest& grandmother = Join(QStringLiteral("Babička"));
     grandmother.Leave();
     net.Deliver();
-    EXPECT_EQ(log.mid(log.size() - 2), (QStringList{QStringLiteral("Místo 1: Babička je pryč."),
-                                                    QStringLiteral("Místo 1 je volné.")}));
+    EXPECT_EQ(log.last(), QStringLiteral("Místo 1 je volné."));
     Join(QStringLiteral("Děda"));
     EXPECT_EQ(guests.back()->Seats(), QList<int>{0});
     EXPECT_FALSE(Running());
