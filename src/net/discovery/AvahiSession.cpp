@@ -55,8 +55,7 @@ void AvahiSession::StateChanged(AvahiClient* client, AvahiClientState state, voi
         session.OnState(state);
         return;
     }
-    session.OnLost();
-    // Freeing the client inside its own callback is not allowed; until then it does nothing.
+    // Not freed inside its own callback, whose caller goes on using it; until then it is idle.
     QMetaObject::invokeMethod(
         &session.reconnect_,
         [&session] {
@@ -66,4 +65,5 @@ void AvahiSession::StateChanged(AvahiClient* client, AvahiClientState state, voi
             session.reconnect_.start(RetryMs);
         },
         Qt::QueuedConnection);
+    session.OnLost();
 }
