@@ -16,6 +16,7 @@
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
 #include "net/FakeNetwork.h"
+#include "net/ListedTables.h"
 #include "records/GameRecords.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
@@ -282,6 +283,8 @@ TEST_P(WindowFit, EveryWindowOfTheGameShowsItsTextsWhole)
         ->Pairing = 2;
     form.Vysledky().SetHistory(&form.History());
     form.SitovaHra().SetCode(QStringLiteral("WWWW-WWWW"));
+    form.SitovaHra().SetFinder(std::make_unique<ListedTables>(QList<TableOffer>{
+        {QString(40, QLatin1Char('W')), QStringLiteral("10.0.0.7"), 47474, 2, 4}}));
     const std::array<QDialog*, 5> dialogs{&form.Nastaveni(), &form.KonecHry(), &form.About(),
                                           &form.Vysledky(), &form.SitovaHra()};
     for (QDialog* dialog : dialogs) {

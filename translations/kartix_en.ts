@@ -1479,6 +1479,18 @@ Reinstalling Kartix will probably put this right.</translation>
         <source>Storno</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Stoly v místní síti</source>
+        <translation>Tables on the local network</translation>
+    </message>
+    <message>
+        <source>&amp;Stoly v místní síti:</source>
+        <translation>&amp;Tables on the local network:</translation>
+    </message>
+    <message>
+        <source>Stůl: %1, %2 ze %3 míst</source>
+        <translation>Table: %1, %2 of %3 seats free</translation>
+    </message>
 </context>
 <context>
     <name>TStatistiky</name>

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,6 +19,16 @@ template <typename Widget> Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+constexpr int HostRole = Qt::UserRole;
+constexpr int PortRole = Qt::UserRole + 1;
+// Rows the list of tables shows before it scrolls.
+constexpr int TableRows = 4;
+
+QString TableKey(const QString& host, int port)
+{
+    return host + QLatin1Char(' ') + QString::number(port);
 }
 
 } // namespace
@@ -47,6 +58,13 @@ TSitovaHra::TSitovaHra(QWidget* parent) : QDialog(parent)
     lbKod_->setAccessibleName(tr("Kód pro hosty"));
 
     rbPripojit_ = Named(new QRadioButton(tr("&Připojit se ke stolu jinde"), this), "rbPripojit");
+    lwStoly_ = Named(new QListWidget(this), "lwStoly");
+    lwStoly_->setAccessibleName(tr("Stoly v místní síti"));
+    lwStoly_->setFixedHeight(lwStoly_->fontMetrics().height() * TableRows +
+                             2 * lwStoly_->frameWidth() + TableRows * 2);
+    lbStoly_ = Named(new QLabel(tr("&Stoly v místní síti:"), this), "lbStoly");
+    lbStoly_->setBuddy(lwStoly_);
+    connect(lwStoly_, &QListWidget::currentItemChanged, this, [this] { ChooseTable(); });
     leAdresa_ = Named(new QLineEdit(this), "leAdresa");
     leAdresa_->setAccessibleName(tr("Adresa"));
     leKod_ = Named(new QLineEdit(this), "leKod");
@@ -86,6 +104,8 @@ TSitovaHra::TSitovaHra(QWidget* parent) : QDialog(parent)
     layout->addLayout(hostForm);
     layout->addSpacing(8);
     layout->addWidget(rbPripojit_);
+    layout->addWidget(lbStoly_);
+    layout->addWidget(lwStoly_);
     layout->addLayout(joinForm);
     layout->addSpacing(8);
     layout->addLayout(portForm);
@@ -98,7 +118,54 @@ TSitovaHra::TSitovaHra(QWidget* parent) : QDialog(parent)
         connect(way, &QRadioButton::toggled, this, [this] { UpdateControls(); });
     for (QLineEdit* edit : {leAdresa_, leKod_, leJmeno_})
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
+    SetFinder(nullptr);
     UpdateControls();
+}
+
+void TSitovaHra::SetFinder(std::unique_ptr<TableFinder> finder)
+{
+    finder_ = std::move(finder);
+    lbStoly_->setVisible(finder_ != nullptr);
+    lwStoly_->setVisible(finder_ != nullptr);
+    if (finder_)
+        finder_->OnChanged = [this] { ShowTables(); };
+    ShowTables();
+}
+
+void TSitovaHra::done(int result)
+{
+    SetFinder(nullptr);
+    QDialog::done(result);
+}
+
+void TSitovaHra::ShowTables()
+{
+    const QListWidgetItem* current = lwStoly_->currentItem();
+    const QString chosen =
+        current ? TableKey(current->data(HostRole).toString(), current->data(PortRole).toInt())
+                : QString();
+    // Finding a table again keeps what the player chose and typed.
+    const QSignalBlocker quiet(lwStoly_);
+    lwStoly_->clear();
+    for (const TableOffer& offer : finder_ ? finder_->Tables() : QList<TableOffer>()) {
+        auto* item = new QListWidgetItem(
+            tr("Stůl: %1, %2 ze %3 míst")
+                .arg(offer.name, QString::number(offer.freeSeats), QString::number(offer.seats)),
+            lwStoly_);
+        item->setData(HostRole, offer.host);
+        item->setData(PortRole, offer.port);
+        if (TableKey(offer.host, offer.port) == chosen)
+            lwStoly_->setCurrentItem(item);
+    }
+}
+
+void TSitovaHra::ChooseTable()
+{
+    const QListWidgetItem* item = lwStoly_->currentItem();
+    if (!item)
+        return;
+    leAdresa_->setText(item->data(HostRole).toString());
+    sePort_->setValue(item->data(PortRole).toInt());
 }
 
 void TSitovaHra::SetCode(const QString& code)
@@ -142,6 +209,7 @@ void TSitovaHra::UpdateControls()
     lbKod_->setEnabled(hosting);
     for (QLineEdit* edit : {leAdresa_, leKod_, leJmeno_})
         edit->setEnabled(!hosting);
+    lwStoly_->setEnabled(!hosting);
     btnOk_->setEnabled(hosting ||
                        (!Address().isEmpty() && !Code().isEmpty() && !PlayerName().isEmpty()));
 }
