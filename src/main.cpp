@@ -20,6 +20,7 @@
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
+#include "links/PluginNetworkLinks.h"
 #include "services/RandomSource.h"
 
 #include <QCommandLineParser>
@@ -94,8 +95,10 @@ int main(int argc, char* argv[])
     PluginSoundService sounds(SystemAppPaths::SoundPlugin(),
                               paths.GameFile(QStringLiteral("sounds")), timers);
     QtAnnouncer announcer(timers);
-    Platform platform{timers, random,  clock, formats, dialogs,
-                      paths,  desktop, help,  sounds,  announcer};
+    // Loaded only when the player first hosts or joins a table.
+    PluginNetworkLinks links(SystemAppPaths::NetworkPlugin());
+    Platform platform{timers,  random, clock,  formats,   dialogs, paths,
+                      desktop, help,   sounds, announcer, links};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the
     // event loop instead of ending the program unsaved.

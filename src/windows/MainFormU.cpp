@@ -22,14 +22,13 @@
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
+#include "links/NetworkLinks.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
 #include "services/HelpViewer.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
 #include "tls/TableCode.h"
-#include "tls/TlsConnection.h"
-#include "tls/TlsTableServer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -357,7 +356,7 @@ void TMainForm::FormDestroy()
 {
     guestBoard_.reset();
     guest_.reset();
-    tableServer_.reset();
+    tableDoor_.reset();
     session_.reset();
     setFolders_.Clear();
 }
@@ -485,25 +484,25 @@ void TMainForm::mmHratPoSitiClick()
         HostTable(dialog.lbKod()->text(), dialog.Port());
         return;
     }
-    JoinTable(TlsConnection::Connect(dialog.Address(), dialog.Port(), dialog.Code()),
+    JoinTable(platform_.links.Connect(dialog.Address(), dialog.Port(), dialog.Code()),
               dialog.PlayerName());
 }
 
 void TMainForm::HostTable(const QString& code, quint16 port)
 {
     LeaveTable();
-    auto server = std::make_unique<TlsTableServer>(code, platform_.timers);
-    if (!server->listen(QHostAddress::Any, port)) {
+    QString error;
+    std::unique_ptr<TableDoor> door = platform_.links.Open(port, code, platform_.timers, error);
+    if (!door) {
         platform_.dialogs.Error(
-            this,
-            tr("Stůl se nepodařilo založit na portu %1: %2").arg(port).arg(server->errorString()),
+            this, tr("Stůl se nepodařilo založit na portu %1: %2").arg(port).arg(error),
             QStringLiteral("Kartix"));
         return;
     }
     TableHost& host = session_->HostTable();
-    server->OnGuest = [&host](std::unique_ptr<Connection> link) { host.Accept(std::move(link)); };
-    tableServer_ = std::move(server);
-    setWindowTitle(tr("Kartix – stůl %1, port %2").arg(code).arg(port));
+    door->OnGuest = [&host](std::unique_ptr<Connection> link) { host.Accept(std::move(link)); };
+    tableDoor_ = std::move(door);
+    setWindowTitle(tr("Kartix – stůl %1, port %2").arg(code).arg(tableDoor_->Port()));
     mmNovaHraClick();
 }
 
