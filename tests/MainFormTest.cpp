@@ -18,7 +18,9 @@
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
 #include "net/FakeNetwork.h"
+#include "net/FakeNetworkLinks.h"
 #include "records/GameRecords.h"
+#include "session/TableGuest.h"
 #include "session/TableHost.h"
 #include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
@@ -50,6 +52,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -1661,5 +1664,66 @@ TEST_F(MainForm, AGuestWhoseHostLeftRecordsNothing)
     EXPECT_EQ(form->History().Count(), 0);
     ASSERT_EQ(env.dialogs.messages.size(), 1u);
     EXPECT_FALSE(env.dialogs.messages[0].text.isEmpty());
+    env.dialogs.messages.clear();
+}
+
+// Hosting opens the door of the game's network links on the port chosen, with the code shown,
+// and a guest who knows the code takes the seat left for it.
+TEST_F(MainForm, AHostOpensItsTableWithTheCodeShownAndItsGuestTakesTheLastSeat)
+{
+    QString code;
+    env.dialogs.modalSteps.push_back([&code](QDialog& dialog) {
+        auto& network = dynamic_cast<TSitovaHra&>(dialog);
+        network.sePort()->setValue(47480);
+        code = network.lbKod()->text();
+        network.btnOk()->click();
+    });
+    ChooseOptions(2, 0);
+    Trigger("mmHratPoSiti");
+    ASSERT_TRUE(Board().GameRunning());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kartix – stůl %1, port 47480").arg(code));
+
+    TableGuest guest(env.links.Connect(QStringLiteral("192.0.2.7"), 47480, code), env.timers,
+                     {QStringLiteral("Vnuk")});
+    env.links.net.Deliver();
+    ASSERT_EQ(guest.Seats(), QList<int>{1});
+    EXPECT_EQ(Board().Players().Items(1)->Name(), QStringLiteral("Vnuk"));
+}
+
+// What the links say when a table cannot be opened or joined (no network plugin, a port taken)
+// reaches the player, and nothing is hosted or joined.
+TEST_F(MainForm, ATableThatCannotBeOpenedOrJoinedIsReportedWithTheLinksReason)
+{
+    env.links.openRefusal = QStringLiteral("Síťová hra není k dispozici: modul chybí");
+    env.dialogs.modalSteps.push_back(
+        [](QDialog& dialog) { dynamic_cast<TSitovaHra&>(dialog).btnOk()->click(); });
+    Trigger("mmHratPoSiti");
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text,
+              QStringLiteral("Stůl se nepodařilo založit na portu 47474: Síťová hra není k "
+                             "dispozici: modul chybí"));
+    EXPECT_EQ(env.dialogs.shown, QStringList{QStringLiteral("SitovaHra")}) << "no options";
+    EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("stůl")));
+
+    env.dialogs.messages.clear();
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        auto& network = dynamic_cast<TSitovaHra&>(dialog);
+        network.rbPripojit()->click();
+        network.leAdresa()->setText(QStringLiteral("babicka.example.org"));
+        network.leKod()->setText(QStringLiteral("abcd efgh"));
+        network.leJmeno()->setText(QStringLiteral("Vnuk"));
+        network.btnOk()->click();
+    });
+    Trigger("mmHratPoSiti");
+    ASSERT_EQ(env.links.connected.size(), 1u);
+    EXPECT_EQ(env.links.connected[0].host, QStringLiteral("babicka.example.org"));
+    EXPECT_EQ(env.links.connected[0].port, 47474);
+    EXPECT_EQ(env.links.connected[0].code, QStringLiteral("ABCDEFGH"));
+    // The link's end, then the window's answer to it.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Guest(), nullptr);
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text, QString::fromUtf16(FakeNetworkLinks::NoTable));
     env.dialogs.messages.clear();
 }

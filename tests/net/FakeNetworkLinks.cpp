@@ -51,7 +51,7 @@ std::unique_ptr<Connection> FakeNetworkLinks::Connect(const QString& host, quint
         return open->port_ == port && open->code_ == TableCode::Normalized(code);
     });
     if (door == doors_.end())
-        return std::make_unique<RefusedConnection>(QStringLiteral("No table let this code in."));
+        return std::make_unique<RefusedConnection>(QString::fromUtf16(NoTable));
     FakeNetwork::Link link = net.NewLink();
     (*door)->OnGuest(std::move(link.hostEnd));
     return std::move(link.guestEnd);

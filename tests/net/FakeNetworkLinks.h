@@ -20,6 +20,8 @@ public:
     };
     // The port a door asked for any free one gets.
     static constexpr quint16 FreePort = 50123;
+    // Why a link to no open door, or with a wrong code, ends.
+    static constexpr char16_t NoTable[] = u"No table let this code in.";
 
     FakeNetworkLinks() = default;
     ~FakeNetworkLinks() override;
