@@ -13,6 +13,7 @@
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
+#include "links/PluginNetworkLinks.h"
 #include "players/IntList.h"
 #include "services/RandomSource.h"
 #include "sets/SetList.h"
@@ -55,9 +56,11 @@ std::optional<PictureSetEntry> FindSet(const AppPaths& paths, const QString& fol
 
 } // namespace
 
-int RunHost(int argc, char* argv[], NetworkLinks& links)
+int RunHost(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // The plugin beside the program is found once the application knows its path.
+    PluginNetworkLinks links(SystemAppPaths::NetworkPlugin());
     const Translations translations;
     QCoreApplication::setApplicationName(KartixName);
     QCoreApplication::setApplicationVersion(KartixVersion);

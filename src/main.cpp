@@ -3,7 +3,6 @@
 #include "AfterFirstPaint.h"
 #include "AppIcon.h"
 #include "CommandLine.h"
-#include "DirectNetworkLinks.h"
 #include "ErrorReporter.h"
 #include "HostMain.h"
 #include "HostOptions.h"
@@ -23,6 +22,7 @@
 #include "core/DateTime.h"
 #include "core/KartixError.h"
 #include "core/RegionalFormats.h"
+#include "links/PluginNetworkLinks.h"
 #include "services/RandomSource.h"
 
 #include <QCommandLineParser>
@@ -45,10 +45,8 @@ int main(int argc, char* argv[])
     // Without a display the program still answers its command line, then says why it ends.
     const bool onlyPrints = AsksForHelpOrVersion(argc, argv);
     // A table without a window needs no display and opens none.
-    if (!onlyPrints && AsksToHost(argc, argv)) {
-        DirectNetworkLinks links;
-        return RunHost(argc, argv, links);
-    }
+    if (!onlyPrints && AsksToHost(argc, argv))
+        return RunHost(argc, argv);
     const bool noDisplay = !onlyPrints && FindsNoDisplay(argc, argv);
     std::optional<QuietDiagnostics> quiet;
     if (onlyPrints || noDisplay) {
@@ -109,8 +107,10 @@ int main(int argc, char* argv[])
     PluginSoundService sounds(SystemAppPaths::SoundPlugin(),
                               paths.GameFile(QStringLiteral("sounds")), timers);
     QtAnnouncer announcer(timers);
-    Platform platform{timers, random,  clock, formats, dialogs,
-                      paths,  desktop, help,  sounds,  announcer};
+    // Loaded only when the player first hosts or joins a table.
+    PluginNetworkLinks links(SystemAppPaths::NetworkPlugin());
+    Platform platform{timers,  random, clock,  formats,   dialogs, paths,
+                      desktop, help,   sounds, announcer, links};
 
     // Before the main window loads the history, so that a signal meanwhile waits for the
     // event loop instead of ending the program unsaved.

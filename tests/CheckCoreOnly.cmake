@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: MIT
-# cmake -DNM=nm -DLIBRARY=lib.a -DGUI=libQt6Gui.so -DWIDGETS=libQt6Widgets.so -P CheckCoreOnly.cmake
-# Fails when the static library needs a symbol that Qt Gui or Qt Widgets defines.
+# cmake -DNM=nm -DLIBRARY=lib.a -DGUI=libQt6Gui.so -DWIDGETS=libQt6Widgets.so
+#       [-DNETWORK=libQt6Network.so] -P CheckCoreOnly.cmake
+# Fails when the static library needs a symbol that Qt Gui or Qt Widgets defines, or Qt Network
+# where it is named.
 
 function(symbols out)
     execute_process(COMMAND ${NM} ${ARGN} OUTPUT_VARIABLE text RESULT_VARIABLE result
@@ -27,18 +29,25 @@ list(TRANSFORM undefined REPLACE "^ U " "")
 list(REMOVE_DUPLICATES undefined)
 defined_names(${GUI} gui)
 defined_names(${WIDGETS} widgets)
+set(network "")
+set(checked "Qt Gui's or Widgets'")
+if(NETWORK)
+    defined_names(${NETWORK} network)
+    set(checked "Qt Gui's, Widgets' or Network's")
+endif()
 
 set(used)
 foreach(name IN LISTS undefined)
     string(FIND "${gui}" "\n${name}\n" inGui)
     string(FIND "${widgets}" "\n${name}\n" inWidgets)
-    if(NOT inGui EQUAL -1 OR NOT inWidgets EQUAL -1)
+    string(FIND "${network}" "\n${name}\n" inNetwork)
+    if(NOT inGui EQUAL -1 OR NOT inWidgets EQUAL -1 OR NOT inNetwork EQUAL -1)
         list(APPEND used ${name})
     endif()
 endforeach()
 list(LENGTH undefined count)
 if(used)
     list(JOIN used "\n  " listed)
-    message(FATAL_ERROR "${LIBRARY} uses Qt Gui or Widgets:\n  ${listed}")
+    message(FATAL_ERROR "${LIBRARY} uses a Qt library that its layer may not:\n  ${listed}")
 endif()
-message(STATUS "${LIBRARY}: none of its ${count} undefined symbols is Qt Gui's or Widgets'")
+message(STATUS "${LIBRARY}: none of its ${count} undefined symbols is ${checked}")

@@ -19,7 +19,9 @@
 #include "core/DateTime.h"
 #include "history/VysledkyHry.h"
 #include "net/FakeNetwork.h"
+#include "net/FakeNetworkLinks.h"
 #include "records/GameRecords.h"
+#include "session/TableGuest.h"
 #include "session/TableHost.h"
 #include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
@@ -55,7 +57,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTcpServer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -1677,11 +1678,7 @@ TEST_F(MainForm, AHostedTableWaitsOnItsSeatsUntilItEnds)
     Trigger("mmNovaHra");
     EXPECT_FALSE(form->Action("mmUkoncitStul")->isVisible());
 
-    // A port nothing else listens on.
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::Any, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const quint16 port = 47480;
     QString code;
     env.dialogs.modalSteps.push_back([&](QDialog& dialog) {
         auto& network = dynamic_cast<TSitovaHra&>(dialog);
@@ -1700,11 +1697,28 @@ TEST_F(MainForm, AHostedTableWaitsOnItsSeatsUntilItEnds)
     EXPECT_FALSE(Board().GameRunning());
     EXPECT_EQ(seats->lbDvere()->text(),
               QString::fromUtf8("Kód pro hosty: %1, port %2").arg(code).arg(port));
-    EXPECT_TRUE(form->windowTitle().contains(code));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kartix – stůl %1, port 47480").arg(code));
     EXPECT_TRUE(form->Action("mmUkoncitStul")->isVisible());
     ASSERT_EQ(seats->lvMista()->topLevelItemCount(), 2);
     EXPECT_EQ(seats->lvMista()->topLevelItem(1)->text(1), QString::fromUtf8("volné"));
     EXPECT_FALSE(seats->btnZacit()->isEnabled());
+    ASSERT_TRUE(env.links.announced);
+    EXPECT_EQ(env.links.offer.freeSeats, 1);
+    EXPECT_EQ(env.links.offer.seats, 2);
+
+    // A guest who knows the code takes the free seat, and the local network hears it is full.
+    {
+        TableGuest guest(env.links.Connect(QStringLiteral("192.0.2.7"), port, code), env.timers,
+                         {QStringLiteral("Vnuk")});
+        env.links.net.Deliver();
+        ASSERT_EQ(guest.Seats(), QList<int>{1});
+        EXPECT_TRUE(seats->btnZacit()->isEnabled());
+        EXPECT_EQ(env.links.offer.freeSeats, 0);
+        guest.Leave();
+        env.links.net.Deliver();
+    }
+    EXPECT_FALSE(seats->btnZacit()->isEnabled());
+    EXPECT_EQ(env.links.offer.freeSeats, 1);
 
     env.dialogs.modalSteps.push_back([](QDialog& dialog) {
         ClickTab(Child<QTabBar>(dialog, "tcHraci"), 1);
@@ -1739,9 +1753,8 @@ TEST_F(MainForm, AHostedTableWaitsOnItsSeatsUntilItEnds)
     EXPECT_FALSE(form->Action("mmUkoncitStul")->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(form->findChild<TableSeats*>(), nullptr);
-    QTcpServer again;
-    EXPECT_TRUE(again.listen(QHostAddress::Any, port)) << "the door is closed";
-    again.close();
+    EXPECT_FALSE(env.links.DoorOpen(port)) << "the door is closed";
+    EXPECT_FALSE(env.links.announced);
     env.dialogs.modalSteps.push_back([](QDialog& dialog) {
         EXPECT_FALSE(Child<QRadioButton>(dialog, "rbJinde")->isVisible());
         Press(dialog, "BitBtn1");
@@ -1774,4 +1787,42 @@ TEST_F(MainForm, AGuestWhoJoinsBeforeTheDealSeesTheSeats)
     table.net.Deliver();
     EXPECT_EQ(form->Guest()->Mirror().Cards().Count(), 0) << "nothing of the last game";
     EXPECT_TRUE(panel->Hint().startsWith(QString::fromUtf8("Stůl čeká na začátek hry.")));
+}
+
+// What the links say when a table cannot be opened or joined (no network plugin, a port taken)
+// reaches the player, and nothing is hosted or joined.
+TEST_F(MainForm, ATableThatCannotBeOpenedOrJoinedIsReportedWithTheLinksReason)
+{
+    env.links.openRefusal = QStringLiteral("Síťová hra není k dispozici: modul chybí");
+    env.dialogs.modalSteps.push_back(
+        [](QDialog& dialog) { dynamic_cast<TSitovaHra&>(dialog).btnOk()->click(); });
+    Trigger("mmHratPoSiti");
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text,
+              QStringLiteral("Stůl se nepodařilo založit na portu 47474: Síťová hra není k "
+                             "dispozici: modul chybí"));
+    EXPECT_EQ(env.dialogs.shown, QStringList{QStringLiteral("SitovaHra")}) << "no options";
+    EXPECT_FALSE(form->windowTitle().contains(QStringLiteral("stůl")));
+
+    env.dialogs.messages.clear();
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        auto& network = dynamic_cast<TSitovaHra&>(dialog);
+        network.rbPripojit()->click();
+        network.leAdresa()->setText(QStringLiteral("babicka.example.org"));
+        network.leKod()->setText(QStringLiteral("abcd efgh"));
+        network.leJmeno()->setText(QStringLiteral("Vnuk"));
+        network.btnOk()->click();
+    });
+    Trigger("mmHratPoSiti");
+    ASSERT_EQ(env.links.connected.size(), 1u);
+    EXPECT_EQ(env.links.connected[0].host, QStringLiteral("babicka.example.org"));
+    EXPECT_EQ(env.links.connected[0].port, 47474);
+    EXPECT_EQ(env.links.connected[0].code, QStringLiteral("ABCDEFGH"));
+    // The link's end, then the window's answer to it.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Guest(), nullptr);
+    ASSERT_EQ(env.dialogs.messages.size(), 1u);
+    EXPECT_EQ(env.dialogs.messages[0].text, QString::fromUtf16(FakeNetworkLinks::NoTable));
+    env.dialogs.messages.clear();
 }

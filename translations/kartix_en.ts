@@ -697,6 +697,13 @@ Kartix will offer it the next time it starts.
     </message>
 </context>
 <context>
+    <name>PluginNetworkLinks</name>
+    <message>
+        <source>Síťová hra není k dispozici: %1</source>
+        <translation>Network play is not available: %1</translation>
+    </message>
+</context>
+<context>
     <name>PluginSoundService</name>
     <message>
         <source>Kartix: zvukový modul nelze načíst (%1), hra bude bez zvuků.</source>

@@ -7,6 +7,7 @@ class DateTimeSource;
 class Desktop;
 class Dialogs;
 class HelpViewer;
+class NetworkLinks;
 class RandomSource;
 class RegionalFormats;
 class SoundService;
@@ -25,4 +26,5 @@ struct Platform {
     HelpViewer& help;
     SoundService& sounds;
     Announcer& announcer;
+    NetworkLinks& links;
 };

@@ -66,3 +66,10 @@ QString SystemAppPaths::SoundPlugin()
                       QStringLiteral(KARTIX_PLUGINS_FROM_PROGRAMS),
                       QStringLiteral(KARTIX_SOUND_PLUGIN_FILE));
 }
+
+QString SystemAppPaths::NetworkPlugin()
+{
+    return FindPlugin(QCoreApplication::applicationFilePath(),
+                      QStringLiteral(KARTIX_PLUGINS_FROM_PROGRAMS),
+                      QStringLiteral(KARTIX_NET_PLUGIN_FILE));
+}

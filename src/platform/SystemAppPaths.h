@@ -11,4 +11,6 @@ public:
     QString GameFilesFolder() const override;
     // The sound plugin's file, for the program only: the tests load their own.
     static QString SoundPlugin();
+    // The network plugin's file, for the program only.
+    static QString NetworkPlugin();
 };

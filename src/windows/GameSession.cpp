@@ -14,6 +14,7 @@
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
+#include "links/NetworkLinks.h"
 #include "records/GameRecords.h"
 #include "records/RecordsFile.h"
 #include "services/Announcer.h"
@@ -110,13 +111,35 @@ TableHost& GameSession::HostTable()
 
 void GameSession::SetTableDoor(const QString& code, quint16 port)
 {
+    tablePort_ = port;
     if (seats_)
         seats_->SetDoor(code, port);
+}
+
+void GameSession::AnnounceTable()
+{
+    const int free = host_->FreeSeats();
+    if (announcement_) {
+        announcement_->Update(free, board_->PlayerCount());
+        return;
+    }
+    // The table goes by the name of who sits at it here.
+    const THraci& players = board_->Players();
+    QString name = players.Items(0)->Name();
+    for (int seat = 0; seat < players.Count(); ++seat)
+        if (!options_.remoteSeats.contains(seat) &&
+            players.Items(seat)->Role() == PlayerRole::User) {
+            name = players.Items(seat)->Name();
+            break;
+        }
+    announcement_ = platform_.links.Announce(name, tablePort_, free, board_->PlayerCount());
 }
 
 void GameSession::TableSeatChanged(int seat)
 {
     seats_->SeatChanged(seat);
+    if (announcement_)
+        AnnounceTable();
     // A guest's name is the player's.
     if (board_->GameRunning())
         UpdateStatus();
@@ -137,6 +160,7 @@ void GameSession::WaitForGuests()
     host_->SendTable();
     tableWaiting_ = true;
     seats_->Open();
+    AnnounceTable();
 }
 
 bool GameSession::BeginTableGame()
@@ -157,6 +181,7 @@ void GameSession::CloseTable()
         StopSession();
     // The guests all leave now: that is no news of each.
     host_->OnSeatChanged = nullptr;
+    announcement_.reset();
     host_->Close();
     tableWaiting_ = false;
     seats_->Close();

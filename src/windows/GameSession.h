@@ -18,6 +18,7 @@ class GameSessionView;
 class PauseCover;
 class SetupStore;
 class TableHost;
+class TableAnnouncement;
 class TableSeats;
 class THrac;
 class THraciPlocha;
@@ -82,7 +83,8 @@ public:
     TableHost* Host() const { return host_.get(); }
     // The table's seats as its host sees them, while this machine hosts one.
     TableSeats* Seats() const { return seats_; }
-    // What the guests type to join, as the seats show it.
+    // What the guests type to join, as the seats show it; the local network hears of the
+    // table on that port while it waits for guests.
     void SetTableDoor(const QString& code, quint16 port);
     // Whether the table waits for its guests before a game.
     bool TableWaiting() const { return tableWaiting_; }
@@ -123,6 +125,8 @@ private:
     // The table shows the seats of the options last started and takes their guests.
     void WaitForGuests();
     void TableSeatChanged(int seat);
+    // Tells the local network of the table and how many of its seats are free.
+    void AnnounceTable();
     QString ElapsedTime() const;
     // Ends a pause without telling the player, as stopping the game does.
     void EndPause();
@@ -170,6 +174,8 @@ private:
     // On the panel while this machine hosts a table; freed before the host.
     TableSeats* seats_ = nullptr;
     bool tableWaiting_ = false;
+    quint16 tablePort_ = 0;
+    std::unique_ptr<TableAnnouncement> announcement_;
     std::unique_ptr<TPictureSet> pictures_;
     std::unique_ptr<TVysledkyHry> history_;
     std::unique_ptr<GameRecords> records_;

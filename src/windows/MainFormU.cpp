@@ -22,14 +22,13 @@
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
+#include "links/NetworkLinks.h"
 #include "services/AppPaths.h"
 #include "services/Dialogs.h"
 #include "services/HelpViewer.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
 #include "tls/TableCode.h"
-#include "tls/TlsConnection.h"
-#include "tls/TlsTableServer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -362,7 +361,7 @@ void TMainForm::FormDestroy()
 {
     guestBoard_.reset();
     guest_.reset();
-    tableServer_.reset();
+    tableDoor_.reset();
     session_.reset();
     setFolders_.Clear();
 }
@@ -485,13 +484,14 @@ void TMainForm::mmHratPoSitiClick()
     TSitovaHra& dialog = SitovaHra();
     // A new code for every table, so that one told for an earlier table lets nobody in.
     dialog.SetCode(TableCode::Generate());
+    dialog.SetFinder(platform_.links.Browse());
     if (platform_.dialogs.ShowModal(dialog) != ModalResult::OK)
         return;
     if (dialog.Hosting()) {
         HostTable(dialog.lbKod()->text(), dialog.Port());
         return;
     }
-    JoinTable(TlsConnection::Connect(dialog.Address(), dialog.Port(), dialog.Code()),
+    JoinTable(platform_.links.Connect(dialog.Address(), dialog.Port(), dialog.Code()),
               dialog.PlayerName());
 }
 
@@ -500,19 +500,19 @@ void TMainForm::HostTable(const QString& code, quint16 port)
     LeaveTable();
     // One table at a time: the new one takes the port.
     session_->CloseTable();
-    auto server = std::make_unique<TlsTableServer>(code, platform_.timers);
-    if (!server->listen(QHostAddress::Any, port)) {
+    QString error;
+    std::unique_ptr<TableDoor> door = platform_.links.Open(port, code, platform_.timers, error);
+    if (!door) {
         platform_.dialogs.Error(
-            this,
-            tr("Stůl se nepodařilo založit na portu %1: %2").arg(port).arg(server->errorString()),
+            this, tr("Stůl se nepodařilo založit na portu %1: %2").arg(port).arg(error),
             QStringLiteral("Kartix"));
         return;
     }
     TableHost& host = session_->HostTable();
-    server->OnGuest = [&host](std::unique_ptr<Connection> link) { host.Accept(std::move(link)); };
-    tableServer_ = std::move(server);
-    setWindowTitle(tr("Kartix – stůl %1, port %2").arg(code).arg(port));
-    session_->SetTableDoor(code, port);
+    door->OnGuest = [&host](std::unique_ptr<Connection> link) { host.Accept(std::move(link)); };
+    tableDoor_ = std::move(door);
+    setWindowTitle(tr("Kartix – stůl %1, port %2").arg(code).arg(tableDoor_->Port()));
+    session_->SetTableDoor(code, tableDoor_->Port());
     Action("mmUkoncitStul")->setVisible(true);
     mmNovaHraClick();
     // A table is opened for a game: without one chosen, nobody is waited for.
@@ -534,7 +534,7 @@ void TMainForm::mmUkoncitStulClick()
 
 void TMainForm::TableClosed()
 {
-    tableServer_.reset();
+    tableDoor_.reset();
     setWindowTitle(QStringLiteral("Kartix"));
     Action("mmUkoncitStul")->setVisible(false);
     if (session_->Board().Cards().Count() == 0)

@@ -27,8 +27,8 @@ class TKonecHry;
 class TNastaveni;
 class TPanel;
 class TSitovaHra;
+class TableDoor;
 class TableGuest;
-class TlsTableServer;
 class GameRecords;
 class TStatistiky;
 class TVysledky;
@@ -145,7 +145,7 @@ private:
     TVysledky* vysledky_ = nullptr;
     TStatistiky* statistiky_ = nullptr;
     TSitovaHra* sitovaHra_ = nullptr;
-    std::unique_ptr<TlsTableServer> tableServer_;
+    std::unique_ptr<TableDoor> tableDoor_;
     std::unique_ptr<TableGuest> guest_;
     // Shows the guest's table: freed before it.
     std::unique_ptr<GuestBoard> guestBoard_;

@@ -129,8 +129,8 @@ protected:
     ScriptedRandom random{7};
     std::mt19937 choices{7};
     ManualClock clock{timers};
-    FakeNetwork net;
-    FakeNetworkLinks links{net};
+    FakeNetworkLinks links;
+    FakeNetwork& net = links.net;
     QTemporaryDir folder;
     const RegionalFormats formats{QStringLiteral("%d.%m.%Y"), QStringLiteral("%H:%M:%S")};
     TVysledkyHry history{formats};
@@ -293,7 +293,7 @@ TEST_F(HeadlessTableTest, ClosingTellsTheGuestsAndRecordsNoGameInPlay)
     EXPECT_TRUE(guestLogs[0]->ranking.isEmpty());
     EXPECT_FALSE(links.announced);
     EXPECT_FALSE(QFile::exists(HistoryFile()));
-    EXPECT_EQ(links.Connect(QStringLiteral("server"), 47474, table->Code()), nullptr);
+    EXPECT_FALSE(links.DoorOpen(47474));
 }
 
 // What keeps a table from opening, each with its reason; where the local network cannot be
@@ -301,11 +301,11 @@ TEST_F(HeadlessTableTest, ClosingTellsTheGuestsAndRecordsNoGameInPlay)
 TEST_F(HeadlessTableTest, OpensOnlyWithACompleteSetAndItsDoor)
 {
     QString error;
-    links.refusal = QStringLiteral("port taken");
+    links.openRefusal = QStringLiteral("port taken");
     EXPECT_FALSE(Open(Seats(2, 0), Animals(), error));
     EXPECT_EQ(error, QStringLiteral("port taken"));
 
-    links.refusal.clear();
+    links.openRefusal.clear();
     HostSetup partners = Seats(2, 0);
     partners.pairing = Pairing::PartnerPictures;
     EXPECT_FALSE(Open(partners, Animals(), error));
@@ -327,7 +327,7 @@ TEST_F(HeadlessTableTest, OpensOnlyWithACompleteSetAndItsDoor)
     EXPECT_EQ(table->Code(), QStringLiteral("XD9Y-5YPF"));
     EXPECT_EQ(log.mid(log.size() - 2),
               (QStringList{QStringLiteral("Kód stolu: XD9Y-5YPF"),
-                           QStringLiteral("Port: %1").arg(FakeNetworkLinks::AnyPort)}));
+                           QStringLiteral("Port: %1").arg(FakeNetworkLinks::FreePort)}));
     Join(QStringLiteral("Babička"));
     EXPECT_EQ(guests.back()->Seats(), QList<int>{0});
 }

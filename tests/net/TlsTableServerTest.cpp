@@ -7,6 +7,7 @@
 #include "support/NumberedFaces.h"
 #include "support/ScriptedRandom.h"
 #include "tls/TableCode.h"
+#include "tls/TableKey.h"
 #include "tls/TlsConnection.h"
 
 #include <QCoreApplication>
@@ -124,11 +125,11 @@ TEST(TableCode, ReadsTheCodeAsPeopleTypeIt)
     for (const char* bad : {"ABCDEFG", "ABCDEFGHJ", "ABCDEFGU", "ABCDEFG+", "ABCDEFGÁ", ""})
         EXPECT_TRUE(TableCode::Normalized(QString::fromUtf8(bad)).isEmpty()) << bad;
     const QByteArray salt("0011");
-    EXPECT_EQ(TableCode::DeriveKey(QStringLiteral("abcd-efgo"), salt),
-              TableCode::DeriveKey(QStringLiteral("ABCDEFG0"), salt));
-    EXPECT_EQ(TableCode::DeriveKey(QStringLiteral("ABCDEFG0"), salt).size(), TableCode::KeySize);
-    EXPECT_NE(TableCode::DeriveKey(QStringLiteral("ABCDEFG0"), salt),
-              TableCode::DeriveKey(QStringLiteral("ABCDEFG1"), salt));
-    EXPECT_NE(TableCode::DeriveKey(QStringLiteral("ABCDEFG0"), salt),
-              TableCode::DeriveKey(QStringLiteral("ABCDEFG0"), QByteArray("0012")));
+    EXPECT_EQ(TableKey::Derive(QStringLiteral("abcd-efgo"), salt),
+              TableKey::Derive(QStringLiteral("ABCDEFG0"), salt));
+    EXPECT_EQ(TableKey::Derive(QStringLiteral("ABCDEFG0"), salt).size(), TableKey::Size);
+    EXPECT_NE(TableKey::Derive(QStringLiteral("ABCDEFG0"), salt),
+              TableKey::Derive(QStringLiteral("ABCDEFG1"), salt));
+    EXPECT_NE(TableKey::Derive(QStringLiteral("ABCDEFG0"), salt),
+              TableKey::Derive(QStringLiteral("ABCDEFG0"), QByteArray("0012")));
 }

@@ -8,6 +8,7 @@
 #include "Platform.h"
 #include "RecordingSounds.h"
 #include "core/RegionalFormats.h"
+#include "net/FakeNetworkLinks.h"
 
 // A fresh world of test services for one test. While it lives, errors that event handlers let
 // through go to its error box.
@@ -22,9 +23,10 @@ struct TestPlatform {
     RecordingHelpViewer help;
     RecordingSounds sounds{timers};
     RecordingAnnouncer announcer;
+    FakeNetworkLinks links;
     ErrorReporter errors{dialogs};
-    Platform platform{timers, random,  clock, formats, dialogs,
-                      paths,  desktop, help,  sounds,  announcer};
+    Platform platform{timers,  random, clock,  formats,   dialogs, paths,
+                      desktop, help,   sounds, announcer, links};
 
     TestPlatform() : previousErrors_(KartixApplication::Instance()->Errors())
     {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TableCode.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
 namespace {
@@ -38,11 +36,4 @@ QString TableCode::Normalized(const QString& typed)
         code += c;
     }
     return code.size() == Length ? code : QString();
-}
-
-QByteArray TableCode::DeriveKey(const QString& code, const QByteArray& salt)
-{
-    return QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, Normalized(code).toLatin1(),
-        QByteArrayLiteral("Kartix table ") + salt, KeyRounds, KeySize);
 }

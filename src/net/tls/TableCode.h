@@ -1,26 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 // The short code of a table, which the host shows and a guest types: eight characters of
 // Crockford's base 32 (40 bits), shown as "ABCD-EFGH". Both sides derive the TLS pre-shared
-// key from it, so only who knows the code gets in, and the link is encrypted with it.
+// key from it (TableKey), so only who knows the code gets in, and the link is encrypted with it.
 class TableCode {
 public:
     static constexpr int Length = 8;
-    // PBKDF2 rounds: every guess of a code that a recorded handshake lets an eavesdropper
-    // try costs that many hashes.
-    static constexpr int KeyRounds = 100000;
-    static constexpr int KeySize = 32;
 
     // A new code from the system's random source, as it is shown.
     static QString Generate();
     // The code as typed, in capitals without the dash and spaces, with the letters that look
     // like digits read as them (O as 0, I and L as 1); empty when it is no code.
     static QString Normalized(const QString& typed);
-    // The key of a code (normalised first) for a table's salt, which the host makes for each
-    // table and tells in the handshake, so that no table of keys made in advance fits it.
-    static QByteArray DeriveKey(const QString& code, const QByteArray& salt);
 };

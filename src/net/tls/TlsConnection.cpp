@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TlsConnection.h"
 
-#include "tls/TableCode.h"
+#include "tls/TableKey.h"
 #include "wire/FrameReader.h"
 
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ std::unique_ptr<TlsConnection> TlsConnection::Connect(const QString& host, quint
                      [code](QSslPreSharedKeyAuthenticator* authenticator) {
                          authenticator->setIdentity(Identity);
                          authenticator->setPreSharedKey(
-                             TableCode::DeriveKey(code, authenticator->identityHint()));
+                             TableKey::Derive(code, authenticator->identityHint()));
                      });
     auto connection = std::make_unique<TlsConnection>(socket);
     socket->connectToHostEncrypted(host, port);

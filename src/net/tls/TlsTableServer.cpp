@@ -2,7 +2,7 @@
 #include "TlsTableServer.h"
 
 #include "services/Timer.h"
-#include "tls/TableCode.h"
+#include "tls/TableKey.h"
 #include "tls/TlsConnection.h"
 
 #include <QRandomGenerator>
@@ -22,7 +22,7 @@ TlsTableServer::TlsTableServer(const QString& code, TimerService& timers) : time
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
     // Told to the guest as the PSK identity hint, which is text.
     salt_ = salt.toHex();
-    key_ = TableCode::DeriveKey(code, salt_);
+    key_ = TableKey::Derive(code, salt_);
 }
 
 TlsTableServer::~TlsTableServer()
@@ -38,6 +38,11 @@ QHostAddress TlsTableServer::Plain(const QHostAddress& address)
     bool isV4 = false;
     const quint32 v4 = address.toIPv4Address(&isV4);
     return isV4 ? QHostAddress(v4) : address;
+}
+
+quint16 TlsTableServer::Port() const
+{
+    return serverPort();
 }
 
 int TlsTableServer::WrongTries(const QHostAddress& address) const

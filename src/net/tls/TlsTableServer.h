@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/EventSlot.h"
-#include "session/Connection.h"
+#include "links/NetworkLinks.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -19,7 +18,7 @@ class TimerService;
 // the key derived from it) and hands each link to the table once its handshake is done. A
 // machine that gives a wrong code waits before it may try again, twice as long each time,
 // and after MaxCodeTries it is not let in any more.
-class TlsTableServer : public QTcpServer {
+class TlsTableServer : public QTcpServer, public TableDoor {
 public:
     static constexpr int MaxCodeTries = 5;
     static constexpr int FirstWait = 1000;
@@ -30,10 +29,9 @@ public:
     TlsTableServer(const QString& code, TimerService& timers);
     ~TlsTableServer() override;
 
+    quint16 Port() const override;
     int WrongTries(const QHostAddress& address) const;
     bool Refuses(const QHostAddress& address) const;
-
-    EventSlot<std::unique_ptr<Connection>> OnGuest;
 
 protected:
     void incomingConnection(qintptr descriptor) override;
