@@ -2,6 +2,7 @@
 #pragma once
 
 #include "HostSetup.h"
+#include "tls/TableCode.h"
 
 #include <QCommandLineOption>
 #include <QString>
@@ -17,7 +18,7 @@ class HostOptions {
 public:
     // Where the table's code may come from instead of --code: unlike an option, a variable of
     // the environment is not in the list of processes that every account of the machine reads.
-    static constexpr char CodeVariable[] = "KARTIX_TABLE_CODE";
+    static constexpr const char* CodeVariable = TableCode::Variable;
 
     explicit HostOptions(QCommandLineParser& parser);
 

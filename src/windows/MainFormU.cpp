@@ -482,8 +482,10 @@ void TMainForm::mmNovaHraClick()
 void TMainForm::mmHratPoSitiClick()
 {
     TSitovaHra& dialog = SitovaHra();
-    // A new code for every table, so that one told for an earlier table lets nobody in.
-    dialog.SetCode(TableCode::Generate());
+    // A new code for every table, so that one told for an earlier table lets nobody in,
+    // unless the player keeps one of their own.
+    const QString kept = TableCode::FromEnvironment();
+    dialog.SetCode(kept.isEmpty() ? TableCode::Generate() : kept);
     dialog.SetFinder(platform_.links.Browse());
     if (platform_.dialogs.ShowModal(dialog) != ModalResult::OK)
         return;

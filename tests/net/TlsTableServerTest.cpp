@@ -133,3 +133,18 @@ TEST(TableCode, ReadsTheCodeAsPeopleTypeIt)
     EXPECT_NE(TableKey::Derive(QStringLiteral("ABCDEFG0"), salt),
               TableKey::Derive(QStringLiteral("ABCDEFG0"), QByteArray("0012")));
 }
+
+// A code kept in the environment is shown as a generated one; anything else there is none.
+TEST(TableCode, AKeptCodeComesFromTheEnvironmentOnlyWhenItIsOne)
+{
+    const QByteArray before = qgetenv(TableCode::Variable);
+    const auto restore = qScopeGuard([&before] { qputenv(TableCode::Variable, before); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"xd9y 5ypf", "XD9Y-5YPF"}, {"ABCD-EFGO", "ABCD-EFG0"}, {"ABCDEFG", ""}, {"", ""}};
+    for (const auto& [kept, shown] : cases) {
+        qputenv(TableCode::Variable, kept);
+        EXPECT_EQ(TableCode::FromEnvironment(), QString::fromLatin1(shown)) << kept;
+    }
+    qunsetenv(TableCode::Variable);
+    EXPECT_TRUE(TableCode::FromEnvironment().isEmpty());
+}

@@ -2,6 +2,7 @@
 #include "TableCode.h"
 
 #include <QRandomGenerator>
+#include <QtGlobal>
 
 namespace {
 
@@ -36,4 +37,12 @@ QString TableCode::Normalized(const QString& typed)
         code += c;
     }
     return code.size() == Length ? code : QString();
+}
+
+QString TableCode::FromEnvironment()
+{
+    QString code = Normalized(qEnvironmentVariable(Variable));
+    if (!code.isEmpty())
+        code.insert(Length / 2, u'-');
+    return code;
 }

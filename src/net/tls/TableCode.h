@@ -9,10 +9,15 @@
 class TableCode {
 public:
     static constexpr int Length = 8;
+    // Where a player keeps a table's code of their own, which every table hosted takes.
+    static constexpr char Variable[] = "KARTIX_TABLE_CODE";
 
     // A new code from the system's random source, as it is shown.
     static QString Generate();
     // The code as typed, in capitals without the dash and spaces, with the letters that look
     // like digits read as them (O as 0, I and L as 1); empty when it is no code.
     static QString Normalized(const QString& typed);
+    // The code kept in the environment's Variable, as it is shown; empty when there is none
+    // or it is no code.
+    static QString FromEnvironment();
 };
