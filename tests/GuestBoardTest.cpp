@@ -4,8 +4,10 @@
 #include "board/BoardView.h"
 #include "board/TPanel.h"
 #include "cards/CardView.h"
+#include "core/RegionalFormats.h"
 #include "net/NetTable.h"
 #include "support/Fakes.h"
+#include "support/RecordingSounds.h"
 
 #include <QSet>
 #include <QTest>
@@ -40,7 +42,8 @@ protected:
     {
         panel.resize(602, 610);
         panel.show();
-        screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status, announcer);
+        screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status, announcer, sounds,
+                                              formats);
     }
     void TearDown() override { screen.reset(); }
 
@@ -89,6 +92,8 @@ protected:
     TPanel panel;
     StatusView status;
     RecordingAnnouncer announcer;
+    RecordingSounds sounds{table.timers};
+    RegionalFormats formats{QStringLiteral("%d.%m.%Y"), QStringLiteral("%H:%M:%S")};
     std::unique_ptr<GuestBoard> screen;
 };
 

@@ -21,6 +21,7 @@
 #include "services/Timer.h"
 #include "session/TableHost.h"
 #include "sets/PictureSet.h"
+#include "sets/SetDigest.h"
 #include "settings/SetupStore.h"
 
 #include <QCoreApplication>
@@ -312,6 +313,12 @@ void GameSession::StartGame(const GameOptions& options)
         if (guestSeat > 0)
             board_->Players().Items(guestSeat)->SetRole(PlayerRole::User);
         host_->SetRemoteSeats(guestSeat > 0 ? QList<int>{guestSeat} : QList<int>{});
+        // Read once a set, as its files do not change while the game runs.
+        const QString& folder = options_.pictureSet.folder;
+        if (!setDigests_.contains(folder))
+            setDigests_.insert(folder, SetDigest(folder));
+        host_->SetPictureSet(QDir(folder).dirName(), options_.pictureSet.name,
+                             setDigests_.value(folder));
         host_->NewGame();
     } else {
         board_->NewGame();
@@ -387,6 +394,8 @@ void GameSession::Pause()
     gameTimer_->setPaused(true);
     cover_->Cover(*boardView_);
     access_->Paused(true);
+    if (host_)
+        host_->PauseChanged();
 }
 
 void GameSession::Resume()
@@ -405,6 +414,8 @@ void GameSession::EndPause()
     board_->Resume();
     gameTimer_->setPaused(false);
     cover_->Uncover(*boardView_);
+    if (host_)
+        host_->PauseChanged();
 }
 
 bool GameSession::Paused() const

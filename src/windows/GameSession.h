@@ -4,6 +4,8 @@
 #include "GameOptions.h"
 #include "SoundCues.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <chrono>
@@ -159,4 +161,6 @@ private:
     double pauseStart_ = 0;
     bool historySaveFailed_ = false;
     std::optional<bool> computerWaitsForSpeech_;
+    // The digests of the sets hosted so far, by folder, which the guests compare with theirs.
+    QHash<QString, QByteArray> setDigests_;
 };

@@ -6,6 +6,7 @@
 #include "GameOptions.h"
 #include "GameSession.h"
 #include "GuestBoard.h"
+#include "GuestPictures.h"
 #include "KartixApplication.h"
 #include "KonecHryU.h"
 #include "NastaveniU.h"
@@ -205,8 +206,18 @@ void TMainForm::CreateSpeechKeys()
                 [handler] { KartixApplication::Guard(handler); });
     };
     add("actMenuBar", QKeySequence(Qt::Key_F10), [this] { OpenMenuBar(); });
-    add("actStavHry", QKeySequence(Qt::Key_S), [this] { session_->SpeakStatus(); });
-    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] { session_->RepeatLastTurn(); });
+    add("actStavHry", QKeySequence(Qt::Key_S), [this] {
+        if (guestBoard_)
+            guestBoard_->SpeakStatus();
+        else
+            session_->SpeakStatus();
+    });
+    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] {
+        if (guestBoard_)
+            guestBoard_->RepeatLastTurn();
+        else
+            session_->RepeatLastTurn();
+    });
 }
 
 void TMainForm::OpenMenuBar()
@@ -400,6 +411,11 @@ void TMainForm::PlaceOnScreen()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (!ConfirmLeavingTable(LeaveTableQuestion())) {
+        event->ignore();
+        return;
+    }
+    LeaveTable();
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     setupStore_.WriteWindow({normal ? geometry() : normalGeometry(), isMaximized()});
     QMainWindow::closeEvent(event);
@@ -417,6 +433,7 @@ void TMainForm::changeEvent(QEvent* event)
 bool TMainForm::PlayAgain(const QString& duration, const QStringList& rankingLines)
 {
     TKonecHry& end = KonecHry();
+    end.SetPlayAgainOffered(true);
     end.SetDuration(duration);
     end.SetRanking(rankingLines);
     return platform_.dialogs.ShowModal(end) == ModalResult::Retry;
@@ -448,13 +465,11 @@ void TMainForm::HidePictureProgress()
 
 void TMainForm::mmNovaHraClick()
 {
+    if (!ConfirmLeavingTable(NewGameQuestion()))
+        return;
     LeaveTable();
     if (session_->GameRunning()) {
-        if (!platform_.dialogs.Question(
-                this,
-                tr("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
-                   "přerušit.\n\nOpravdu zahájit novou hru?"),
-                QStringLiteral("Kartix")))
+        if (!platform_.dialogs.Question(this, NewGameQuestion(), QStringLiteral("Kartix")))
             return;
         session_->AbandonGame();
     }
@@ -474,8 +489,29 @@ void TMainForm::mmNovaHraClick()
         session_->StartGame(*chosen);
 }
 
+QString TMainForm::NewGameQuestion()
+{
+    return tr("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
+              "přerušit.\n\nOpravdu zahájit novou hru?");
+}
+
+QString TMainForm::LeaveTableQuestion()
+{
+    return tr("Právě probíhá hra u stolu jinde. Pokud od stolu odejdete, hra se na tomto "
+              "počítači nezapíše.\n\nOpravdu odejít od stolu?");
+}
+
+bool TMainForm::ConfirmLeavingTable(const QString& question)
+{
+    if (!guest_ || !guest_->GameRunning() || guest_->IsEnded())
+        return true;
+    return platform_.dialogs.Question(this, question, QStringLiteral("Kartix"));
+}
+
 void TMainForm::mmHratPoSitiClick()
 {
+    if (!ConfirmLeavingTable(LeaveTableQuestion()))
+        return;
     TSitovaHra& dialog = SitovaHra();
     // A new code for every table, so that one told for an earlier table lets nobody in.
     dialog.SetCode(TableCode::Generate());
@@ -516,10 +552,18 @@ void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
     session_->Board().Cards().Clear();
     panel_->SetHint({});
     guest_ = std::make_unique<TableGuest>(std::move(link), platform_.timers, QStringList{name});
-    guestBoard_ =
-        std::make_unique<GuestBoard>(*guest_, platform_.timers, *panel_,
-                                     static_cast<GameSessionView&>(*this), platform_.announcer);
-    guestBoard_->OnNewGame = [this] { guestGameStart_ = platform_.clock.Now(); };
+    guestBoard_ = std::make_unique<GuestBoard>(
+        *guest_, platform_.timers, *panel_, static_cast<GameSessionView&>(*this),
+        platform_.announcer, platform_.sounds, platform_.formats);
+    if (!guestPictures_)
+        guestPictures_ = std::make_unique<GuestPictures>(setFolders_);
+    guestBoard_->SetPictures(guestPictures_.get());
+    guestBoard_->SetSoundsEnabled(Action("mmZvuky")->isChecked());
+    guestBoard_->OnNewGame = [this] {
+        guestGameStart_ = platform_.clock.Now();
+        Action("mmNahodnaNapoveda")->setEnabled(true);
+    };
+    guestBoard_->OnLatencyChanged = [this](int ms) { ShowLatency(ms); };
     guestBoard_->OnGameOver = [this](const QStringList& ranking) { GuestGameOver(ranking); };
     guestBoard_->OnEnded = [this](const QString& message) {
         // The guest is not freed inside its own notification.
@@ -536,15 +580,22 @@ void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
 
 void TMainForm::GuestGameOver(const QStringList& ranking)
 {
-    const double end = platform_.clock.Now();
+    Action("mmNahodnaNapoveda")->setEnabled(false);
+    // The time played as the host counts it, without its pauses, when it tells it.
+    constexpr double MsPerDay = 24.0 * 60 * 60 * 1000;
+    const double end = guest_->GameClockMs() >= 0
+                           ? guestGameStart_ + static_cast<double>(guest_->GameClockMs()) / MsPerDay
+                           : platform_.clock.Now();
     session_->History().AddGame(guest_->BoardSize(), guest_->Players(), guestGameStart_, end,
-                                QString());
-    const QString duration = platform_.formats.DurationToText(end - guestGameStart_);
+                                guest_->SetName());
+    const QString duration = guestBoard_->ElapsedTime();
     // Shown once the guest has taken in the end, not inside its notification.
     QMetaObject::invokeMethod(
         this,
         [this, duration, ranking] {
             TKonecHry& dialog = KonecHry();
+            // The next game is the host's to deal.
+            dialog.SetPlayAgainOffered(false);
             dialog.SetDuration(duration);
             dialog.SetRanking(ranking);
             platform_.dialogs.ShowModal(dialog);
@@ -560,8 +611,22 @@ void TMainForm::LeaveTable()
         guest_->Leave();
     guestBoard_.reset();
     guest_.reset();
+    delete std::exchange(latencyPanel_, nullptr);
+    Action("mmNahodnaNapoveda")->setEnabled(session_->GameRunning());
     // The panel's resizing lays the session's cards out again, as before the table.
     panel_->OnResize = [view = &session_->View()] { view->Relayout(); };
+}
+
+void TMainForm::ShowLatency(int ms)
+{
+    if (!latencyPanel_) {
+        latencyPanel_ = new StatusPanel(GuestBoard::LatencyText(ms), statusBar());
+        latencyPanel_->setObjectName(QStringLiteral("sbOdezva"));
+        latencyPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        latencyPanel_->setAccessibleDescription(tr("Doba odezvy stolu"));
+        statusBar()->addPermanentWidget(latencyPanel_);
+    }
+    latencyPanel_->setText(GuestBoard::LatencyText(ms));
 }
 
 void TMainForm::mmPrerusitHruClick()
@@ -581,6 +646,10 @@ void TMainForm::mmNastaveniClick()
 
 void TMainForm::mmNahodnaNapovedaClick()
 {
+    if (guestBoard_) {
+        guestBoard_->RandomHint();
+        return;
+    }
     session_->RandomHint();
 }
 
@@ -611,6 +680,8 @@ void TMainForm::mmZvukyClick()
 {
     const bool on = Action("mmZvuky")->isChecked();
     session_->SetSoundsEnabled(on);
+    if (guestBoard_)
+        guestBoard_->SetSoundsEnabled(on);
     setupStore_.WriteSounds(on);
 }
 
