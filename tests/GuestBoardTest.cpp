@@ -187,6 +187,30 @@ TEST_F(GuestBoard_, ACardWaitsNarrowForItsFace)
     ExpectOnlyShownFaces();
 }
 
+// A card that the host turned face down at once is still turning back here when the next
+// player turns it again: the new flip turns it at its whole width.
+TEST_F(GuestBoard_, ACardTurnedAgainWhileTurningBackKeepsItsWidth)
+{
+    table.host.NewGame();
+    WaitForGuestTurn();
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+    int card = -1;
+    for (int i = 0; i < 16 && card < 0; ++i) {
+        if (Mirrored(i).IsFlipping() && guest.Cards()[i].side == CardSide::FaceDown)
+            card = i;
+    }
+    ASSERT_GE(card, 0) << "the computer's miss turns back here";
+    table.Run(3 * TKarta::AnimationInterval);
+    ASSERT_TRUE(Mirrored(card).IsFlipping());
+    ASSERT_LT(ViewOf(card).Width(), screen->View().CardWidth());
+    ASSERT_TRUE(guest.RevealCard(1, card));
+    table.Run(1000);
+    EXPECT_EQ(Mirrored(card).Side(), CardSide::FaceUp);
+    EXPECT_FALSE(Mirrored(card).IsFlipping());
+    EXPECT_EQ(ViewOf(card).FullWidth(), screen->View().CardWidth());
+    EXPECT_EQ(ViewOf(card).Width(), screen->View().CardWidth());
+}
+
 // Clicks and keys reach the host only on this machine's turn.
 TEST_F(GuestBoard_, OnlyThisMachinesTurnSendsMoves)
 {

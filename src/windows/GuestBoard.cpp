@@ -160,7 +160,10 @@ void GuestBoard::CardRevealed(int index, bool hint)
     }
     TKarta& card = *mirror_.Cards().Items(index);
     // The host's card is face down, though this one may still be turning back after a lagging
-    // "hidden": it starts the new flip from face down.
+    // "hidden": it starts the new flip from face down, and at its whole width, which a flip
+    // takes from the card as it starts.
+    if (CardView* view = boardView_->CardAt(index); view && card.IsFlipping())
+        view->SetWidth(view->FullWidth());
     card.SetTurnHeld(false);
     card.SetSide(CardSide::FaceDown);
     TakeFace(index);

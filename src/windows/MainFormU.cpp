@@ -625,6 +625,7 @@ void TMainForm::ShowLatency(int ms)
         latencyPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         latencyPanel_->setAccessibleDescription(tr("Doba odezvy stolu"));
         statusBar()->addPermanentWidget(latencyPanel_);
+        latencyPanel_->show();
     }
     latencyPanel_->setText(GuestBoard::LatencyText(ms));
 }
