@@ -12,6 +12,7 @@
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
 #include "sets/PictureSet.h"
+#include "sets/SetDigest.h"
 #include "sets/SetFolder.h"
 #include "settings/SetupStore.h"
 #include "support/BoardFixture.h"
@@ -297,4 +298,30 @@ TEST_F(GameSession_, AHostedTableLeavesTheLastSeatToItsGuestAndRecordsTheGame)
     EXPECT_EQ(session->History().Items(0)->Players.Items(1)->Name(), QStringLiteral("Vnuk"));
     for (int seat : {0, 1})
         EXPECT_EQ(guest.Players().Items(seat)->Score(), board.Players().Items(seat)->Score());
+}
+
+// A hosted game names its set to the guests with the digest of its pictures, and tells them
+// of its pause at once.
+TEST_F(GameSession_, AHostedTableTellsItsSetAndItsPause)
+{
+    FakeNetwork net;
+    FakeNetwork::Link link = net.NewLink();
+    session->HostTable().Accept(std::move(link.hostEnd));
+    session->StartGame({set, 2, 0});
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    EXPECT_EQ(guest.SetFolderName(), QDir(set.folder).dirName());
+    EXPECT_EQ(guest.SetName(), set.name);
+    EXPECT_EQ(guest.SetDigest(), SetDigest(set.folder));
+    EXPECT_FALSE(guest.SetDigest().isEmpty());
+    session->Pause();
+    net.Deliver();
+    EXPECT_TRUE(guest.HostPaused());
+    session->Resume();
+    net.Deliver();
+    EXPECT_FALSE(guest.HostPaused());
+    session->Pause();
+    session->StopSession();
+    net.Deliver();
+    EXPECT_FALSE(guest.HostPaused()) << "a stop ends the pause";
 }
