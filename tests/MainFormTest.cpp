@@ -49,6 +49,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -1719,6 +1720,7 @@ TEST_F(MainForm, AGuestWithTheHostsSetShowsItsPicturesAndRecordsItsName)
     ASSERT_TRUE(told.hasMatch()) << latency->text().toStdString();
     EXPECT_LE(told.captured(1).toInt(), TKarta::AnimationInterval);
     EXPECT_TRUE(latency->isVisible());
+    EXPECT_GE(form->width(), form->statusBar()->sizeHint().width()) << "no panel hides another";
     QCoreApplication::processEvents();
     EXPECT_EQ(env.dialogs.shown.last(), QStringLiteral("KonecHry"));
     ASSERT_EQ(form->History().Count(), 1);

@@ -626,6 +626,9 @@ void TMainForm::ShowLatency(int ms)
         latencyPanel_->setAccessibleDescription(tr("Doba odezvy stolu"));
         statusBar()->addPermanentWidget(latencyPanel_);
         latencyPanel_->show();
+        // The window widens for the new panel as it is made wide enough for the others.
+        if (const int needed = statusBar()->sizeHint().width(); needed > width())
+            resize(needed, height());
     }
     latencyPanel_->setText(GuestBoard::LatencyText(ms));
 }
