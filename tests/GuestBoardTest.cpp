@@ -345,7 +345,7 @@ TEST_P(GuestBoardSets, PicturesOfTheSameSetShowOnlyFaceUp)
         digest[0] = static_cast<char>(digest[0] ^ 1);
     TIntList folders;
     folders.Add(mine);
-    GuestPictures pictures(folders);
+    GuestPictures pictures(folders, status);
     screen->SetPictures(&pictures);
     table.host.SetPictureSet(set.folder, QString::fromUtf8("Zvířátka"), digest);
     table.host.NewGame();
@@ -408,6 +408,8 @@ TEST_F(GuestBoard_, TheClockRunsWithTheHostsAndStandsInItsPause)
     EXPECT_EQ(status.status[Field::GameTime], paused);
     QTest::mouseClick(const_cast<PauseCover*>(cover), Qt::LeftButton);
     EXPECT_TRUE(cover->isVisible()) << "only the host goes on";
+    screen->RepeatLastTurn();
+    EXPECT_EQ(announcer.replies.last(), QStringLiteral("Pauza")) << "no face during a pause";
 
     table.board.Resume();
     table.host.PauseChanged();

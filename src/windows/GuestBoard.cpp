@@ -312,6 +312,11 @@ void GuestBoard::RandomHint()
 
 void GuestBoard::SpeakStatus()
 {
+    // Nobody looks at the cards during a pause, and only the host goes on.
+    if (guest_.HostPaused()) {
+        Answer(BoardText("Pauza"));
+        return;
+    }
     const THraci& players = guest_.Players();
     const int current = guest_.CurrentPlayerIndex();
     if (!guest_.GameRunning() || guest_.IsEnded() || current < 0 || current >= players.Count()) {
@@ -334,6 +339,10 @@ void GuestBoard::SpeakStatus()
 
 void GuestBoard::RepeatLastTurn()
 {
+    if (guest_.HostPaused()) {
+        Answer(BoardText("Pauza"));
+        return;
+    }
     if (turnCards_.isEmpty()) {
         Answer(BoardText("Zatím nikdo netáhl."));
         return;
@@ -349,10 +358,14 @@ QString GuestBoard::LatencyText(int ms)
     return QCoreApplication::translate("GuestBoard", "Odezva: %1 ms").arg(ms);
 }
 
+double GuestBoard::TimePlayed() const
+{
+    return static_cast<double>(std::max<qint64>(0, guest_.GameClockMs())) / MsPerDay;
+}
+
 QString GuestBoard::ElapsedTime() const
 {
-    return formats_.DurationToText(static_cast<double>(std::max<qint64>(0, guest_.GameClockMs())) /
-                                   MsPerDay);
+    return formats_.DurationToText(TimePlayed());
 }
 
 void GuestBoard::UpdateClock()

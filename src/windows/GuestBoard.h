@@ -51,7 +51,8 @@ public:
     // The set the cards of this deal show, if any.
     const TPictureSet* Pictures() const { return set_; }
     void SetSoundsEnabled(bool enabled) { cues_.SetEnabled(enabled); }
-    // The time played as the status bar shows it.
+    // The time played, without the host's pauses, in days; and as the status bar shows it.
+    double TimePlayed() const;
     QString ElapsedTime() const;
 
     // The player's commands: the hint for this machine's player on turn, and what a player

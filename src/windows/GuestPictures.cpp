@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "GuestPictures.h"
 
+#include "GameSession.h"
+#include "GameSessionView.h"
 #include "Translations.h"
 #include "players/IntList.h"
 #include "sets/PictureSet.h"
 #include "sets/SetDigest.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <exception>
 
-GuestPictures::GuestPictures(const TIntList& folders) : folders_(folders) {}
+GuestPictures::GuestPictures(const TIntList& folders, GameSessionView& view)
+    : folders_(folders), view_(view)
+{
+}
 
 GuestPictures::~GuestPictures() = default;
 
@@ -37,9 +44,7 @@ const TPictureSet* GuestPictures::For(const QString& folderName, const QByteArra
     try {
         if (loaded_ != folder || !set_->HoldsSet(folder)) {
             loaded_.clear();
-            set_ = std::make_unique<TPictureSet>();
-            set_->SetNamesLanguage(CurrentLanguage());
-            set_->LoadFromFolder(folder);
+            Load(folder);
             loaded_ = folder;
         }
         if (pairing == Pairing::PartnerPictures && !set_->HoldsPartners(folder))
@@ -51,4 +56,19 @@ const TPictureSet* GuestPictures::For(const QString& folderName, const QByteArra
         return nullptr;
     }
     return set_.get();
+}
+
+void GuestPictures::Load(const QString& folder)
+{
+    // No event loop runs while the set is half loaded: a long load shows its progress once it
+    // has taken long enough to look hung.
+    QElapsedTimer clock;
+    clock.start();
+    const auto hide = qScopeGuard([this] { view_.HidePictureProgress(); });
+    set_ = std::make_unique<TPictureSet>();
+    set_->SetNamesLanguage(CurrentLanguage());
+    set_->LoadFromFolder(folder, [&](int loaded) {
+        if (clock.elapsed() >= GameSession::SilentLoadTime)
+            view_.ShowPictureProgress(loaded, TPictureSet::PictureCount);
+    });
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class GameSessionView;
 class TIntList;
 class TPictureSet;
 
@@ -18,7 +19,8 @@ class TPictureSet;
 class GuestPictures {
 public:
     // The set folders of this machine, full paths, as the options dialog lists them.
-    explicit GuestPictures(const TIntList& folders);
+    // A set that loads long shows its progress in the view, as at the host.
+    GuestPictures(const TIntList& folders, GameSessionView& view);
     ~GuestPictures();
     GuestPictures(const GuestPictures&) = delete;
     GuestPictures& operator=(const GuestPictures&) = delete;
@@ -30,7 +32,10 @@ public:
 private:
     QString FolderNamed(const QString& folderName) const;
 
+    void Load(const QString& folder);
+
     const TIntList& folders_;
+    GameSessionView& view_;
     // Each folder's digest, read once.
     QHash<QString, QByteArray> digests_;
     std::unique_ptr<TPictureSet> set_;

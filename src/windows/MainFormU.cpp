@@ -556,7 +556,8 @@ void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
         *guest_, platform_.timers, *panel_, static_cast<GameSessionView&>(*this),
         platform_.announcer, platform_.sounds, platform_.formats);
     if (!guestPictures_)
-        guestPictures_ = std::make_unique<GuestPictures>(setFolders_);
+        guestPictures_ =
+            std::make_unique<GuestPictures>(setFolders_, static_cast<GameSessionView&>(*this));
     guestBoard_->SetPictures(guestPictures_.get());
     guestBoard_->SetSoundsEnabled(Action("mmZvuky")->isChecked());
     guestBoard_->OnNewGame = [this] {
@@ -582,10 +583,8 @@ void TMainForm::GuestGameOver(const QStringList& ranking)
 {
     Action("mmNahodnaNapoveda")->setEnabled(false);
     // The time played as the host counts it, without its pauses, when it tells it.
-    constexpr double MsPerDay = 24.0 * 60 * 60 * 1000;
-    const double end = guest_->GameClockMs() >= 0
-                           ? guestGameStart_ + static_cast<double>(guest_->GameClockMs()) / MsPerDay
-                           : platform_.clock.Now();
+    const double end = guest_->GameClockMs() >= 0 ? guestGameStart_ + guestBoard_->TimePlayed()
+                                                  : platform_.clock.Now();
     session_->History().AddGame(guest_->BoardSize(), guest_->Players(), guestGameStart_, end,
                                 guest_->SetName());
     const QString duration = guestBoard_->ElapsedTime();

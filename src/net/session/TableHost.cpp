@@ -351,8 +351,8 @@ void TableHost::Move(Guest& guest, const QCborMap& message, bool hint)
         Strike(guest);
         return;
     }
-    // A paused game refuses every move; the guest does not know of the pause and is not
-    // blamed for it.
+    // A paused game refuses every move; the guest may not have heard of the pause yet and is
+    // not blamed for it.
     if (board_.Paused())
         return;
     if (hint) {
