@@ -49,11 +49,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -250,6 +250,8 @@ TEST_F(MainForm, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLast
     EXPECT_EQ(form->StatusText(0), QStringLiteral("Čas hry: 00:02:05")) << "until the first tick";
     ASSERT_EQ(form->History().Count(), 1);
     EXPECT_EQ(form->History().Items(0)->PictureSetName, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(form->Records().Count(), 1) << "the statistics count it at once";
+    EXPECT_TRUE(QFile::exists(env.paths.HistoryFile())) << "saved at the end, not at exit";
     EXPECT_EQ(form->History().Items(0)->Players.Items(0)->Score(), 8);
     EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Error).empty());
 }
@@ -1686,6 +1688,8 @@ TEST_F(MainForm, AGuestWithTheHostsSetShowsItsPicturesAndRecordsItsName)
     table.net.Deliver();
     GuestBoard& guest = *form->Guest();
     ASSERT_NE(guest.Pictures(), nullptr);
+    // Read before the end, so that the end must add to them.
+    ASSERT_EQ(form->Records().Count(), 0);
     EXPECT_TRUE(form->Action("mmNahodnaNapoveda")->isEnabled());
 
     bool over = false;
@@ -1725,6 +1729,8 @@ TEST_F(MainForm, AGuestWithTheHostsSetShowsItsPicturesAndRecordsItsName)
     EXPECT_EQ(env.dialogs.shown.last(), QStringLiteral("KonecHry"));
     ASSERT_EQ(form->History().Count(), 1);
     EXPECT_EQ(form->History().Items(0)->PictureSetName, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(form->Records().Count(), 1) << "the statistics count it at once";
+    EXPECT_TRUE(QFile::exists(env.paths.HistoryFile())) << "saved at the end, not at exit";
     EXPECT_FALSE(form->Action("mmNahodnaNapoveda")->isEnabled());
 }
 

@@ -215,10 +215,10 @@ bool GameSession::ClearRecords()
     return SaveRecords(RecordsFile::LockWait, false);
 }
 
-QStringList GameSession::RecordGame()
+QStringList GameSession::RecordGame(const THraci& players)
 {
     const QList<GameRecords::NewRecord> set =
-        Records().AddPlayed(RecordedGame::FromHistory(*history_->Items(0), &board_->Players()));
+        Records().AddPlayed(RecordedGame::FromHistory(*history_->Items(0), &players));
     SaveRecords(GameOverLockWait, true);
     QStringList news;
     for (const GameRecords::NewRecord& record : set) {
@@ -232,6 +232,17 @@ QStringList GameSession::RecordGame()
                      : QCoreApplication::translate("GameRecords", "Nejlepší čas hráče %1 na %2!")
                            .arg(record.name, board));
     }
+    return news;
+}
+
+QStringList GameSession::RecordTableGame(int boardSize, const THraci& players, double start,
+                                         double end, const QString& setName)
+{
+    // Before the game pushes the oldest out of the history, which the records join.
+    Records();
+    history_->AddGame(boardSize, players, start, end, setName);
+    const QStringList news = RecordGame(players);
+    SaveHistory(GameOverLockWait);
     return news;
 }
 
@@ -574,7 +585,7 @@ void GameSession::BoardGameOver()
     record->FacesFromWholeSet = options_.facesFromWholeSet;
     record->MissLook = static_cast<MissLookCode>(static_cast<int>(options_.missLook));
     record->PausedSeconds = static_cast<int>(std::lround(pausedTime_ * SecondsPerDay));
-    access_->GameOver(duration, RecordGame());
+    access_->GameOver(duration, RecordGame(board_->Players()));
     // A finished game must not hang on a clean exit: the display may go away first.
     SaveHistory(GameOverLockWait);
     if (view_.PlayAgain(duration, ranking))

@@ -20,6 +20,7 @@ class PauseCover;
 class SetupStore;
 class TableHost;
 class THrac;
+class THraci;
 class THraciPlocha;
 class TKarta;
 class TPanel;
@@ -90,6 +91,11 @@ public:
     // For a player who cannot see the board: the state of the game, and the last turn again.
     void SpeakStatus();
     void RepeatLastTurn();
+    // A game that this machine played at a table elsewhere and that ended there: in the
+    // history and the records as one of its own, saved at once. Returns the sentences that
+    // tell the records it set.
+    QStringList RecordTableGame(int boardSize, const THraci& players, double start, double end,
+                                const QString& setName);
 
     // The texts of the status bar's panels.
     static QString GameTimeText(const QString& time);
@@ -125,9 +131,9 @@ private:
     // Tells the user when the save failed, once for as long as the saves keep failing, unless
     // asked to be quiet.
     bool SaveRecords(std::chrono::milliseconds lockWait, bool quiet);
-    // What the records keep of the game just ended, with the sentences that tell the records
-    // it set.
-    QStringList RecordGame();
+    // What the records keep of the game just ended, played by these players, with the
+    // sentences that tell the records it set.
+    QStringList RecordGame(const THraci& players);
 
     void trGameTimerTimer();
     void BoardGameOver();

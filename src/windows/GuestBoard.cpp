@@ -353,6 +353,12 @@ void GuestBoard::RepeatLastTurn()
     Answer(turn);
 }
 
+void GuestBoard::TellRecords(const QStringList& news)
+{
+    if (!news.isEmpty())
+        Say(news.join(u' '));
+}
+
 QString GuestBoard::LatencyText(int ms)
 {
     return QCoreApplication::translate("GuestBoard", "Odezva: %1 ms").arg(ms);

@@ -60,6 +60,8 @@ public:
     void RandomHint();
     void SpeakStatus();
     void RepeatLastTurn();
+    // The records that the game just ended set on this machine, told after its end.
+    void TellRecords(const QStringList& news);
 
     // "Odezva: 42 ms", the status bar's text of a round trip to the host.
     static QString LatencyText(int ms);

@@ -585,8 +585,8 @@ void TMainForm::GuestGameOver(const QStringList& ranking)
     // The time played as the host counts it, without its pauses, when it tells it.
     const double end = guest_->GameClockMs() >= 0 ? guestGameStart_ + guestBoard_->TimePlayed()
                                                   : platform_.clock.Now();
-    session_->History().AddGame(guest_->BoardSize(), guest_->Players(), guestGameStart_, end,
-                                guest_->SetName());
+    guestBoard_->TellRecords(session_->RecordTableGame(guest_->BoardSize(), guest_->Players(),
+                                                       guestGameStart_, end, guest_->SetName()));
     const QString duration = guestBoard_->ElapsedTime();
     // Shown once the guest has taken in the end, not inside its notification.
     QMetaObject::invokeMethod(
