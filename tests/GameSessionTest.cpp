@@ -13,6 +13,7 @@
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
 #include "sets/PictureSet.h"
+#include "sets/SetDigest.h"
 #include "sets/SetFolder.h"
 #include "settings/SetupStore.h"
 #include "support/BoardFixture.h"
@@ -530,4 +531,32 @@ TEST_F(GameSession_, AHostedGameKeepsTheSetupFileOfTheSameGamePlayedHere)
     ASSERT_TRUE(alone.open(QIODevice::ReadOnly));
     EXPECT_EQ(hostedBytes, alone.readAll());
     session.reset();
+}
+
+// A hosted game names its set to the guests with the digest of its pictures, and tells them
+// of its pause at once.
+TEST_F(GameSession_, AHostedTableTellsItsSetAndItsPause)
+{
+    FakeNetwork net;
+    FakeNetwork::Link link = net.NewLink();
+    session->HostTable().Accept(std::move(link.hostEnd));
+    session->StartGame(Hosted(set, 2, {1}));
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    net.Deliver();
+    ASSERT_TRUE(session->BeginTableGame());
+    net.Deliver();
+    EXPECT_EQ(guest.SetFolderName(), QDir(set.folder).dirName());
+    EXPECT_EQ(guest.SetName(), set.name);
+    EXPECT_EQ(guest.SetDigest(), SetDigest(set.folder));
+    EXPECT_FALSE(guest.SetDigest().isEmpty());
+    session->Pause();
+    net.Deliver();
+    EXPECT_TRUE(guest.HostPaused());
+    session->Resume();
+    net.Deliver();
+    EXPECT_FALSE(guest.HostPaused());
+    session->Pause();
+    session->StopSession();
+    net.Deliver();
+    EXPECT_FALSE(guest.HostPaused()) << "a stop ends the pause";
 }

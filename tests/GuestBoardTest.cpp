@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "GuestBoard.h"
+#include "GameSession.h"
 #include "GameSessionView.h"
+#include "GuestPictures.h"
+#include "board/BoardNews.h"
 #include "board/BoardView.h"
+#include "board/PauseCover.h"
 #include "board/TPanel.h"
 #include "cards/CardView.h"
+#include "core/RegionalFormats.h"
 #include "net/NetTable.h"
+#include "players/IntList.h"
+#include "services/Sounds.h"
+#include "sets/PictureSet.h"
+#include "sets/SetDigest.h"
+#include "support/BoardFixture.h"
+#include "support/CardQueries.h"
 #include "support/Fakes.h"
+#include "support/RecordingSounds.h"
+#include "support/SetIni.h"
+#include "wire/Wire.h"
 
+#include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,7 +56,8 @@ protected:
     {
         panel.resize(602, 610);
         panel.show();
-        screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status, announcer);
+        screen = std::make_unique<GuestBoard>(guest, table.timers, panel, status, announcer, sounds,
+                                              formats);
     }
     void TearDown() override { screen.reset(); }
 
@@ -89,6 +106,8 @@ protected:
     TPanel panel;
     StatusView status;
     RecordingAnnouncer announcer;
+    RecordingSounds sounds{table.timers};
+    RegionalFormats formats{QStringLiteral("%d.%m.%Y"), QStringLiteral("%H:%M:%S")};
     std::unique_ptr<GuestBoard> screen;
 };
 
@@ -166,6 +185,30 @@ TEST_F(GuestBoard_, ACardWaitsNarrowForItsFace)
     EXPECT_EQ(ViewOf(card).Width(), ViewOf(card).FullWidth());
     EXPECT_GT(ViewOf(card).Width(), 0);
     ExpectOnlyShownFaces();
+}
+
+// A card that the host turned face down at once is still turning back here when the next
+// player turns it again: the new flip turns it at its whole width.
+TEST_F(GuestBoard_, ACardTurnedAgainWhileTurningBackKeepsItsWidth)
+{
+    table.host.NewGame();
+    WaitForGuestTurn();
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+    int card = -1;
+    for (int i = 0; i < 16 && card < 0; ++i) {
+        if (Mirrored(i).IsFlipping() && guest.Cards()[i].side == CardSide::FaceDown)
+            card = i;
+    }
+    ASSERT_GE(card, 0) << "the computer's miss turns back here";
+    table.Run(3 * TKarta::AnimationInterval);
+    ASSERT_TRUE(Mirrored(card).IsFlipping());
+    ASSERT_LT(ViewOf(card).Width(), screen->View().CardWidth());
+    ASSERT_TRUE(guest.RevealCard(1, card));
+    table.Run(1000);
+    EXPECT_EQ(Mirrored(card).Side(), CardSide::FaceUp);
+    EXPECT_FALSE(Mirrored(card).IsFlipping());
+    EXPECT_EQ(ViewOf(card).FullWidth(), screen->View().CardWidth());
+    EXPECT_EQ(ViewOf(card).Width(), screen->View().CardWidth());
 }
 
 // Clicks and keys reach the host only on this machine's turn.
@@ -255,4 +298,211 @@ TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
                                              .arg(table.board.Cards().Items(card)->FaceName())
                                              .arg(card / 4 + 1)
                                              .arg(card % 4 + 1));
+}
+
+namespace {
+
+// What the host tells of its set, and whether the guest then has the pictures.
+struct SetCase {
+    const char* what;
+    QString folder;
+    bool sameFiles;
+    bool pictures;
+};
+
+const SetCase setCases[] = {
+    {"the same set here", QStringLiteral("zvirata"), true, true},
+    {"a set of that name whose pictures differ", QStringLiteral("zvirata"), false, false},
+    {"a set this machine does not have", QStringLiteral("ovoce"), true, false},
+    {"a host that names no set", QString(), true, false},
+};
+
+class GuestBoardSets : public GuestBoard_, public testing::WithParamInterface<SetCase> {};
+
+INSTANTIATE_TEST_SUITE_P(GuestBoard, GuestBoardSets, testing::ValuesIn(setCases));
+
+// The colour of the middle of a picture as the card draws it.
+QColor Middle(const CardPicture& picture)
+{
+    return picture.Scaled(QSize(8, 8), 1.0).toImage().pixelColor(4, 4);
+}
+
+} // namespace
+
+// With a copy of the host's set the guest shows its pictures, and only while the host's card
+// is face up; without one, or with a copy that differs, the words as before.
+TEST_P(GuestBoardSets, PicturesOfTheSameSetShowOnlyFaceUp)
+{
+    const SetCase& set = GetParam();
+    QTemporaryDir dir;
+    const QString mine = dir.filePath(QStringLiteral("zvirata"));
+    ASSERT_TRUE(QDir().mkpath(mine));
+    WriteTestPictureSet(mine);
+    WriteSetIni(mine, SetIni(QString::fromUtf8("Zvířátka")));
+    QByteArray digest = SetDigest(mine);
+    ASSERT_EQ(digest.size(), Wire::SetDigestSize);
+    if (!set.sameFiles)
+        digest[0] = static_cast<char>(digest[0] ^ 1);
+    TIntList folders;
+    folders.Add(mine);
+    GuestPictures pictures(folders, status);
+    screen->SetPictures(&pictures);
+    table.host.SetPictureSet(set.folder, QString::fromUtf8("Zvířátka"), digest);
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(screen->Pictures() != nullptr, set.pictures) << set.what;
+    EXPECT_EQ(ViewOf(0).BackPicture().SourceSize(), set.pictures ? QSize(8, 8) : QSize(64, 64));
+
+    int facesSeen = 0;
+    while (table.timers.now() < 60000 && !table.over) {
+        table.Run(TKarta::AnimationInterval);
+        for (int i = 0; i < 16; ++i) {
+            const TKarta& card = Mirrored(i);
+            const CardPicture& face = ViewOf(i).FacePicture();
+            if (card.Side() != CardSide::FaceUp && !card.IsFlipping()) {
+                ASSERT_TRUE(face.IsNull()) << "card " << i;
+                continue;
+            }
+            if (card.Side() != CardSide::FaceUp)
+                continue;
+            const int pairId = table.board.Cards().Items(i)->PairId();
+            if (set.pictures) {
+                ASSERT_EQ(face.WordShown(), QString()) << "card " << i;
+                ASSERT_EQ(Middle(face), Middle(screen->Pictures()->Items(pairId)));
+                ASSERT_EQ(face.SourceSize(), QSize(8, 8));
+            } else {
+                ASSERT_EQ(face.WordShown(), table.board.Cards().Items(i)->FaceName());
+            }
+            ++facesSeen;
+        }
+    }
+    EXPECT_GT(facesSeen, 0);
+}
+
+// The clock panel runs from the host's deal, stands while the host pauses, when the cards go
+// under the cover and a screen reader hears of the pause, and goes on with the host.
+TEST_F(GuestBoard_, TheClockRunsWithTheHostsAndStandsInItsPause)
+{
+    table.host.NewGame();
+    table.Run(3100);
+    const auto clockText = [this] {
+        return GameSession::GameTimeText(formats.DurationToText(
+            static_cast<double>(guest.GameClockMs()) / (24.0 * 60 * 60 * 1000)));
+    };
+    EXPECT_EQ(status.status[Field::GameTime], clockText());
+    EXPECT_GE(guest.GameClockMs(), 2500);
+    const QString running = status.status[Field::GameTime];
+    table.Run(2000);
+    EXPECT_NE(status.status[Field::GameTime], running);
+
+    table.board.Pause();
+    table.host.PauseChanged();
+    table.Run(TKarta::AnimationInterval);
+    const auto* cover = panel.findChild<PauseCover*>();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_FALSE(ViewOf(0).Image()->isVisible());
+    EXPECT_EQ(announcer.messages.last(), QStringLiteral("Pauza"));
+    const QString paused = status.status[Field::GameTime];
+    table.Run(5000);
+    EXPECT_EQ(status.status[Field::GameTime], paused);
+    QTest::mouseClick(const_cast<PauseCover*>(cover), Qt::LeftButton);
+    EXPECT_TRUE(cover->isVisible()) << "only the host goes on";
+    screen->RepeatLastTurn();
+    EXPECT_EQ(announcer.replies.last(), QStringLiteral("Pauza")) << "no face during a pause";
+
+    table.board.Resume();
+    table.host.PauseChanged();
+    table.Run(2000);
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_TRUE(ViewOf(0).Image()->isVisible());
+    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Hra pokračuje")));
+    EXPECT_NE(status.status[Field::GameTime], paused);
+}
+
+// The hint is this machine's player's on its turn, and a miss that waits for the next click
+// or key ends with this machine's key.
+TEST_F(GuestBoard_, TheHintAndTheEndOfAMissComeFromTheGuestsPlayer)
+{
+    table.board.SetMissLook(THraciPlocha::MissLook::UntilInput);
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 0);
+    screen->RandomHint();
+    table.net.Deliver();
+    EXPECT_FALSE(table.board.HintActive());
+    EXPECT_EQ(announcer.replies.last(), QStringLiteral("Nápovědu teď nelze použít."));
+
+    WaitForGuestTurn();
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+    screen->RandomHint();
+    table.net.Deliver();
+    EXPECT_TRUE(table.board.HintActive());
+    EXPECT_EQ(table.host.Strikes(1), 0);
+    while (table.board.HintActive() && table.timers.now() < GameLimit)
+        table.Run(TKarta::AnimationInterval);
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+
+    const int first = AvailableCard(table.board.Cards());
+    QTest::mouseClick(ViewOf(first).Image(), Qt::LeftButton);
+    table.Run(TKarta::AnimationInterval);
+    QTest::mouseClick(ViewOf(NonPartnerOf(table.board.Cards(), first)).Image(), Qt::LeftButton);
+    table.Run(3000);
+    ASSERT_TRUE(table.board.MissWaiting());
+    ASSERT_TRUE(guest.MissWaiting());
+    QTest::keyClick(&panel, Qt::Key_A);
+    table.Run(1000);
+    EXPECT_FALSE(table.board.MissWaiting());
+    EXPECT_EQ(table.board.CurrentPlayerIndex(), 0);
+    EXPECT_EQ(table.host.Strikes(1), 0);
+}
+
+// A miss, the end with its ranking, the state and the last turn are told here as at the
+// host, and the sounds of the guest's events play.
+TEST_F(GuestBoard_, MissesAndTheEndAreToldAndHeard)
+{
+    QStringList ranking;
+    screen->OnGameOver = [&ranking](const QStringList& lines) { ranking = lines; };
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    screen->RepeatLastTurn();
+    EXPECT_EQ(announcer.replies.last(), QStringLiteral("Zatím nikdo netáhl."));
+    while (table.timers.now() < GameLimit &&
+           !announcer.messages.contains(QStringLiteral("Neshoda.")))
+        table.Run(TKarta::AnimationInterval);
+    ASSERT_TRUE(announcer.messages.contains(QStringLiteral("Neshoda.")));
+    screen->RepeatLastTurn();
+    EXPECT_TRUE(announcer.replies.last().startsWith(QStringLiteral("Počítač: ")))
+        << announcer.replies.last().toStdString();
+    EXPECT_TRUE(announcer.replies.last().endsWith(QStringLiteral(" Neshoda.")));
+    screen->SpeakStatus();
+    EXPECT_TRUE(announcer.replies.last().startsWith(QStringLiteral("Na tahu: ")))
+        << announcer.replies.last().toStdString();
+    EXPECT_TRUE(announcer.replies.last().contains(
+        QStringLiteral("Zbývá karet: %1.").arg(guest.FaceDownCount())));
+
+    while (!table.over && table.timers.now() < GameLimit) {
+        if (guest.CurrentPlayerIndex() == 1 && table.timers.now() % 300 == 0 && FreeCard() >= 0)
+            QTest::mouseClick(ViewOf(FreeCard()).Image(), Qt::LeftButton);
+        table.Run(TKarta::AnimationInterval);
+    }
+    table.Run(1000);
+    ASSERT_EQ(ranking, table.board.Players().RankingLines());
+    EXPECT_EQ(announcer.messages.last(), BoardNews::ResultNews(ranking, screen->ElapsedTime()));
+    EXPECT_TRUE(announcer.messages.last().startsWith(QStringLiteral("Konec hry.")));
+    screen->SpeakStatus();
+    EXPECT_EQ(announcer.replies.last(), QStringLiteral("Hra neběží."));
+
+    const auto count = [this](Sound sound) {
+        return std::count_if(sounds.played.begin(), sounds.played.end(),
+                             [sound](const auto& played) { return played.sound == sound; });
+    };
+    EXPECT_GE(count(Sound::CardTurn), 16);
+    EXPECT_GE(count(Sound::PairMissed), 1);
+    EXPECT_EQ(count(Sound::PairFound), 7) << "the last pair's tune is the end's";
+    EXPECT_GE(count(Sound::PlayerChange), 1);
+    const bool computerWon =
+        table.board.Players().Items(0)->Score() > table.board.Players().Items(1)->Score();
+    EXPECT_EQ(sounds.played.back().sound, computerWon ? Sound::ComputerWon : Sound::GameWon);
 }

@@ -23,6 +23,7 @@
 #include "records/GameRecords.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
+#include "sets/SetDigest.h"
 #include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
 #include "support/CardClick.h"
@@ -49,11 +50,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -250,6 +253,8 @@ TEST_F(MainForm, UserGamePlayedByClicksFillsTheStatusBarAndPlaysAgainFromTheLast
     EXPECT_EQ(form->StatusText(0), QStringLiteral("Čas hry: 00:02:05")) << "until the first tick";
     ASSERT_EQ(form->History().Count(), 1);
     EXPECT_EQ(form->History().Items(0)->PictureSetName, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(form->Records().Count(), 1) << "the statistics count it at once";
+    EXPECT_TRUE(QFile::exists(env.paths.HistoryFile())) << "saved at the end, not at exit";
     EXPECT_EQ(form->History().Items(0)->Players.Items(0)->Score(), 8);
     EXPECT_TRUE(Messages(ScriptedDialogs::Kind::Error).empty());
 }
@@ -1577,6 +1582,8 @@ struct TableElsewhere {
         board.Players().Items(0)->SetName(QStringLiteral("Babička"));
         board.SetBoardSize(0);
         host.SetRemoteSeats({1});
+        host.SetClock([&env] { return env.timers.now(); });
+        net.clock = [&env] { return env.timers.now(); };
     }
     NumberedFaces faces;
     FakeNetwork net;
@@ -1763,6 +1770,68 @@ TEST_F(MainForm, AHostedTableWaitsOnItsSeatsUntilItEnds)
     EXPECT_TRUE(Board().GameRunning()) << "a game here starts at once";
 }
 
+// The host's set that this machine has shows in pictures; the guest's own player asks for the
+// hint from the menu; the round trip shows in the status bar; the end-of-game dialog offers
+// no new game of this machine's, and the history names the set.
+TEST_F(MainForm, AGuestWithTheHostsSetShowsItsPicturesAndRecordsItsName)
+{
+    TableElsewhere table(env);
+    table.host.SetPictureSet(QStringLiteral("zvirata"), QString::fromUtf8("Zvířátka"),
+                             SetDigest(exe.path() + QStringLiteral("/sets/zvirata")));
+    FakeNetwork::Link link = table.net.NewLink();
+    table.host.Accept(std::move(link.hostEnd));
+    form->JoinTable(std::move(link.guestEnd), QStringLiteral("Vnuk"));
+    table.net.Deliver();
+    table.host.NewGame();
+    table.net.Deliver();
+    GuestBoard& guest = *form->Guest();
+    ASSERT_NE(guest.Pictures(), nullptr);
+    // Read before the end, so that the end must add to them.
+    ASSERT_EQ(form->Records().Count(), 0);
+    EXPECT_TRUE(form->Action("mmNahodnaNapoveda")->isEnabled());
+
+    bool over = false;
+    bool hinted = false;
+    table.host.OnGameOver = [&over](THraciPlocha&) { over = true; };
+    env.dialogs.modalSteps.push_back([](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("KonecHry"));
+        EXPECT_FALSE(Child<QPushButton>(dialog, "Button1")->isVisible()) << "Hrát znovu";
+        EXPECT_TRUE(Child<QPushButton>(dialog, "BitBtn1")->isVisible());
+    });
+    for (int step = 0; !over && step < 100000; ++step) {
+        if (step % 10 == 0 && table.board.CurrentPlayerIndex() == 1 && table.board.InputEnabled()) {
+            if (!hinted && table.board.RevealIndex() < 0) {
+                Trigger("mmNahodnaNapoveda");
+                table.net.Deliver();
+                hinted = table.board.HintActive();
+                ASSERT_TRUE(hinted);
+            } else if (const int card = AvailableCard(table.board.Cards()); card >= 0) {
+                QTest::mouseClick(guest.View().ImageAt(card), Qt::LeftButton);
+            }
+        }
+        Wait(TKarta::AnimationInterval);
+        table.net.Deliver();
+    }
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(hinted);
+    const auto* latency = form->findChild<QLabel*>(QStringLiteral("sbOdezva"));
+    ASSERT_NE(latency, nullptr);
+    // What the host told at its last ping, on a link without delay.
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("^Odezva: (\\d+) ms$")).match(latency->text());
+    ASSERT_TRUE(told.hasMatch()) << latency->text().toStdString();
+    EXPECT_LE(told.captured(1).toInt(), TKarta::AnimationInterval);
+    EXPECT_TRUE(latency->isVisible());
+    EXPECT_GE(form->width(), form->statusBar()->sizeHint().width()) << "no panel hides another";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(env.dialogs.shown.last(), QStringLiteral("KonecHry"));
+    ASSERT_EQ(form->History().Count(), 1);
+    EXPECT_EQ(form->History().Items(0)->PictureSetName, QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(form->Records().Count(), 1) << "the statistics count it at once";
+    EXPECT_TRUE(QFile::exists(env.paths.HistoryFile())) << "saved at the end, not at exit";
+    EXPECT_FALSE(form->Action("mmNahodnaNapoveda")->isEnabled());
+}
+
 // A guest who joins before the deal sees who sits where until the cards come.
 TEST_F(MainForm, AGuestWhoJoinsBeforeTheDealSeesTheSeats)
 {
@@ -1787,6 +1856,56 @@ TEST_F(MainForm, AGuestWhoJoinsBeforeTheDealSeesTheSeats)
     table.net.Deliver();
     EXPECT_EQ(form->Guest()->Mirror().Cards().Count(), 0) << "nothing of the last game";
     EXPECT_TRUE(panel->Hint().startsWith(QString::fromUtf8("Stůl čeká na začátek hry.")));
+}
+
+// During a game at a table elsewhere, "Nová hra…", "Hrát po síti…" and closing the window
+// ask first; only a yes leaves the table, with a goodbye to the host. Between games they do
+// not ask.
+TEST_F(MainForm, AGuestAsksBeforeLeavingARunningGameAndSaysGoodbye)
+{
+    TableElsewhere table(env);
+    FakeNetwork::Link link = table.net.NewLink();
+    table.host.Accept(std::move(link.hostEnd));
+    form->JoinTable(std::move(link.guestEnd), QStringLiteral("Vnuk"));
+    table.net.Deliver();
+    Trigger("mmHratPoSiti");
+    EXPECT_TRUE(env.dialogs.messages.empty()) << "no game runs yet";
+    ASSERT_EQ(env.dialogs.shown.last(), QStringLiteral("SitovaHra"));
+    ASSERT_NE(form->Guest(), nullptr) << "cancelled";
+
+    table.host.NewGame();
+    table.net.Deliver();
+    const qsizetype shown = env.dialogs.shown.size();
+    Trigger("mmNovaHra");
+    Trigger("mmHratPoSiti");
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(env.dialogs.messages.size(), 3u);
+    EXPECT_EQ(env.dialogs.messages[0].text,
+              QStringLiteral("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
+                             "přerušit.\n\nOpravdu zahájit novou hru?"));
+    const QString leave = QStringLiteral(
+        "Právě probíhá hra u stolu jinde. Pokud od stolu odejdete, hra se na tomto počítači "
+        "nezapíše.\n\nOpravdu odejít od stolu?");
+    EXPECT_EQ(env.dialogs.messages[1].text, leave);
+    EXPECT_EQ(env.dialogs.messages[2].text, leave);
+    for (const auto& message : env.dialogs.messages)
+        EXPECT_EQ(message.kind, ScriptedDialogs::Kind::Question);
+    EXPECT_EQ(env.dialogs.shown.size(), shown) << "no dialog after a no";
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_NE(form->Guest(), nullptr);
+    EXPECT_EQ(table.host.GuestCount(), 1);
+
+    env.dialogs.messages.clear();
+    env.dialogs.answers.push_back(true);
+    Trigger("mmNovaHra");
+    EXPECT_EQ(form->Guest(), nullptr);
+    EXPECT_EQ(env.dialogs.shown.last(), QStringLiteral("Nastaveni"));
+    table.net.Deliver();
+    EXPECT_EQ(table.host.GuestCount(), 0) << "the guest said goodbye";
+    EXPECT_TRUE(table.host.SeatTaken(1)) << "a guest who left in peace may come back";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(env.dialogs.messages.size(), 1u) << "no error box after the question";
+    env.dialogs.messages.clear();
 }
 
 // What the links say when a table cannot be opened or joined (no network plugin, a port taken)

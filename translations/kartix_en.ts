@@ -223,6 +223,10 @@ The game has probably not been installed completely; please install it again.</t
         <translation>%1, row %2, column %3</translation>
     </message>
     <message>
+        <source>Odezva: %1 ms</source>
+        <translation>Latency: %1 ms</translation>
+    </message>
+    <message>
         <source>%1 otáčí: %2.</source>
         <translation>%1 turns: %2.</translation>
     </message>
@@ -1076,6 +1080,18 @@ Opravdu zahájit novou hru?</source>
         <translation>A game is in progress. To start a new game, you have to abandon this one.
 
 Do you really want to start a new game?</translation>
+    </message>
+    <message>
+        <source>Právě probíhá hra u stolu jinde. Pokud od stolu odejdete, hra se na tomto počítači nezapíše.
+
+Opravdu odejít od stolu?</source>
+        <translation>A game is in progress at a table elsewhere. If you leave the table, this computer will not record the game.
+
+Do you really want to leave the table?</translation>
+    </message>
+    <message>
+        <source>Doba odezvy stolu</source>
+        <translation>The table&apos;s round-trip time</translation>
     </message>
     <message>
         <source>Opravdu přerušit aktuální hru?</source>

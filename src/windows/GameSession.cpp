@@ -23,6 +23,7 @@
 #include "services/Timer.h"
 #include "session/TableHost.h"
 #include "sets/PictureSet.h"
+#include "sets/SetDigest.h"
 #include "settings/SetupStore.h"
 
 #include <QCoreApplication>
@@ -307,10 +308,10 @@ bool GameSession::ClearRecords()
     return SaveRecords(RecordsFile::LockWait, false);
 }
 
-QStringList GameSession::RecordGame()
+QStringList GameSession::RecordGame(const THraci& players)
 {
     const QList<GameRecords::NewRecord> set =
-        Records().AddPlayed(RecordedGame::FromHistory(*history_->Items(0), &board_->Players()));
+        Records().AddPlayed(RecordedGame::FromHistory(*history_->Items(0), &players));
     SaveRecords(GameOverLockWait, true);
     QStringList news;
     for (const GameRecords::NewRecord& record : set) {
@@ -324,6 +325,17 @@ QStringList GameSession::RecordGame()
                      : QCoreApplication::translate("GameRecords", "Nejlepší čas hráče %1 na %2!")
                            .arg(record.name, board));
     }
+    return news;
+}
+
+QStringList GameSession::RecordTableGame(int boardSize, const THraci& players, double start,
+                                         double end, const QString& setName)
+{
+    // Before the game pushes the oldest out of the history, which the records join.
+    Records();
+    history_->AddGame(boardSize, players, start, end, setName);
+    const QStringList news = RecordGame(players);
+    SaveHistory(GameOverLockWait);
     return news;
 }
 
@@ -415,6 +427,12 @@ void GameSession::Deal()
                 board_->Players().Items(seat)->SetRole(PlayerRole::User);
         }
         host_->SetRemoteSeats(options_.remoteSeats);
+        // Read once a set, as its files do not change while the game runs.
+        const QString& folder = options_.pictureSet.folder;
+        if (!setDigests_.contains(folder))
+            setDigests_.insert(folder, SetDigest(folder));
+        host_->SetPictureSet(QDir(folder).dirName(), options_.pictureSet.name,
+                             setDigests_.value(folder));
         host_->NewGame();
     } else {
         board_->NewGame();
@@ -490,6 +508,8 @@ void GameSession::Pause()
     gameTimer_->setPaused(true);
     cover_->Cover(*boardView_);
     access_->Paused(true);
+    if (host_)
+        host_->PauseChanged();
 }
 
 void GameSession::Resume()
@@ -508,6 +528,8 @@ void GameSession::EndPause()
     board_->Resume();
     gameTimer_->setPaused(false);
     cover_->Uncover(*boardView_);
+    if (host_)
+        host_->PauseChanged();
 }
 
 bool GameSession::Paused() const
@@ -666,7 +688,7 @@ void GameSession::BoardGameOver()
     record->FacesFromWholeSet = options_.facesFromWholeSet;
     record->MissLook = static_cast<MissLookCode>(static_cast<int>(options_.missLook));
     record->PausedSeconds = static_cast<int>(std::lround(pausedTime_ * SecondsPerDay));
-    access_->GameOver(duration, RecordGame());
+    access_->GameOver(duration, RecordGame(board_->Players()));
     // A finished game must not hang on a clean exit: the display may go away first.
     SaveHistory(GameOverLockWait);
     if (!view_.PlayAgain(duration, ranking))

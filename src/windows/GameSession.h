@@ -5,6 +5,8 @@
 #include "SoundCues.h"
 #include "core/EventSlot.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <chrono>
@@ -21,6 +23,7 @@ class TableHost;
 class TableAnnouncement;
 class TableSeats;
 class THrac;
+class THraci;
 class THraciPlocha;
 class TKarta;
 class TPanel;
@@ -105,6 +108,11 @@ public:
     // For a player who cannot see the board: the state of the game, and the last turn again.
     void SpeakStatus();
     void RepeatLastTurn();
+    // A game that this machine played at a table elsewhere and that ended there: in the
+    // history and the records as one of its own, saved at once. Returns the sentences that
+    // tell the records it set.
+    QStringList RecordTableGame(int boardSize, const THraci& players, double start, double end,
+                                const QString& setName);
 
     // The texts of the status bar's panels.
     static QString GameTimeText(const QString& time);
@@ -147,9 +155,9 @@ private:
     // Tells the user when the save failed, once for as long as the saves keep failing, unless
     // asked to be quiet.
     bool SaveRecords(std::chrono::milliseconds lockWait, bool quiet);
-    // What the records keep of the game just ended, with the sentences that tell the records
-    // it set.
-    QStringList RecordGame();
+    // What the records keep of the game just ended, played by these players, with the
+    // sentences that tell the records it set.
+    QStringList RecordGame(const THraci& players);
 
     void trGameTimerTimer();
     void BoardGameOver();
@@ -188,4 +196,6 @@ private:
     double pauseStart_ = 0;
     bool historySaveFailed_ = false;
     std::optional<bool> computerWaitsForSpeech_;
+    // The digests of the sets hosted so far, by folder, which the guests compare with theirs.
+    QHash<QString, QByteArray> setDigests_;
 };

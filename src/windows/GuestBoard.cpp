@@ -3,17 +3,26 @@
 
 #include "GameSession.h"
 #include "GameSessionView.h"
+#include "GuestPictures.h"
+#include "board/BoardNews.h"
 #include "board/BoardView.h"
+#include "board/PauseCover.h"
 #include "board/TPanel.h"
 #include "cards/CardView.h"
 #include "core/BoardSize.h"
+#include "core/RegionalFormats.h"
 #include "services/Announcer.h"
+#include "services/Timer.h"
 #include "session/PublicCard.h"
 #include "session/TableGuest.h"
+#include "sets/PictureSet.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
+
+#include <algorithm>
+#include <utility>
 
 using StatusField = GameSessionView::StatusField;
 
@@ -27,15 +36,28 @@ CardPicture PlainBack()
     return CardPicture(back);
 }
 
+constexpr double MsPerDay = 24.0 * 60 * 60 * 1000;
+
+// The host's board says these; a guest says them in the same words.
+QString BoardText(const char* text)
+{
+    return QCoreApplication::translate("BoardAccess", text);
+}
+
 } // namespace
 
 GuestBoard::GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel,
-                       GameSessionView& status, Announcer& announcer)
-    : guest_(guest), status_(status), announcer_(announcer), panel_(panel),
-      mirror_(timers, random_), boardView_(BoardView::CreateOn(mirror_, panel)),
-      focus_(std::make_unique<BoardFocus>(mirror_, *boardView_)), back_(PlainBack())
+                       GameSessionView& status, Announcer& announcer, SoundService& sounds,
+                       const RegionalFormats& formats)
+    : guest_(guest), status_(status), announcer_(announcer), panel_(panel), formats_(formats),
+      cues_(sounds), mirror_(timers, random_), boardView_(BoardView::CreateOn(mirror_, panel)),
+      focus_(std::make_unique<BoardFocus>(mirror_, *boardView_)), clock_(timers.createTimer()),
+      back_(PlainBack())
 {
     mirror_.Cards().OnCardClick = [this](TKarta& card) { CardClick(card); };
+    focus_->SetMissEnd([this] { return EndMiss(); });
+    clock_->setInterval(GameSession::GameTimerInterval);
+    clock_->setHandler([this] { UpdateClock(); });
     guest_.SetObserver(this);
     TableChanged();
 }
@@ -43,6 +65,8 @@ GuestBoard::GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel,
 GuestBoard::~GuestBoard()
 {
     guest_.SetObserver(nullptr);
+    delete cover_;
+    cover_ = nullptr;
     focus_.reset();
     // The cards' views go with the cards, before the view of the board.
     mirror_.Cards().Clear();
@@ -53,6 +77,8 @@ void GuestBoard::TableChanged()
 {
     const QList<PublicCard>& cards = guest_.Cards();
     CopyPlayers();
+    clock_->setEnabled(guest_.GameRunning());
+    UpdateClock();
     if (cards.isEmpty()) {
         // A table that waits for a new game shows nothing of the last one.
         mirror_.Cards().Clear();
@@ -62,6 +88,12 @@ void GuestBoard::TableChanged()
         return;
     }
     ShowSeats();
+    set_ = pictures_
+               ? pictures_->For(guest_.SetFolderName(), guest_.SetDigest(), guest_.CurrentPairing())
+               : nullptr;
+    turnPlayer_.clear();
+    turnCards_.clear();
+    turnOutcome_.clear();
     mirror_.SetPairing(guest_.CurrentPairing());
     mirror_.SetBoardSize(guest_.BoardSize());
     BoardObserver& shows = *boardView_;
@@ -76,7 +108,7 @@ void GuestBoard::TableChanged()
             done.SetSide(guest_.Cards().at(turned).side);
         };
         shows.CardDealt(card, i);
-        boardView_->CardAt(i)->SetBackPicture(back_);
+        boardView_->CardAt(i)->SetBackPicture(set_ ? set_->Items(0) : back_);
         TakeFace(i);
         card.SetSide(cards[i].side);
         if (cards[i].turning)
@@ -84,6 +116,9 @@ void GuestBoard::TableChanged()
     }
     shows.DealEnded(true);
     focus_->Reset();
+    // A table joined during a pause: its new cards go under the cover too.
+    if (guest_.HostPaused())
+        PauseChanged(true);
     UpdateStatus();
     if (guest_.GameRunning())
         OnNewGame();
@@ -98,14 +133,42 @@ void GuestBoard::TakeFace(int index)
     card.SetFace(shown ? known.face : CardFace::Picture);
     card.SetFaceName(shown ? known.faceName : QString());
     if (CardView* view = boardView_->CardAt(index))
-        view->SetFacePicture(shown ? CardPicture::Word(known.faceName) : CardPicture());
+        view->SetFacePicture(shown ? FacePicture(known) : CardPicture());
 }
 
-void GuestBoard::CardRevealed(int index, bool)
+// The picture, its word or its partner, as the host's board shows the card.
+CardPicture GuestBoard::FacePicture(const PublicCard& known) const
 {
+    // A face past the 32 that a whole set's game draws is not loaded here.
+    if (!set_ || known.pairId >= set_->Count())
+        return CardPicture::Word(known.faceName);
+    if (known.face == CardFace::Picture)
+        return set_->Items(known.pairId);
+    const CardPicture partner = guest_.CurrentPairing() == Pairing::PartnerPictures
+                                    ? set_->Partner(known.pairId)
+                                    : CardPicture();
+    return partner.IsNull() ? CardPicture::Word(known.faceName) : partner;
+}
+
+void GuestBoard::CardRevealed(int index, bool hint)
+{
+    cues_.CardRevealed(hint, hint && !std::exchange(hintHeard_, true));
+    if (hint)
+        hinted_.insert(index);
+    else if (turnReveals_++ == 0) {
+        const int seat = guest_.CurrentPlayerIndex();
+        turnPlayer_ = seat >= 0 && seat < guest_.Players().Count()
+                          ? guest_.Players().Items(seat)->Name()
+                          : QString();
+        turnCards_.clear();
+        turnOutcome_.clear();
+    }
     TKarta& card = *mirror_.Cards().Items(index);
     // The host's card is face down, though this one may still be turning back after a lagging
-    // "hidden": it starts the new flip from face down.
+    // "hidden": it starts the new flip from face down, and at its whole width, which a flip
+    // takes from the card as it starts.
+    if (CardView* view = boardView_->CardAt(index); view && card.IsFlipping())
+        view->SetWidth(view->FullWidth());
     card.SetTurnHeld(false);
     card.SetSide(CardSide::FaceDown);
     TakeFace(index);
@@ -118,6 +181,8 @@ void GuestBoard::CardShown(int index)
 {
     TakeFace(index);
     TellCard(index);
+    if (!hinted_.contains(index))
+        turnCards_ << CardNews(index);
     TKarta& card = *mirror_.Cards().Items(index);
     if (card.IsFlipping())
         card.SetTurnHeld(false);
@@ -127,6 +192,8 @@ void GuestBoard::CardShown(int index)
 
 void GuestBoard::CardHidden(int index)
 {
+    hinted_.remove(index);
+    hintHeard_ = false;
     TKarta& card = *mirror_.Cards().Items(index);
     card.SetTurnHeld(false);
     if (card.Side() == CardSide::FaceUp)
@@ -135,17 +202,31 @@ void GuestBoard::CardHidden(int index)
 
 void GuestBoard::PairFound(int first, int)
 {
+    turnReveals_ = 0;
     CopyPlayers();
     UpdateStatus();
+    cues_.PairFound(guest_.FaceDownCount());
+    const QString face = guest_.Cards().at(first).faceName;
+    turnOutcome_ = BoardText("Dvojice: %1.").arg(face);
     const int seat = guest_.CurrentPlayerIndex();
     if (seat >= 0 && seat < guest_.Players().Count())
         Say(QCoreApplication::translate("GuestBoard", "Dvojice pro %1: %2.")
-                .arg(guest_.Players().Items(seat)->Name(), guest_.Cards().at(first).faceName));
+                .arg(guest_.Players().Items(seat)->Name(), face));
+}
+
+void GuestBoard::PairMissed(int, int, bool)
+{
+    cues_.PairMissed();
+    turnOutcome_ = BoardText("Neshoda.");
+    Say(turnOutcome_);
 }
 
 void GuestBoard::PlayerChanged(int seat)
 {
+    turnReveals_ = 0;
+    hintHeard_ = false;
     UpdateStatus();
+    cues_.PlayerChange(guest_.GameRunning(), guest_.Players().Count());
     if (guest_.Players().Count() > 1 && seat < guest_.Players().Count())
         Say(QCoreApplication::translate("GuestBoard", "Na tahu je %1.")
                 .arg(guest_.Players().Items(seat)->Name()));
@@ -180,12 +261,41 @@ void GuestBoard::ShowSeats()
 
 void GuestBoard::GameOver(const QStringList& ranking)
 {
+    clock_->setEnabled(false);
+    UpdateClock();
     UpdateStatus();
+    cues_.GameOver(guest_.Players());
+    Say(BoardNews::ResultNews(ranking, ElapsedTime()));
     OnGameOver(ranking);
+}
+
+void GuestBoard::PauseChanged(bool paused)
+{
+    // Nobody here looks at the cards while the host's game waits; only the host goes on.
+    if (!cover_)
+        cover_ = new PauseCover(boardView_->Owner());
+    if (paused)
+        cover_->Cover(*boardView_);
+    else
+        cover_->Uncover(*boardView_);
+    UpdateClock();
+    if (!announcer_.Listening())
+        return;
+    if (paused)
+        announcer_.HoldNews(true);
+    Say(paused ? BoardText("Pauza") : BoardText("Hra pokračuje"));
+    if (!paused)
+        announcer_.HoldNews(false);
+}
+
+void GuestBoard::LatencyChanged(int ms)
+{
+    OnLatencyChanged(ms);
 }
 
 void GuestBoard::Ended(const QString& message)
 {
+    clock_->setEnabled(false);
     UpdateStatus();
     OnEnded(message);
 }
@@ -206,19 +316,109 @@ void GuestBoard::CopyPlayers()
 
 void GuestBoard::CardClick(const TKarta& card)
 {
+    if (EndMiss())
+        return;
     const int seat = guest_.CurrentPlayerIndex();
     // Only a player of this machine moves from here; the guest refuses what the host would.
     if (guest_.Seats().contains(seat))
         guest_.RevealCard(seat, mirror_.Cards().IndexOf(&card));
 }
 
-void GuestBoard::TellCard(int index)
+bool GuestBoard::EndMiss()
+{
+    return guest_.MissWaiting() && guest_.EndMiss(guest_.CurrentPlayerIndex());
+}
+
+void GuestBoard::RandomHint()
+{
+    const int seat = guest_.CurrentPlayerIndex();
+    if (!guest_.Seats().contains(seat) || !guest_.RandomHint(seat))
+        Answer(BoardText("Nápovědu teď nelze použít."));
+}
+
+void GuestBoard::SpeakStatus()
+{
+    // Nobody looks at the cards during a pause, and only the host goes on.
+    if (guest_.HostPaused()) {
+        Answer(BoardText("Pauza"));
+        return;
+    }
+    const THraci& players = guest_.Players();
+    const int current = guest_.CurrentPlayerIndex();
+    if (!guest_.GameRunning() || guest_.IsEnded() || current < 0 || current >= players.Count()) {
+        Answer(BoardText("Hra neběží."));
+        return;
+    }
+    QStringList scores;
+    for (int i = 0; i < players.Count(); ++i)
+        scores
+            << BoardText("%1 má %2").arg(players.Items(i)->Name()).arg(players.Items(i)->Score());
+    const THrac& player = *players.Items(current);
+    const QString name = player.Role() == PlayerRole::Computer
+                             ? BoardText("%1, počítač").arg(player.Name())
+                             : player.Name();
+    Answer(BoardText("Na tahu: %1. Skóre: %2. Zbývá karet: %3. Čas hry: %4.")
+               .arg(name, scores.join(QStringLiteral(", ")))
+               .arg(guest_.FaceDownCount())
+               .arg(ElapsedTime()));
+}
+
+void GuestBoard::RepeatLastTurn()
+{
+    if (guest_.HostPaused()) {
+        Answer(BoardText("Pauza"));
+        return;
+    }
+    if (turnCards_.isEmpty()) {
+        Answer(BoardText("Zatím nikdo netáhl."));
+        return;
+    }
+    QString turn = BoardText("%1: %2.").arg(turnPlayer_, turnCards_.join(QStringLiteral("; ")));
+    if (!turnOutcome_.isEmpty())
+        turn += u' ' + turnOutcome_;
+    Answer(turn);
+}
+
+void GuestBoard::TellRecords(const QStringList& news)
+{
+    if (!news.isEmpty())
+        Say(news.join(u' '));
+}
+
+QString GuestBoard::LatencyText(int ms)
+{
+    return QCoreApplication::translate("GuestBoard", "Odezva: %1 ms").arg(ms);
+}
+
+double GuestBoard::TimePlayed() const
+{
+    return static_cast<double>(std::max<qint64>(0, guest_.GameClockMs())) / MsPerDay;
+}
+
+QString GuestBoard::ElapsedTime() const
+{
+    return formats_.DurationToText(TimePlayed());
+}
+
+void GuestBoard::UpdateClock()
+{
+    // A host that does not tell its clock leaves the panel as it is.
+    if (guest_.GameClockMs() >= 0)
+        status_.ShowStatus(StatusField::GameTime, GameSession::GameTimeText(ElapsedTime()));
+}
+
+QString GuestBoard::CardNews(int index) const
 {
     const int dimension = BoardDimension(static_cast<BoardSizeCode>(guest_.BoardSize()));
-    const QString card = QCoreApplication::translate("GuestBoard", "%1, řádek %2, sloupec %3")
-                             .arg(guest_.Cards().at(index).faceName)
-                             .arg(index / dimension + 1)
-                             .arg(index % dimension + 1);
+    return QCoreApplication::translate("GuestBoard", "%1, řádek %2, sloupec %3")
+        .arg(guest_.Cards().at(index).faceName)
+        .arg(index / dimension + 1)
+        .arg(index % dimension + 1);
+}
+
+void GuestBoard::TellCard(int index)
+{
+    const QString card = CardNews(index);
     const int seat = guest_.CurrentPlayerIndex();
     // A card turned here is told as the board tells it; one turned elsewhere, with who did.
     if (guest_.Seats().contains(seat) || seat < 0 || seat >= guest_.Players().Count())
@@ -232,6 +432,12 @@ void GuestBoard::Say(const QString& news)
 {
     if (announcer_.Listening())
         announcer_.Announce(news);
+}
+
+void GuestBoard::Answer(const QString& answer)
+{
+    if (announcer_.Listening())
+        announcer_.Reply(answer);
 }
 
 void GuestBoard::UpdateStatus()

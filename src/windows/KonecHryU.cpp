@@ -81,11 +81,11 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     lvVysledky_->header()->setStretchLastSection(false);
     lvVysledky_->setMinimumHeight(145);
 
-    auto* again = new QPushButton(tr("Hrát znovu"), this);
-    again->setObjectName(QStringLiteral("Button1"));
+    again_ = new QPushButton(tr("Hrát znovu"), this);
+    again_->setObjectName(QStringLiteral("Button1"));
     // Enter presses it while it has the focus, and OK everywhere else.
-    again->setAutoDefault(true);
-    connect(again, &QPushButton::clicked, this,
+    again_->setAutoDefault(true);
+    connect(again_, &QPushButton::clicked, this,
             [this] { done(static_cast<int>(ModalResult::Retry)); });
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -94,7 +94,7 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(again);
+    buttons->addWidget(again_);
     buttons->addWidget(ok);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -106,8 +106,8 @@ TKonecHry::TKonecHry(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     setFixedSize(sizeHint().expandedTo(QSize(333, 284)));
     setTabOrder(lbCasHry_, lvVysledky_);
-    setTabOrder(lvVysledky_, again);
-    setTabOrder(again, ok);
+    setTabOrder(lvVysledky_, again_);
+    setTabOrder(again_, ok);
 }
 
 void TKonecHry::SetRanking(const QStringList& rankingLines)
@@ -137,6 +137,11 @@ void TKonecHry::showEvent(QShowEvent* event)
     if (QTreeWidgetItem* first = lvVysledky_->topLevelItem(0))
         lvVysledky_->setCurrentItem(first);
     lvVysledky_->setFocus(Qt::OtherFocusReason);
+}
+
+void TKonecHry::SetPlayAgainOffered(bool offered)
+{
+    again_->setVisible(offered);
 }
 
 void TKonecHry::reject()

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 // The end-of-game dialog "Konec hry": the game's duration and the ranked players. The main
@@ -19,6 +20,8 @@ public:
     void SetRanking(const QStringList& rankingLines);
     // Shows the game's duration, which a screen reader then finds with its caption.
     void SetDuration(const QString& duration);
+    // Whether "Hrát znovu" is offered: not at a table elsewhere, whose host deals the next game.
+    void SetPlayAgainOffered(bool offered);
 
     // The close box closes with the result Cancel.
     void reject() override;
@@ -33,4 +36,5 @@ private:
     QLabel* durationCaption_;
     QLabel* lbCasHry_;
     QTreeWidget* lvVysledky_;
+    QPushButton* again_;
 };

@@ -6,6 +6,7 @@
 #include "GameOptions.h"
 #include "GameSession.h"
 #include "GuestBoard.h"
+#include "GuestPictures.h"
 #include "KartixApplication.h"
 #include "KonecHryU.h"
 #include "NastaveniU.h"
@@ -208,8 +209,18 @@ void TMainForm::CreateSpeechKeys()
                 [handler] { KartixApplication::Guard(handler); });
     };
     add("actMenuBar", QKeySequence(Qt::Key_F10), [this] { OpenMenuBar(); });
-    add("actStavHry", QKeySequence(Qt::Key_S), [this] { session_->SpeakStatus(); });
-    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] { session_->RepeatLastTurn(); });
+    add("actStavHry", QKeySequence(Qt::Key_S), [this] {
+        if (guestBoard_)
+            guestBoard_->SpeakStatus();
+        else
+            session_->SpeakStatus();
+    });
+    add("actPosledniTah", QKeySequence(Qt::Key_T), [this] {
+        if (guestBoard_)
+            guestBoard_->RepeatLastTurn();
+        else
+            session_->RepeatLastTurn();
+    });
 }
 
 void TMainForm::OpenMenuBar()
@@ -404,6 +415,11 @@ void TMainForm::PlaceOnScreen()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (!ConfirmLeavingTable(LeaveTableQuestion())) {
+        event->ignore();
+        return;
+    }
+    LeaveTable();
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     setupStore_.WriteWindow({normal ? geometry() : normalGeometry(), isMaximized()});
     QMainWindow::closeEvent(event);
@@ -421,6 +437,7 @@ void TMainForm::changeEvent(QEvent* event)
 bool TMainForm::PlayAgain(const QString& duration, const QStringList& rankingLines)
 {
     TKonecHry& end = KonecHry();
+    end.SetPlayAgainOffered(true);
     end.SetDuration(duration);
     end.SetRanking(rankingLines);
     return platform_.dialogs.ShowModal(end) == ModalResult::Retry;
@@ -452,13 +469,11 @@ void TMainForm::HidePictureProgress()
 
 void TMainForm::mmNovaHraClick()
 {
+    if (!ConfirmLeavingTable(NewGameQuestion()))
+        return;
     LeaveTable();
     if (session_->GameRunning()) {
-        if (!platform_.dialogs.Question(
-                this,
-                tr("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
-                   "přerušit.\n\nOpravdu zahájit novou hru?"),
-                QStringLiteral("Kartix")))
+        if (!platform_.dialogs.Question(this, NewGameQuestion(), QStringLiteral("Kartix")))
             return;
         session_->AbandonGame();
     }
@@ -479,8 +494,29 @@ void TMainForm::mmNovaHraClick()
         session_->StartGame(*chosen);
 }
 
+QString TMainForm::NewGameQuestion()
+{
+    return tr("Právě probíhá hra. Pokud chcete zahájit novou hru, musíte tuto "
+              "přerušit.\n\nOpravdu zahájit novou hru?");
+}
+
+QString TMainForm::LeaveTableQuestion()
+{
+    return tr("Právě probíhá hra u stolu jinde. Pokud od stolu odejdete, hra se na tomto "
+              "počítači nezapíše.\n\nOpravdu odejít od stolu?");
+}
+
+bool TMainForm::ConfirmLeavingTable(const QString& question)
+{
+    if (!guest_ || !guest_->GameRunning() || guest_->IsEnded())
+        return true;
+    return platform_.dialogs.Question(this, question, QStringLiteral("Kartix"));
+}
+
 void TMainForm::mmHratPoSitiClick()
 {
+    if (!ConfirmLeavingTable(LeaveTableQuestion()))
+        return;
     TSitovaHra& dialog = SitovaHra();
     // A new code for every table, so that one told for an earlier table lets nobody in,
     // unless the player keeps one of their own.
@@ -553,10 +589,19 @@ void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
     session_->Board().Cards().Clear();
     panel_->SetHint({});
     guest_ = std::make_unique<TableGuest>(std::move(link), platform_.timers, QStringList{name});
-    guestBoard_ =
-        std::make_unique<GuestBoard>(*guest_, platform_.timers, *panel_,
-                                     static_cast<GameSessionView&>(*this), platform_.announcer);
-    guestBoard_->OnNewGame = [this] { guestGameStart_ = platform_.clock.Now(); };
+    guestBoard_ = std::make_unique<GuestBoard>(
+        *guest_, platform_.timers, *panel_, static_cast<GameSessionView&>(*this),
+        platform_.announcer, platform_.sounds, platform_.formats);
+    if (!guestPictures_)
+        guestPictures_ =
+            std::make_unique<GuestPictures>(setFolders_, static_cast<GameSessionView&>(*this));
+    guestBoard_->SetPictures(guestPictures_.get());
+    guestBoard_->SetSoundsEnabled(Action("mmZvuky")->isChecked());
+    guestBoard_->OnNewGame = [this] {
+        guestGameStart_ = platform_.clock.Now();
+        Action("mmNahodnaNapoveda")->setEnabled(true);
+    };
+    guestBoard_->OnLatencyChanged = [this](int ms) { ShowLatency(ms); };
     guestBoard_->OnGameOver = [this](const QStringList& ranking) { GuestGameOver(ranking); };
     guestBoard_->OnEnded = [this](const QString& message) {
         // The guest is not freed inside its own notification.
@@ -573,15 +618,20 @@ void TMainForm::JoinTable(std::unique_ptr<Connection> link, const QString& name)
 
 void TMainForm::GuestGameOver(const QStringList& ranking)
 {
-    const double end = platform_.clock.Now();
-    session_->History().AddGame(guest_->BoardSize(), guest_->Players(), guestGameStart_, end,
-                                QString());
-    const QString duration = platform_.formats.DurationToText(end - guestGameStart_);
+    Action("mmNahodnaNapoveda")->setEnabled(false);
+    // The time played as the host counts it, without its pauses, when it tells it.
+    const double end = guest_->GameClockMs() >= 0 ? guestGameStart_ + guestBoard_->TimePlayed()
+                                                  : platform_.clock.Now();
+    guestBoard_->TellRecords(session_->RecordTableGame(guest_->BoardSize(), guest_->Players(),
+                                                       guestGameStart_, end, guest_->SetName()));
+    const QString duration = guestBoard_->ElapsedTime();
     // Shown once the guest has taken in the end, not inside its notification.
     QMetaObject::invokeMethod(
         this,
         [this, duration, ranking] {
             TKonecHry& dialog = KonecHry();
+            // The next game is the host's to deal.
+            dialog.SetPlayAgainOffered(false);
             dialog.SetDuration(duration);
             dialog.SetRanking(ranking);
             platform_.dialogs.ShowModal(dialog);
@@ -597,8 +647,26 @@ void TMainForm::LeaveTable()
         guest_->Leave();
     guestBoard_.reset();
     guest_.reset();
+    delete std::exchange(latencyPanel_, nullptr);
+    Action("mmNahodnaNapoveda")->setEnabled(session_->GameRunning());
     // The panel's resizing lays the session's cards out again, as before the table.
     panel_->OnResize = [view = &session_->View()] { view->Relayout(); };
+}
+
+void TMainForm::ShowLatency(int ms)
+{
+    if (!latencyPanel_) {
+        latencyPanel_ = new StatusPanel(GuestBoard::LatencyText(ms), statusBar());
+        latencyPanel_->setObjectName(QStringLiteral("sbOdezva"));
+        latencyPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        latencyPanel_->setAccessibleDescription(tr("Doba odezvy stolu"));
+        statusBar()->addPermanentWidget(latencyPanel_);
+        latencyPanel_->show();
+        // The window widens for the new panel as it is made wide enough for the others.
+        if (const int needed = statusBar()->sizeHint().width(); needed > width())
+            resize(needed, height());
+    }
+    latencyPanel_->setText(GuestBoard::LatencyText(ms));
 }
 
 void TMainForm::mmPrerusitHruClick()
@@ -619,6 +687,10 @@ void TMainForm::mmNastaveniClick()
 
 void TMainForm::mmNahodnaNapovedaClick()
 {
+    if (guestBoard_) {
+        guestBoard_->RandomHint();
+        return;
+    }
     session_->RandomHint();
 }
 
@@ -649,6 +721,8 @@ void TMainForm::mmZvukyClick()
 {
     const bool on = Action("mmZvuky")->isChecked();
     session_->SetSoundsEnabled(on);
+    if (guestBoard_)
+        guestBoard_->SetSoundsEnabled(on);
     setupStore_.WriteSounds(on);
 }
 

@@ -16,6 +16,7 @@
 class BoardView;
 class Connection;
 class GuestBoard;
+class GuestPictures;
 class GameSession;
 class QAction;
 class QLabel;
@@ -27,6 +28,7 @@ class TKonecHry;
 class TNastaveni;
 class TPanel;
 class TSitovaHra;
+class StatusPanel;
 class TableDoor;
 class TableGuest;
 class GameRecords;
@@ -110,6 +112,12 @@ private:
     // Leaves the table elsewhere; its board goes from the panel.
     void LeaveTable();
     void GuestGameOver(const QStringList& ranking);
+    // Before a game at a table elsewhere ends here: true when none runs or the player agrees.
+    bool ConfirmLeavingTable(const QString& question);
+    static QString NewGameQuestion();
+    static QString LeaveTableQuestion();
+    // The round trip to the table's host, in a panel of the status bar made with the first.
+    void ShowLatency(int ms);
     void mmPrerusitHruClick();
     void mmNastaveniClick();
     void mmNahodnaNapovedaClick();
@@ -149,5 +157,8 @@ private:
     std::unique_ptr<TableGuest> guest_;
     // Shows the guest's table: freed before it.
     std::unique_ptr<GuestBoard> guestBoard_;
+    // The host's sets that this machine has: kept between tables, so that each is read once.
+    std::unique_ptr<GuestPictures> guestPictures_;
+    StatusPanel* latencyPanel_ = nullptr;
     double guestGameStart_ = 0;
 };

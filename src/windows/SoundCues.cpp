@@ -7,9 +7,14 @@
 
 void SoundCues::CardRevealed(const THraciPlocha& board)
 {
+    CardRevealed(board.HintActive(), board.RevealIndex() == 0);
+}
+
+void SoundCues::CardRevealed(bool hint, bool firstOfHint)
+{
     // The hint turns two cards at once: one sound of its own instead of two card sounds.
-    if (board.HintActive()) {
-        if (board.RevealIndex() == 0)
+    if (hint) {
+        if (firstOfHint)
             Play(Sound::Hint);
         return;
     }
@@ -18,8 +23,13 @@ void SoundCues::CardRevealed(const THraciPlocha& board)
 
 void SoundCues::PairFound(const THraciPlocha& board)
 {
+    PairFound(board.Cards().FaceDownCount());
+}
+
+void SoundCues::PairFound(int faceDownLeft)
+{
     // The last pair ends the game, whose tune follows at once.
-    if (board.Cards().FaceDownCount() > 1)
+    if (faceDownLeft > 1)
         Play(Sound::PairFound);
 }
 
@@ -30,18 +40,27 @@ void SoundCues::PairMissed()
 
 void SoundCues::PlayerChange(const THraciPlocha& board)
 {
+    PlayerChange(board.GameRunning(), board.PlayerCount());
+}
+
+void SoundCues::PlayerChange(bool running, int playerCount)
+{
     // Dealing gives the first turn before the game runs; a single player keeps the turn.
-    if (board.GameRunning() && board.PlayerCount() > 1)
+    if (running && playerCount > 1)
         Play(Sound::PlayerChange);
 }
 
 void SoundCues::GameOver(const THraciPlocha& board)
 {
+    GameOver(board.Players());
+}
+
+void SoundCues::GameOver(const THraci& players)
+{
     int users = 0;
     int bestUser = -1;
     int bestComputer = -1;
-    const THraci& players = board.Players();
-    for (int i = 0; i < board.PlayerCount(); ++i) {
+    for (int i = 0; i < players.Count(); ++i) {
         const THrac& player = *players.Items(i);
         if (player.Role() == PlayerRole::User) {
             ++users;

@@ -3,6 +3,7 @@
 
 #include "services/Sounds.h"
 
+class THraci;
 class THraciPlocha;
 
 // Which sound goes with what happens on the board, played while the sounds are switched on.
@@ -20,6 +21,11 @@ public:
     void PairMissed();
     void PlayerChange(const THraciPlocha& board);
     void GameOver(const THraciPlocha& board);
+    // The same from what a guest knows of a table elsewhere, whose board it does not have.
+    void CardRevealed(bool hint, bool firstOfHint);
+    void PairFound(int faceDownLeft);
+    void PlayerChange(bool running, int playerCount);
+    void GameOver(const THraci& players);
 
 private:
     void Play(Sound sound);

@@ -81,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QByteArray sent;
         bool closed = false;
         TableHost host(board, timers);
+        host.SetClock([&timers] { return timers.now(); });
         host.SetRemoteSeats({0});
         auto link = std::make_unique<Recorder>(sent, closed);
         Connection* guestLink = link.get();

@@ -2,6 +2,7 @@
 #include "FakeNetwork.h"
 
 #include <algorithm>
+#include <utility>
 
 class FakeNetwork::End : public Connection {
 public:
@@ -24,14 +25,14 @@ public:
         if (guestSide_ && std::find(network_->muted_.begin(), network_->muted_.end(), link_) !=
                               network_->muted_.end())
             return;
-        network_->queue_.push_back({link_, !guestSide_, false, bytes});
+        network_->Queue({link_, !guestSide_, false, bytes});
     }
     void Close() override
     {
         if (closed_ || !network_)
             return;
         closed_ = true;
-        network_->queue_.push_back({link_, !guestSide_, true, {}});
+        network_->Queue({link_, !guestSide_, true, {}});
     }
     void Arrive(const Packet& packet)
     {
@@ -78,11 +79,28 @@ FakeNetwork::End* FakeNetwork::Find(int link, bool guestSide) const
     return found == ends_.end() ? nullptr : *found;
 }
 
+void FakeNetwork::Queue(Packet packet)
+{
+    if (const auto delay = delays_.find(packet.link); delay != delays_.end() && clock)
+        packet.due = clock() + delay->second;
+    queue_.push_back(std::move(packet));
+}
+
+void FakeNetwork::Delay(int link, qint64 ms)
+{
+    delays_[link] = ms;
+}
+
 void FakeNetwork::Deliver()
 {
-    while (!queue_.empty()) {
-        const Packet packet = queue_.front();
-        queue_.pop_front();
+    for (;;) {
+        const qint64 now = clock ? clock() : 0;
+        const auto due = std::find_if(queue_.begin(), queue_.end(),
+                                      [now](const Packet& packet) { return packet.due <= now; });
+        if (due == queue_.end())
+            return;
+        const Packet packet = *due;
+        queue_.erase(due);
         if (End* end = Find(packet.link, packet.toGuest))
             end->Arrive(packet);
     }

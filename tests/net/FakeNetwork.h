@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,10 @@ public:
     FakeNetwork& operator=(const FakeNetwork&) = delete;
 
     Link NewLink();
-    // Delivers until nothing waits.
+    // Delivers until nothing waits, but what is delayed and not yet due.
     void Deliver();
+    // What either end of the link sends from now on arrives this many ms of the clock later.
+    void Delay(int link, qint64 ms);
     // What a guest's end sends from now on is lost, as on a link that dropped silently.
     void Mute(int link, bool muted);
     // Bytes as the guest's machine would write them on the link, whatever its guest checks.
@@ -37,6 +40,8 @@ public:
 
     // Every chunk a host end sends, at the moment it sends it.
     std::function<void(int link, const QByteArray& bytes)> onHostSends;
+    // The clock the delays are measured on; without one nothing is delayed.
+    std::function<qint64()> clock;
 
 private:
     class End;
@@ -45,11 +50,14 @@ private:
         bool toGuest;
         bool close;
         QByteArray bytes;
+        qint64 due = 0;
     };
     End* Find(int link, bool guestSide) const;
+    void Queue(Packet packet);
 
     std::vector<End*> ends_;
     std::vector<int> muted_;
+    std::map<int, qint64> delays_;
     std::deque<Packet> queue_;
     int nextId_ = 1;
 };

@@ -30,6 +30,9 @@ NetTable::NetTable(const QStringList& seats, int boardSize, unsigned seed)
             ++remoteReveals;
     };
     net.onHostSends = [this](int link, const QByteArray& bytes) { Check(link, bytes); };
+    // Round trips and the game's clock on the manual clock, as the delays of the links.
+    host.SetClock([this] { return timers.now(); });
+    net.clock = [this] { return timers.now(); };
 }
 
 NetTable::~NetTable() = default;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int TickInterval = 500;
 constexpr int MaxSeats = 4;
 // The longest face name a host may send: a word of a picture set, with room to spare.
 constexpr int MaxFaceNameLength = 200;
+constexpr int MaxMs = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -78,6 +80,17 @@ bool TableGuest::RandomHint(int seat)
     return true;
 }
 
+bool TableGuest::EndMiss(int seat)
+{
+    if (ended_ || !missWaiting_ || !seats_.contains(seat) || current_ != seat)
+        return false;
+    missWaiting_ = false;
+    QCborMap message = Wire::Message(Wire::EndMiss);
+    message.insert(Wire::KeySeat, seat);
+    Send(message);
+    return true;
+}
+
 void TableGuest::Leave()
 {
     if (ended_)
@@ -132,7 +145,7 @@ bool TableGuest::Handle(const QCborMap& message)
     if (!seated_)
         return Wire::IsType(message, Wire::Welcome) && Welcome(message);
     if (Wire::IsType(message, Wire::Ping))
-        return true;
+        return TakePing(message);
     if (Wire::IsType(message, Wire::Bye)) {
         link_->Close();
         End(QCoreApplication::translate("TableGuest",
@@ -150,12 +163,16 @@ bool TableGuest::Handle(const QCborMap& message)
         current_ = *seat;
         turnReveals_ = 0;
         hintAsked_ = false;
+        missWaiting_ = false;
         if (observer_)
             observer_->PlayerChanged(current_);
         return true;
     }
     if (Wire::IsType(message, Wire::Over)) {
+        if (!TakeClock(message))
+            return false;
         running_ = false;
+        missWaiting_ = false;
         const QStringList ranking = players_.RankingLines();
         if (observer_)
             observer_->GameOver(ranking);
@@ -184,14 +201,20 @@ bool TableGuest::Handle(const QCborMap& message)
         cards_[*card] = PublicCard();
         cards_[*card].side = CardSide::FaceDown;
         turnReveals_ = 0;
+        missWaiting_ = false;
         if (observer_)
             observer_->CardHidden(*card);
         return true;
     }
     const std::optional<QList<int>> two = TwoCards(message);
     if (Wire::IsType(message, Wire::Miss) && two) {
+        const std::optional<bool> wait =
+            message.contains(Wire::KeyWait) ? Wire::Bool(message, Wire::KeyWait) : false;
+        if (!wait)
+            return false;
+        missWaiting_ = *wait && seats_.contains(current_);
         if (observer_)
-            observer_->PairMissed(two->at(0), two->at(1));
+            observer_->PairMissed(two->at(0), two->at(1), *wait);
         return true;
     }
     if (Wire::IsType(message, Wire::Pair) && two) {
@@ -201,6 +224,7 @@ bool TableGuest::Handle(const QCborMap& message)
             return false;
         players_.Items(*seat)->SetScore(*score);
         turnReveals_ = 0;
+        missWaiting_ = false;
         if (observer_)
             observer_->PairFound(two->at(0), two->at(1));
         return true;
@@ -240,7 +264,11 @@ bool TableGuest::TakeState(const QCborMap& message)
     if (!cardList.isEmpty() && cardList.size() != dimension * dimension)
         return false;
     const QCborArray playerList = players.toArray();
-    if (*current >= playerList.size())
+    if (*current >= playerList.size() || !TakeSet(message))
+        return false;
+    // A host that tells no clock leaves none from an earlier deal.
+    clockMs_ = -1;
+    if (!TakeClock(message))
         return false;
 
     players_.Clear();
@@ -274,6 +302,7 @@ bool TableGuest::TakeState(const QCborMap& message)
     current_ = *current;
     turnReveals_ = 0;
     hintAsked_ = false;
+    missWaiting_ = false;
     if (observer_)
         observer_->TableChanged();
     return true;
@@ -315,6 +344,70 @@ bool TableGuest::TakeCard(int index, const QCborMap& entry)
     return true;
 }
 
+bool TableGuest::TakePing(const QCborMap& message)
+{
+    if (message.contains(Wire::KeyTime)) {
+        const QCborValue time = message.value(Wire::KeyTime);
+        if (!time.isInteger())
+            return false;
+        QCborMap pong = Wire::Message(Wire::Pong);
+        pong.insert(Wire::KeyTime, time);
+        Send(pong);
+    }
+    if (message.contains(Wire::KeyRoundTrip)) {
+        const std::optional<int> latency = Wire::Int(message, Wire::KeyRoundTrip, 0, MaxMs);
+        if (!latency)
+            return false;
+        if (std::exchange(latencyMs_, *latency) != *latency && observer_)
+            observer_->LatencyChanged(*latency);
+    }
+    return TakeClock(message);
+}
+
+bool TableGuest::TakeClock(const QCborMap& message)
+{
+    if (message.contains(Wire::KeyClock)) {
+        const std::optional<int> clock = Wire::Int(message, Wire::KeyClock, 0, MaxMs);
+        if (!clock)
+            return false;
+        clockMs_ = *clock;
+    }
+    if (!message.contains(Wire::KeyPaused))
+        return true;
+    const std::optional<bool> paused = Wire::Bool(message, Wire::KeyPaused);
+    if (!paused)
+        return false;
+    if (std::exchange(hostPaused_, *paused) != *paused && observer_)
+        observer_->PauseChanged(*paused);
+    return true;
+}
+
+bool TableGuest::TakeSet(const QCborMap& message)
+{
+    setFolder_.clear();
+    setName_.clear();
+    setDigest_.clear();
+    if (!message.contains(Wire::KeySetFolder))
+        return true;
+    const std::optional<QString> folder =
+        Wire::Text(message, Wire::KeySetFolder, Wire::MaxSetNameLength);
+    const std::optional<QString> name =
+        Wire::Text(message, Wire::KeySetName, Wire::MaxSetNameLength);
+    // A folder's own name, never a path.
+    if (!folder || !name || folder->contains(u'/') || folder->contains(u'\\'))
+        return false;
+    if (message.contains(Wire::KeySetDigest)) {
+        const std::optional<QByteArray> digest =
+            Wire::Bytes(message, Wire::KeySetDigest, Wire::SetDigestSize);
+        if (!digest)
+            return false;
+        setDigest_ = *digest;
+    }
+    setFolder_ = *folder;
+    setName_ = *name;
+    return true;
+}
+
 std::optional<QList<int>> TableGuest::TwoCards(const QCborMap& message) const
 {
     std::optional<QList<int>> cards =
@@ -332,6 +425,8 @@ void TableGuest::Send(const QCborMap& message)
 void TableGuest::Tick()
 {
     silentMs_ += TickInterval;
+    if (running_ && clockMs_ >= 0 && !hostPaused_)
+        clockMs_ += TickInterval;
     if (!hostAway_ && silentMs_ > AwayAfter) {
         hostAway_ = true;
         if (observer_)

@@ -42,6 +42,10 @@ public:
     // table as it is known here would refuse it.
     bool RevealCard(int seat, int card);
     bool RandomHint(int seat);
+    // Ends the miss of this machine's player on turn that waits for the next click or key;
+    // false, sending nothing, when none waits.
+    bool EndMiss(int seat);
+    bool MissWaiting() const { return missWaiting_; }
     // Says goodbye to the host and closes the link.
     void Leave();
 
@@ -62,6 +66,16 @@ public:
     bool Away(int seat) const { return away_.value(seat); }
     const QList<PublicCard>& Cards() const { return cards_; }
     int FaceDownCount() const;
+    // The picture set of the deal as the host names it; empty from a host that does not.
+    const QString& SetFolderName() const { return setFolder_; }
+    const QString& SetName() const { return setName_; }
+    const QByteArray& SetDigest() const { return setDigest_; }
+    // The time played in the game as the host last told it, carried on here since while the
+    // game runs and is not paused; -1 before a host that tells it has dealt.
+    qint64 GameClockMs() const { return clockMs_; }
+    bool HostPaused() const { return hostPaused_; }
+    // The last round trip the host measured to this machine, in ms; -1 until it tells one.
+    int LatencyMs() const { return latencyMs_; }
 
 private:
     void Receive(const QByteArray& bytes);
@@ -71,6 +85,10 @@ private:
     bool TakeState(const QCborMap& message);
     bool TakeSeat(const QCborMap& seatMessage);
     bool TakeCard(int index, const QCborMap& entry);
+    bool TakePing(const QCborMap& message);
+    // The optional keys of the table's clock; false when one is there and malformed.
+    bool TakeClock(const QCborMap& message);
+    bool TakeSet(const QCborMap& message);
     std::optional<QList<int>> TwoCards(const QCborMap& message) const;
     void Send(const QCborMap& message);
     void Tick();
@@ -98,6 +116,13 @@ private:
     // the hint in it (a host gives one a turn).
     int turnReveals_ = 0;
     bool hintAsked_ = false;
+    bool missWaiting_ = false;
+    QString setFolder_;
+    QString setName_;
+    QByteArray setDigest_;
+    qint64 clockMs_ = -1;
+    bool hostPaused_ = false;
+    int latencyMs_ = -1;
     THraci players_;
     QList<Wire::SeatKind> kinds_;
     QList<bool> away_;

@@ -7,10 +7,13 @@
 #include "wire/Wire.h"
 
 #include <QCborArray>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -31,6 +34,9 @@ TableHost::TableHost(THraciPlocha& board, TimerService& timers)
     tick_->setInterval(TickInterval);
     tick_->setHandler([this] { Tick(); });
     tick_->setEnabled(true);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    now_ = [started] { return started->elapsed(); };
 
     board_.OnCardRevealed = [this](TKarta& card) {
         QCborMap message = Wire::Message(Wire::Revealed);
@@ -51,6 +57,11 @@ TableHost::TableHost(THraciPlocha& board, TimerService& timers)
     board_.OnPairMissed = [this](TKarta& first, TKarta& second) {
         QCborMap message = Wire::Message(Wire::Miss);
         message.insert(Wire::KeyCards, Cards(first, second));
+        // The board keeps a person's miss face up until the next click or key when so chosen,
+        // a computer's never; the guest whose miss it is may end it.
+        if (board_.GetMissLook() == THraciPlocha::MissLook::UntilInput &&
+            board_.CurrentPlayer().Role() != PlayerRole::Computer)
+            message.insert(Wire::KeyWait, true);
         Broadcast(message);
         OnPairMissed(first, second);
     };
@@ -63,7 +74,10 @@ TableHost::TableHost(THraciPlocha& board, TimerService& timers)
         OnPlayerChange(player);
     };
     board_.OnGameOver = [this](THraciPlocha& board) {
-        Broadcast(Wire::Message(Wire::Over));
+        endedAt_ = now_();
+        QCborMap message = Wire::Message(Wire::Over);
+        message.insert(Wire::KeyClock, GameClockMs());
+        Broadcast(message);
         // The handler may deal the next game: nothing of the host is touched after it.
         OnGameOver(board);
     };
@@ -118,6 +132,10 @@ void TableHost::NewGame()
         const auto dealt = qScopeGuard([this] { dealing_ = false; });
         board_.NewGame();
     }
+    dealtAt_ = now_();
+    pausedMs_ = 0;
+    pauseStart_ = -1;
+    endedAt_ = -1;
     Broadcast(PublicState());
 }
 
@@ -147,6 +165,48 @@ void TableHost::FreeSeat(int seat)
         claims_[seat] = {};
         SeatNews(seat);
     }
+}
+
+void TableHost::SetPictureSet(const QString& folder, const QString& name, const QByteArray& digest)
+{
+    setFolder_ = folder.left(Wire::MaxSetNameLength);
+    setName_ = name.left(Wire::MaxSetNameLength);
+    setDigest_ = digest;
+}
+
+void TableHost::PauseChanged()
+{
+    if (board_.Paused() == (pauseStart_ >= 0))
+        return;
+    if (board_.Paused()) {
+        pauseStart_ = now_();
+    } else {
+        pausedMs_ += now_() - pauseStart_;
+        pauseStart_ = -1;
+    }
+    for (const std::unique_ptr<Guest>& guest : guests_) {
+        if (guest->greeted)
+            Send(*guest, PingMessage(*guest));
+    }
+}
+
+void TableHost::SetClock(std::function<qint64()> nowMs)
+{
+    now_ = std::move(nowMs);
+}
+
+qint64 TableHost::GameClockMs() const
+{
+    if (dealtAt_ < 0)
+        return 0;
+    const qint64 end = endedAt_ >= 0 ? endedAt_ : pauseStart_ >= 0 ? pauseStart_ : now_();
+    return std::max<qint64>(0, end - dealtAt_ - pausedMs_);
+}
+
+int TableHost::LatencyMs(int seat) const
+{
+    const Guest* guest = seat >= 0 && seat < MaxSeats ? claims_[seat].guest : nullptr;
+    return guest ? guest->latencyMs : -1;
 }
 
 bool TableHost::SeatTaken(int seat) const
@@ -216,6 +276,10 @@ void TableHost::Handle(Guest& guest, const QCborMap& message)
         Move(guest, message, false);
     else if (Wire::IsType(message, Wire::Hint))
         Move(guest, message, true);
+    else if (Wire::IsType(message, Wire::Pong))
+        TakePong(guest, message);
+    else if (Wire::IsType(message, Wire::EndMiss))
+        EndMiss(guest, message);
     else if (Wire::IsType(message, Wire::Bye))
         // Between games nothing holds the seat for a guest who said goodbye: another may
         // take it before the next deal.
@@ -301,6 +365,8 @@ void TableHost::Greet(Guest& guest, const QCborMap& message)
     welcome.insert(Wire::KeyToken, claims_[guest.seats.front()].token);
     Send(guest, welcome);
     Send(guest, PublicState());
+    // The first round trip at once, not at the next beat.
+    Send(guest, PingMessage(guest));
     for (int seat : guest.seats)
         SeatNews(seat);
 }
@@ -313,8 +379,8 @@ void TableHost::Move(Guest& guest, const QCborMap& message, bool hint)
         Strike(guest);
         return;
     }
-    // A paused game refuses every move; the guest does not know of the pause and is not
-    // blamed for it.
+    // A paused game refuses every move; the guest may not have heard of the pause yet and is
+    // not blamed for it.
     if (board_.Paused())
         return;
     if (hint) {
@@ -327,6 +393,49 @@ void TableHost::Move(Guest& guest, const QCborMap& message, bool hint)
         Wire::Int(message, Wire::KeyCard, 0, board_.Cards().Count() - 1);
     if (!card || !board_.RevealCard(*card))
         Strike(guest);
+}
+
+void TableHost::TakePong(Guest& guest, const QCborMap& message)
+{
+    const qint64 now = now_();
+    const QCborValue time = message.value(Wire::KeyTime);
+    // Only a time this host sent comes back: one from the future is made up.
+    if (!time.isInteger() || time.toInteger() < 0 || time.toInteger() > now) {
+        Strike(guest);
+        return;
+    }
+    const int latency = static_cast<int>(std::min<qint64>(now - time.toInteger(), 1 << 30));
+    if (std::exchange(guest.latencyMs, latency) == latency)
+        return;
+    for (int seat : guest.seats) {
+        if (claims_[seat].guest == &guest)
+            OnLatencyChanged(seat);
+    }
+}
+
+void TableHost::EndMiss(Guest& guest, const QCborMap& message)
+{
+    const std::optional<int> seat = Wire::Int(message, Wire::KeySeat, 0, MaxSeats - 1);
+    if (!seat || !guest.seats.contains(*seat)) {
+        Strike(guest);
+        return;
+    }
+    // A click here may have ended the miss while the guest's message was on its way.
+    if (board_.CurrentPlayerIndex() == *seat && board_.MissWaiting())
+        board_.EndMissLook();
+}
+
+QCborMap TableHost::PingMessage(const Guest& guest) const
+{
+    QCborMap ping = Wire::Message(Wire::Ping);
+    ping.insert(Wire::KeyTime, now_());
+    if (guest.latencyMs >= 0)
+        ping.insert(Wire::KeyRoundTrip, guest.latencyMs);
+    if (dealtAt_ >= 0) {
+        ping.insert(Wire::KeyClock, GameClockMs());
+        ping.insert(Wire::KeyPaused, board_.Paused());
+    }
+    return ping;
 }
 
 void TableHost::Strike(Guest& guest)
@@ -392,7 +501,7 @@ void TableHost::Tick()
         if (!guest->away && guest->silentMs > AwayAfter)
             SetAway(*guest, true);
         if (beat)
-            Send(*guest, Wire::Message(Wire::Ping));
+            Send(*guest, PingMessage(*guest));
     }
     for (int seat = 0; seat < MaxSeats; ++seat) {
         Claim& claim = claims_[seat];
@@ -495,6 +604,16 @@ QCborMap TableHost::PublicState() const
     for (int seat = 0; seat < board_.PlayerCount(); ++seat)
         players.append(SeatMessage(seat));
     state.insert(Wire::KeyPlayers, players);
+    if (!setFolder_.isEmpty()) {
+        state.insert(Wire::KeySetFolder, setFolder_);
+        state.insert(Wire::KeySetName, setName_);
+        if (setDigest_.size() == Wire::SetDigestSize)
+            state.insert(Wire::KeySetDigest, setDigest_);
+    }
+    if (dealtAt_ >= 0) {
+        state.insert(Wire::KeyClock, GameClockMs());
+        state.insert(Wire::KeyPaused, board_.Paused());
+    }
     // A face only for a card that is face up: of the others, nothing but their side.
     QCborArray cards;
     for (int i = 0; i < board_.Cards().Count(); ++i) {

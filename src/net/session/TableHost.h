@@ -9,7 +9,9 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QList>
+#include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +66,16 @@ public:
     void SendTable();
     // Tells every guest that the host leaves and closes their links.
     void Close();
+    // The picture set of the next deals, which the guests that have a copy of their own show:
+    // its folder's name, its name to show and the digest of its pictures (SetDigest).
+    void SetPictureSet(const QString& folder, const QString& name, const QByteArray& digest);
+    // Tells every guest at once that the board's game was paused or goes on.
+    void PauseChanged();
+    // The time in ms that the round trips and the game's clock are measured on; by default the
+    // machine's monotonic clock.
+    void SetClock(std::function<qint64()> nowMs);
+    // The time played in the game dealt last, without its pauses.
+    qint64 GameClockMs() const;
 
     // Gives up the claim of a seat whose guest is away, its token void, so that another guest
     // may take it; a seat the computer played is a person's again.
@@ -75,6 +87,9 @@ public:
     // The remote seats of the board's players that no guest has taken.
     int FreeSeats() const;
     int Strikes(int seat) const;
+    // The last round trip measured to the seat's machine, in ms; -1 for a seat of this
+    // machine, one whose guest has not answered a ping yet or whose guest does not measure.
+    int LatencyMs(int seat) const;
 
     EventSlot<TKarta&> OnCardRevealed;
     EventSlot<TKarta&, TKarta&> OnPairFound;
@@ -83,6 +98,8 @@ public:
     EventSlot<THraciPlocha&> OnGameOver;
     // A guest took, left or came back to the seat, or its machine fell silent.
     EventSlot<int> OnSeatChanged;
+    // A new round trip was measured to the seat's machine.
+    EventSlot<int> OnLatencyChanged;
 
 private:
     struct Guest {
@@ -96,6 +113,7 @@ private:
         int ageMs = 0;
         int messages = 0;
         int strikes = 0;
+        int latencyMs = -1;
     };
     // A seat's claim, kept while its guest is away so that it can come back.
     struct Claim {
@@ -109,6 +127,9 @@ private:
     void Handle(Guest& guest, const QCborMap& message);
     void Greet(Guest& guest, const QCborMap& message);
     void Move(Guest& guest, const QCborMap& message, bool hint);
+    void TakePong(Guest& guest, const QCborMap& message);
+    void EndMiss(Guest& guest, const QCborMap& message);
+    QCborMap PingMessage(const Guest& guest) const;
     void Strike(Guest& guest);
     void Refuse(Guest& guest, int reason);
     // Closes the link; a hostile guest loses its seats (freeSeats), one that only broke
@@ -137,4 +158,13 @@ private:
     int ticks_ = 0;
     int handoverMs_ = NoHandover;
     int handoverLevel_ = 1;
+    QString setFolder_;
+    QString setName_;
+    QByteArray setDigest_;
+    std::function<qint64()> now_;
+    // The game's clock on now_: its deal, its pauses so far, the present one's start, its end.
+    qint64 dealtAt_ = -1;
+    qint64 pausedMs_ = 0;
+    qint64 pauseStart_ = -1;
+    qint64 endedAt_ = -1;
 };

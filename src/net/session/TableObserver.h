@@ -18,12 +18,17 @@ public:
     virtual void CardShown(int) {}
     virtual void CardHidden(int) {}
     virtual void PairFound(int, int) {}
-    virtual void PairMissed(int, int) {}
+    // The two cards of a miss, and whether they stay until the next click or key.
+    virtual void PairMissed(int, int, bool) {}
     virtual void PlayerChanged(int) {}
     virtual void SeatChanged(int) {}
     // The ranking lines of the finished game, as the host's players rank.
     virtual void GameOver(const QStringList&) {}
     virtual void HostAwayChanged(bool) {}
+    // The host paused the game or goes on with it.
+    virtual void PauseChanged(bool) {}
+    // The host told a new round trip to this machine.
+    virtual void LatencyChanged(int) {}
     // The link ended: refused, the host left, or the link broke. A game in progress is over
     // for this machine and is not recorded.
     virtual void Ended(const QString&) {}

@@ -114,7 +114,7 @@ bool BoardFocus::KeyPress(const QKeyEvent& event)
     const int key = event.key();
     const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
                           key == Qt::Key_Meta || key == Qt::Key_AltGr;
-    if (!modifier && board_.MissWaiting() && board_.EndMissLook())
+    if (!modifier && ((board_.MissWaiting() && board_.EndMissLook()) || (missEnd_ && missEnd_())))
         return true;
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const bool control = modifiers == Qt::ControlModifier;

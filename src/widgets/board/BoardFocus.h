@@ -41,6 +41,9 @@ public:
     void Reset();
     // Asked with the marked card before a press clicks it: true leaves the card as it is.
     void SetRefusal(std::function<bool(int index)> refusal) { refusal_ = std::move(refusal); }
+    // Asked with any key but a lone modifier before the board's own miss and the keys' use:
+    // true when it ended a miss shown until the next key elsewhere, which takes the key.
+    void SetMissEnd(std::function<bool()> endMiss) { missEnd_ = std::move(endMiss); }
 
     // The mark has moved to another card.
     EventSlot<> OnFocusMove;
@@ -60,6 +63,7 @@ private:
     BoardView& view_;
     TPanel& panel_;
     std::function<bool(int index)> refusal_;
+    std::function<bool()> missEnd_;
     int focus_ = 0;
     bool keyboardUsed_ = false;
 };

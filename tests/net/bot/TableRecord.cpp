@@ -389,7 +389,8 @@ QMap<QString, int> TableRecord::MessageCounts() const
     QMap<QString, int> counts;
     for (const Frame& frame : frames_) {
         const QString type = Type(frame.message);
-        if (frame.n < leftN_ && type != QStringLiteral("ping"))
+        // The heartbeats and their answers come with time, not with the game.
+        if (frame.n < leftN_ && type != QStringLiteral("ping") && type != QStringLiteral("pong"))
             ++counts[(frame.out ? QStringLiteral("out.") : QStringLiteral("in.")) + type];
     }
     return counts;
