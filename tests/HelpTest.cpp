@@ -135,7 +135,7 @@ TEST_F(Help, TheTableOfContentsOfTheBuiltHelpNestsItsTopics)
                              "[Hráč počítač a jeho úrovně=pocitac.html] "
                              "Náhodná nápověda=napoveda.html "
                              "Konec hry a přehled odehraných her=vysledky.html "
-                             "Obrázkové sady=sady.html]"));
+                             "Obrázkové sady=sady.html Hra po síti=sit.html]"));
 }
 
 TEST_F(Help, AFileThatIsNoHelpFileStaysClosedOrYieldsNothing)
@@ -196,7 +196,7 @@ TEST_F(Help, OpeningShowsTheDefaultTopicInCzechWithItsPictureAndTheContents)
 
     ASSERT_EQ(Contents().topLevelItemCount(), 1);
     EXPECT_EQ(Contents().topLevelItem(0)->text(0), QStringLiteral("Kartix"));
-    EXPECT_EQ(Contents().topLevelItem(0)->childCount(), 7);
+    EXPECT_EQ(Contents().topLevelItem(0)->childCount(), 8);
 }
 
 TEST_F(Help, PicturesAreDrawnAtTheScreensPixelRatio)
