@@ -5,6 +5,7 @@
 #include "history/VysledkyHry.h"
 #include "links/NetworkLinks.h"
 #include "services/Timer.h"
+#include "sets/SetDigest.h"
 #include "sets/SetFolder.h"
 #include "tls/TableCode.h"
 
@@ -53,6 +54,9 @@ HeadlessTable::HeadlessTable(const HostSetup& setup, const PictureSetEntry& set,
         }
     }
     host_.SetRemoteSeats(remote);
+    // A guest with the same set shows its pictures; the set does not change while the table
+    // runs.
+    host_.SetPictureSet(QDir(set.folder).dirName(), set.name, SetDigest(set.folder));
     if (setup_.handoverSeconds > 0)
         host_.SetAwayHandover(setup_.handoverSeconds * 1000, setup_.level);
     host_.OnSeatChanged = [this](int seat) { SeatChanged(seat); };

@@ -7,6 +7,7 @@
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
 #include "support/ManualTimerService.h"
+#include "sets/SetDigest.h"
 #include "support/ScriptedRandom.h"
 #include "tls/TableCode.h"
 
@@ -171,6 +172,11 @@ TEST_F(HeadlessTableTest, GuestsFillTheSeatsAndPlayGameAfterGameThatTheHistoryRe
     EXPECT_TRUE(log.contains(QStringLiteral("Místo 2: sedí Vnuk.")));
     EXPECT_EQ(log.last(), QStringLiteral("Nová hra na ploše 4 x 4: Babička, Vnuk, Hráč č.3."));
     EXPECT_EQ(table->Board().Players().Items(2)->Role(), PlayerRole::Computer);
+    // A guest with the same set shows its pictures.
+    EXPECT_EQ(grandson.SetFolderName(), QStringLiteral("animals"));
+    EXPECT_EQ(grandson.SetName(), QString::fromUtf8("Zvířátka"));
+    EXPECT_EQ(grandson.SetDigest(), SetDigest(Animals().folder));
+    EXPECT_FALSE(grandson.SetDigest().isEmpty());
 
     ASSERT_TRUE(PlayUntil([&] { return table->GamesPlayed() == 1; }));
     Run(1000);
