@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "QtTimerService.h"
+#include "WaitFor.h"
 #include "session/TableGuest.h"
 #include "tls/TlsConnection.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -12,22 +12,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-namespace {
-
-// Runs the event loop until the program and the sockets have done what the test waits for;
-// the limit only guards against a hang.
-bool WaitFor(const std::function<bool()>& done)
-{
-    const QDeadlineTimer hang(120000);
-    while (!done() && !hang.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
-
-} // namespace
 
 // The program itself keeps a table where there is no display at all: it prints the table's
 // code and the port it got, lets in a guest who knows the code, and SIGTERM ends it cleanly,

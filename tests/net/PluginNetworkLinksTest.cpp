@@ -1,32 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "links/PluginNetworkLinks.h"
+#include "WaitFor.h"
 #include "support/ManualTimerService.h"
 #include "support/MessageLog.h"
 #include "tls/TableCode.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
-
-namespace {
-
-// Runs the event loop until the sockets have done what the test waits for; the limit only
-// guards against a hang.
-bool WaitFor(const std::function<bool()>& done)
-{
-    const QDeadlineTimer hang(120000);
-    while (!done() && !hang.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
-
-} // namespace
 
 // The built plugin, loaded on the first call, opens a door on a free port of this machine,
 // and a guest with the code gets through it, over TLS, both ways; a port that is taken is

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tls/TlsTableServer.h"
+#include "WaitFor.h"
 #include "board/HraciPlocha.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
@@ -11,24 +12,11 @@
 #include "tls/TlsConnection.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
-
-// Runs the event loop until the sockets have done what the test waits for; the limit only
-// guards against a hang.
-bool WaitFor(const std::function<bool()>& done)
-{
-    const QDeadlineTimer hang(120000);
-    while (!done() && !hang.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return done();
-}
 
 QString OtherCode(const QString& code)
 {
