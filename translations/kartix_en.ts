@@ -403,7 +403,7 @@ The game has probably not been installed completely; please install it again.</t
         <translation>Draw the pictures of each game from all the pictures of the set.</translation>
     </message>
     <message>
-        <source>Kód stolu, jinak pro každé spuštění nový. Volbu vidí každý účet počítače ve výpisu procesů; bezpečnější je proměnná prostředí KARTIX_TABLE_CODE.</source>
+        <source>Kód stolu, jinak pro každé spuštění nový. Volbu vidí každý účet počítače ve výpisu běžících programů; bezpečnější je proměnná prostředí KARTIX_TABLE_CODE.</source>
         <translation>The table&apos;s code, else a new one for each run. Every account of the computer sees this option in the list of processes; the environment variable KARTIX_TABLE_CODE is safer.</translation>
     </message>
     <message>

@@ -78,12 +78,13 @@ HostOptions::HostOptions(QCommandLineParser& parser)
       wholeSet_(Option(
           "whole-set",
           QT_TRANSLATE_NOOP("HostOptions", "Obrázky každé hry vybírat ze všech obrázků sady."))),
-      code_(Option("code",
-                   QT_TRANSLATE_NOOP(
-                       "HostOptions",
-                       "Kód stolu, jinak pro každé spuštění nový. Volbu vidí každý účet počítače "
-                       "ve výpisu procesů; bezpečnější je proměnná prostředí KARTIX_TABLE_CODE."),
-                   QT_TRANSLATE_NOOP("HostOptions", "kód"))),
+      code_(Option(
+          "code",
+          QT_TRANSLATE_NOOP(
+              "HostOptions",
+              "Kód stolu, jinak pro každé spuštění nový. Volbu vidí každý účet počítače "
+              "ve výpisu běžících programů; bezpečnější je proměnná prostředí KARTIX_TABLE_CODE."),
+          QT_TRANSLATE_NOOP("HostOptions", "kód"))),
       name_(Option(
           "name",
           QT_TRANSLATE_NOOP("HostOptions",
