@@ -302,6 +302,11 @@ TEST_F(GameSession_, AHostedTableGivesItsRemoteSeatToAGuestAndRecordsTheGame)
         net.Deliver();
     }
     ASSERT_FALSE(session->GameRunning());
+    // The last pair reaches the guest after the face of its second card, which may still turn.
+    for (int step = 0; step < TKarta::FirstStep + 1; ++step) {
+        Wait(TKarta::AnimationInterval);
+        net.Deliver();
+    }
     EXPECT_GT(refusedClicks, 0);
     EXPECT_GT(guestMoves, 0);
     ASSERT_EQ(session->History().Count(), 1);
