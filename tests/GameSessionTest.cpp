@@ -404,6 +404,57 @@ TEST_F(GameSession_, AHostedTableWaitsForItsGuestsBeforeTheDeal)
     EXPECT_EQ(view.status[Field::Scores], QStringLiteral("Skóre hráčů: [0 : 0 : 0]"));
 }
 
+// The seats show each guest's round trip as the host measures it, for screen readers too, and
+// keep it up to date without a word.
+TEST_F(GameSession_, TheSeatsShowTheRoundTripOfEachGuest)
+{
+    KeptGame players;
+    players.players = {{QStringLiteral("Eva"), PlayerRole::User, 0},
+                       {QStringLiteral("Hráč č.2"), PlayerRole::User, 0}};
+    session->ApplyKeptGame(players);
+    FakeNetwork net;
+    net.clock = [this] { return env.timers.now(); };
+    FakeNetwork::Link link = net.NewLink();
+    net.Delay(link.id, 21);
+    session->HostTable().SetClock([this] { return env.timers.now(); });
+    session->Host()->Accept(std::move(link.hostEnd));
+    session->StartGame(Hosted(set, 2, {1}));
+    const TableSeats& seats = *session->Seats();
+    const auto row = [&seats](int seat) { return seats.lvMista()->topLevelItem(seat); };
+    EXPECT_EQ(row(0)->text(3), QString());
+    EXPECT_EQ(row(1)->text(3), QString::fromUtf8("–"));
+
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    // The greeting, then the welcome with the first ping: the round trip is not known yet.
+    for (int step = 0; step < 6; ++step) {
+        Wait(7);
+        net.Deliver();
+    }
+    ASSERT_TRUE(guest.Seated());
+    EXPECT_EQ(row(1)->text(3), QString::fromUtf8("–"));
+    EXPECT_EQ(row(1)->data(1, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Místo 2: Vnuk, host"));
+    const qsizetype told = env.announcer.messages.size();
+    for (int step = 0; step < 3; ++step) {
+        Wait(7);
+        net.Deliver();
+    }
+    EXPECT_EQ(row(1)->text(3), QStringLiteral("42 ms"));
+    EXPECT_EQ(row(1)->data(1, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Místo 2: Vnuk, host, odezva 42 ms"));
+    EXPECT_EQ(row(0)->text(3), QString());
+
+    net.Delay(link.id, 50);
+    for (int step = 0; step < TableHost::HeartbeatInterval + 150; ++step) {
+        Wait(1);
+        net.Deliver();
+    }
+    EXPECT_EQ(row(1)->text(3), QStringLiteral("100 ms"));
+    EXPECT_EQ(row(1)->data(1, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Místo 2: Vnuk, host, odezva 100 ms"));
+    EXPECT_EQ(env.announcer.messages.size(), told) << "a round trip is shown, not told";
+}
+
 // A guest who leaves before the deal frees its seat for another; ending the table tells the
 // guests and plays here alone again, the board's events the session's own once more.
 TEST_F(GameSession_, AGuestWhoLeavesBeforeTheDealFreesItsSeatAndEndingTheTableTellsTheGuests)

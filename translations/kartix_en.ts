@@ -1766,6 +1766,14 @@ Reinstalling Kartix will probably put this right.</translation>
 <context>
     <name>TableSeats</name>
     <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1, odezva %2</source>
+        <translation>%1, latency %2</translation>
+    </message>
+    <message>
         <source>Stůl pro hru po síti</source>
         <translation>Table for network play</translation>
     </message>

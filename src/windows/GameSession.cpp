@@ -104,6 +104,7 @@ TableHost& GameSession::HostTable()
         BindEvents(*host_);
         host_->OnSeatChanged = [this](int seat) { TableSeatChanged(seat); };
         seats_ = new TableSeats(panel_, *board_, *host_, platform_.announcer);
+        host_->OnLatencyChanged = [this](int seat) { seats_->LatencyChanged(seat); };
         seats_->OnStart = [this] { BeginTableGame(); };
         seats_->OnEnd = [this] { CloseTable(); };
     }
