@@ -12,6 +12,7 @@
 #include "net/FakeNetwork.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
+#include "session/TableObserver.h"
 #include "sets/PictureSet.h"
 #include "sets/SetDigest.h"
 #include "sets/SetFolder.h"
@@ -402,6 +403,58 @@ TEST_F(GameSession_, AHostedTableWaitsForItsGuestsBeforeTheDeal)
     EXPECT_TRUE(guest.GameRunning());
     EXPECT_EQ(guest.Cards().size(), 16);
     EXPECT_EQ(view.status[Field::Scores], QStringLiteral("Skóre hráčů: [0 : 0 : 0]"));
+}
+
+// A game the host stops, or gives up for a new one, ends at its guests too, with nothing of its
+// cards; a host that ends the table tells only that it leaves.
+TEST_F(GameSession_, AGameStoppedAtTheHostEndsAtItsGuests)
+{
+    struct Stops : TableObserver {
+        void GameStopped() override { ++stops; }
+        int stops = 0;
+    };
+    enum class Way { Stop, Abandon, EndTable };
+    for (const Way way : {Way::Stop, Way::Abandon, Way::EndTable}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        KeptGame players;
+        players.players = {{QStringLiteral("Eva"), PlayerRole::Computer, 2},
+                           {QStringLiteral("Hráč č.2"), PlayerRole::User, 0}};
+        session->ApplyKeptGame(players);
+        FakeNetwork net;
+        FakeNetwork::Link link = net.NewLink();
+        session->HostTable().Accept(std::move(link.hostEnd));
+        session->StartGame(Hosted(set, 2, {1}));
+        TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+        Stops log;
+        guest.SetObserver(&log);
+        net.Deliver();
+        ASSERT_TRUE(session->BeginTableGame());
+        for (int step = 0; step < 50; ++step) {
+            Wait(TKarta::AnimationInterval);
+            net.Deliver();
+        }
+        ASSERT_TRUE(guest.GameRunning());
+        ASSERT_EQ(guest.Cards().size(), 16);
+        switch (way) {
+        case Way::Stop: session->StopSession(); break;
+        case Way::Abandon: session->AbandonGame(); break;
+        case Way::EndTable: session->CloseTable(); break;
+        }
+        for (int step = 0; step < 20; ++step) {
+            Wait(TKarta::AnimationInterval);
+            net.Deliver();
+        }
+        EXPECT_FALSE(guest.GameRunning());
+        EXPECT_EQ(log.stops, way == Way::EndTable ? 0 : 1);
+        EXPECT_EQ(guest.IsEnded(), way == Way::EndTable);
+        if (way != Way::EndTable) {
+            EXPECT_TRUE(guest.Cards().isEmpty());
+            EXPECT_EQ(guest.Players().Items(1)->Name(), QStringLiteral("Vnuk"));
+            session->CloseTable();
+        }
+        guest.SetObserver(nullptr);
+        EXPECT_EQ(session->History().Count(), 0);
+    }
 }
 
 // The seats show each guest's round trip as the host measures it, for screen readers too, and

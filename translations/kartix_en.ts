@@ -211,6 +211,10 @@ The game has probably not been installed completely; please install it again.</t
 <context>
     <name>GuestBoard</name>
     <message>
+        <source>Hostitel hru přerušil.</source>
+        <translation>The host has stopped the game.</translation>
+    </message>
+    <message>
         <source>Dvojice pro %1: %2.</source>
         <translation>A pair for %1: %2.</translation>
     </message>

@@ -179,12 +179,13 @@ void GameSession::CloseTable()
 {
     if (!host_)
         return;
-    if (board_->GameRunning())
-        StopSession();
-    // The guests all leave now: that is no news of each.
+    // The guests all leave now: that is no news of each, and they hear the host leave rather
+    // than the game stop.
     host_->OnSeatChanged = nullptr;
     announcement_.reset();
     host_->Close();
+    if (board_->GameRunning())
+        StopSession();
     tableWaiting_ = false;
     seats_->Close();
     // The button that ends the table may be what runs this.
@@ -540,8 +541,11 @@ bool GameSession::Paused() const
 
 void GameSession::StopSession()
 {
+    const bool stopped = board_->GameRunning();
     EndPause();
     board_->StopGame();
+    if (host_ && stopped)
+        host_->GameStopped();
     view_.EnableGameMenus(false);
     UpdateStatus();
     gameTimer_->setEnabled(false);
@@ -549,9 +553,12 @@ void GameSession::StopSession()
 
 void GameSession::AbandonGame()
 {
+    const bool stopped = board_->GameRunning();
     EndPause();
     gameTimer_->setEnabled(false);
     board_->StopGame();
+    if (host_ && stopped)
+        host_->GameStopped();
     view_.EnableGameMenus(false);
 }
 
