@@ -607,14 +607,14 @@ void TableHost::Flush()
 
 void TableHost::SettleHeld()
 {
-    for (const Held& held : held_) {
-        // Of a game that is over every card is known: the last one still turning is the
-        // partner of one face up.
-        if (endedAt_ < 0)
-            break;
-        for (const auto& face : held.faces)
-            SendToAll(face.second);
-        SendToAll(held.message);
+    // Of a game that is over every card is known: the last one still turning is the partner
+    // of one face up.
+    if (endedAt_ >= 0) {
+        for (const Held& held : held_) {
+            for (const auto& face : held.faces)
+                SendToAll(face.second);
+            SendToAll(held.message);
+        }
     }
     held_.clear();
 }
