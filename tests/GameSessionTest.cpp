@@ -12,6 +12,7 @@
 #include "net/FakeNetwork.h"
 #include "session/TableGuest.h"
 #include "session/TableHost.h"
+#include "session/TableObserver.h"
 #include "sets/PictureSet.h"
 #include "sets/SetDigest.h"
 #include "sets/SetFolder.h"
@@ -302,6 +303,11 @@ TEST_F(GameSession_, AHostedTableGivesItsRemoteSeatToAGuestAndRecordsTheGame)
         net.Deliver();
     }
     ASSERT_FALSE(session->GameRunning());
+    // The last pair reaches the guest after the face of its second card, which may still turn.
+    for (int step = 0; step < TKarta::FirstStep + 1; ++step) {
+        Wait(TKarta::AnimationInterval);
+        net.Deliver();
+    }
     EXPECT_GT(refusedClicks, 0);
     EXPECT_GT(guestMoves, 0);
     ASSERT_EQ(session->History().Count(), 1);
@@ -397,6 +403,109 @@ TEST_F(GameSession_, AHostedTableWaitsForItsGuestsBeforeTheDeal)
     EXPECT_TRUE(guest.GameRunning());
     EXPECT_EQ(guest.Cards().size(), 16);
     EXPECT_EQ(view.status[Field::Scores], QStringLiteral("Skóre hráčů: [0 : 0 : 0]"));
+}
+
+// A game the host stops, or gives up for a new one, ends at its guests too, with nothing of its
+// cards; a host that ends the table tells only that it leaves.
+TEST_F(GameSession_, AGameStoppedAtTheHostEndsAtItsGuests)
+{
+    struct Stops : TableObserver {
+        void GameStopped() override { ++stops; }
+        int stops = 0;
+    };
+    enum class Way { Stop, Abandon, EndTable };
+    for (const Way way : {Way::Stop, Way::Abandon, Way::EndTable}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        KeptGame players;
+        players.players = {{QStringLiteral("Eva"), PlayerRole::Computer, 2},
+                           {QStringLiteral("Hráč č.2"), PlayerRole::User, 0}};
+        session->ApplyKeptGame(players);
+        FakeNetwork net;
+        FakeNetwork::Link link = net.NewLink();
+        session->HostTable().Accept(std::move(link.hostEnd));
+        session->StartGame(Hosted(set, 2, {1}));
+        TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+        Stops log;
+        guest.SetObserver(&log);
+        net.Deliver();
+        ASSERT_TRUE(session->BeginTableGame());
+        for (int step = 0; step < 50; ++step) {
+            Wait(TKarta::AnimationInterval);
+            net.Deliver();
+        }
+        ASSERT_TRUE(guest.GameRunning());
+        ASSERT_EQ(guest.Cards().size(), 16);
+        switch (way) {
+        case Way::Stop: session->StopSession(); break;
+        case Way::Abandon: session->AbandonGame(); break;
+        case Way::EndTable: session->CloseTable(); break;
+        }
+        for (int step = 0; step < 20; ++step) {
+            Wait(TKarta::AnimationInterval);
+            net.Deliver();
+        }
+        EXPECT_FALSE(guest.GameRunning());
+        EXPECT_EQ(log.stops, way == Way::EndTable ? 0 : 1);
+        EXPECT_EQ(guest.IsEnded(), way == Way::EndTable);
+        if (way != Way::EndTable) {
+            EXPECT_TRUE(guest.Cards().isEmpty());
+            EXPECT_EQ(guest.Players().Items(1)->Name(), QStringLiteral("Vnuk"));
+            session->CloseTable();
+        }
+        guest.SetObserver(nullptr);
+        EXPECT_EQ(session->History().Count(), 0);
+    }
+}
+
+// The seats show each guest's round trip as the host measures it, for screen readers too, and
+// keep it up to date without a word.
+TEST_F(GameSession_, TheSeatsShowTheRoundTripOfEachGuest)
+{
+    KeptGame players;
+    players.players = {{QStringLiteral("Eva"), PlayerRole::User, 0},
+                       {QStringLiteral("Hráč č.2"), PlayerRole::User, 0}};
+    session->ApplyKeptGame(players);
+    FakeNetwork net;
+    net.clock = [this] { return env.timers.now(); };
+    FakeNetwork::Link link = net.NewLink();
+    net.Delay(link.id, 21);
+    session->HostTable().SetClock([this] { return env.timers.now(); });
+    session->Host()->Accept(std::move(link.hostEnd));
+    session->StartGame(Hosted(set, 2, {1}));
+    const TableSeats& seats = *session->Seats();
+    const auto row = [&seats](int seat) { return seats.lvMista()->topLevelItem(seat); };
+    EXPECT_EQ(row(0)->text(3), QString());
+    EXPECT_EQ(row(1)->text(3), QString::fromUtf8("–"));
+
+    TableGuest guest(std::move(link.guestEnd), env.timers, {QStringLiteral("Vnuk")});
+    // The greeting, then the welcome with the first ping: the round trip is not known yet.
+    for (int step = 0; step < 6; ++step) {
+        Wait(7);
+        net.Deliver();
+    }
+    ASSERT_TRUE(guest.Seated());
+    EXPECT_EQ(row(1)->text(3), QString::fromUtf8("–"));
+    EXPECT_EQ(row(1)->data(1, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Místo 2: Vnuk, host"));
+    const qsizetype told = env.announcer.messages.size();
+    for (int step = 0; step < 3; ++step) {
+        Wait(7);
+        net.Deliver();
+    }
+    EXPECT_EQ(row(1)->text(3), QStringLiteral("42 ms"));
+    EXPECT_EQ(row(1)->data(1, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Místo 2: Vnuk, host, odezva 42 ms"));
+    EXPECT_EQ(row(0)->text(3), QString());
+
+    net.Delay(link.id, 50);
+    for (int step = 0; step < TableHost::HeartbeatInterval + 150; ++step) {
+        Wait(1);
+        net.Deliver();
+    }
+    EXPECT_EQ(row(1)->text(3), QStringLiteral("100 ms"));
+    EXPECT_EQ(row(1)->data(1, Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Místo 2: Vnuk, host, odezva 100 ms"));
+    EXPECT_EQ(env.announcer.messages.size(), told) << "a round trip is shown, not told";
 }
 
 // A guest who leaves before the deal frees its seat for another; ending the table tells the

@@ -250,6 +250,40 @@ TEST_F(GuestBoard_, TheHostLeavingEndsTheGameUnrecorded)
     EXPECT_EQ(status.status[Field::ActivePlayer], QStringLiteral("Aktivní hráč: --"));
 }
 
+// A game the host stops ends here too, without a ranking: the guest's table waits for the next
+// deal as before the first, and a screen reader hears why.
+TEST_F(GuestBoard_, AGameTheHostStopsEndsUnrecordedAndTheTableWaits)
+{
+    bool over = false;
+    QString ended;
+    screen->OnGameOver = [&over](const QStringList&) { over = true; };
+    screen->OnEnded = [&ended](const QString& message) { ended = message; };
+    table.host.NewGame();
+    table.Run(20 * TKarta::AnimationInterval);
+    ASSERT_EQ(screen->Mirror().Cards().Count(), 16);
+    table.board.StopGame();
+    table.host.GameStopped();
+    table.Run(TKarta::AnimationInterval);
+    EXPECT_FALSE(over);
+    EXPECT_EQ(ended, QString());
+    EXPECT_FALSE(guest.GameRunning());
+    EXPECT_EQ(screen->Mirror().Cards().Count(), 0);
+    EXPECT_TRUE(panel.Hint().startsWith(QString::fromUtf8("Stůl čeká na začátek hry.")));
+    EXPECT_EQ(status.status[Field::ActivePlayer], QStringLiteral("Aktivní hráč: --"));
+    EXPECT_EQ(announcer.messages.last(), QString::fromUtf8("Hostitel hru přerušil."));
+
+    // Said once: the table sent again before the next deal is no news.
+    const qsizetype told = announcer.messages.size();
+    table.host.SendTable();
+    table.Run(TKarta::AnimationInterval);
+    EXPECT_EQ(announcer.messages.size(), told);
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    EXPECT_EQ(screen->Mirror().Cards().Count(), 16);
+    EXPECT_TRUE(panel.Hint().isEmpty());
+    EXPECT_EQ(table.faults, QStringList());
+}
+
 // A screen reader at the guest hears each card once its face is shown, with who turned it
 // when that was a player elsewhere, and never a face before it is shown.
 TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)

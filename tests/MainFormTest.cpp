@@ -1644,6 +1644,11 @@ TEST_F(MainForm, AGuestPlaysAtATableElsewhereAndRecordsTheFinishedGame)
     }
     ASSERT_TRUE(over);
     EXPECT_GT(pick, 0);
+    // The end reaches the guest after the face of the last card, which may still turn.
+    for (int step = 0; step < TKarta::FirstStep + 1; ++step) {
+        Wait(TKarta::AnimationInterval);
+        table.net.Deliver();
+    }
     QCoreApplication::processEvents();
     EXPECT_EQ(env.dialogs.shown.last(), QStringLiteral("KonecHry"));
     ASSERT_EQ(form->History().Count(), 1);

@@ -211,6 +211,10 @@ The game has probably not been installed completely; please install it again.</t
 <context>
     <name>GuestBoard</name>
     <message>
+        <source>Hostitel hru přerušil.</source>
+        <translation>The host has stopped the game.</translation>
+    </message>
+    <message>
         <source>Dvojice pro %1: %2.</source>
         <translation>A pair for %1: %2.</translation>
     </message>
@@ -1765,6 +1769,14 @@ Reinstalling Kartix will probably put this right.</translation>
 </context>
 <context>
     <name>TableSeats</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1, odezva %2</source>
+        <translation>%1, latency %2</translation>
+    </message>
     <message>
         <source>Stůl pro hru po síti</source>
         <translation>Table for network play</translation>

@@ -104,6 +104,7 @@ TableHost& GameSession::HostTable()
         BindEvents(*host_);
         host_->OnSeatChanged = [this](int seat) { TableSeatChanged(seat); };
         seats_ = new TableSeats(panel_, *board_, *host_, platform_.announcer);
+        host_->OnLatencyChanged = [this](int seat) { seats_->LatencyChanged(seat); };
         seats_->OnStart = [this] { BeginTableGame(); };
         seats_->OnEnd = [this] { CloseTable(); };
     }
@@ -178,12 +179,13 @@ void GameSession::CloseTable()
 {
     if (!host_)
         return;
-    if (board_->GameRunning())
-        StopSession();
-    // The guests all leave now: that is no news of each.
+    // The guests all leave now: that is no news of each, and they hear the host leave rather
+    // than the game stop.
     host_->OnSeatChanged = nullptr;
     announcement_.reset();
     host_->Close();
+    if (board_->GameRunning())
+        StopSession();
     tableWaiting_ = false;
     seats_->Close();
     // The button that ends the table may be what runs this.
@@ -539,8 +541,11 @@ bool GameSession::Paused() const
 
 void GameSession::StopSession()
 {
+    const bool stopped = board_->GameRunning();
     EndPause();
     board_->StopGame();
+    if (host_ && stopped)
+        host_->GameStopped();
     view_.EnableGameMenus(false);
     UpdateStatus();
     gameTimer_->setEnabled(false);
@@ -548,9 +553,12 @@ void GameSession::StopSession()
 
 void GameSession::AbandonGame()
 {
+    const bool stopped = board_->GameRunning();
     EndPause();
     gameTimer_->setEnabled(false);
     board_->StopGame();
+    if (host_ && stopped)
+        host_->GameStopped();
     view_.EnableGameMenus(false);
 }
 

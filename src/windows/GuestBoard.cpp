@@ -269,6 +269,11 @@ void GuestBoard::GameOver(const QStringList& ranking)
     OnGameOver(ranking);
 }
 
+void GuestBoard::GameStopped()
+{
+    Say(QCoreApplication::translate("GuestBoard", "Hostitel hru přerušil."));
+}
+
 void GuestBoard::PauseChanged(bool paused)
 {
     // Nobody here looks at the cards while the host's game waits; only the host goes on.

@@ -84,6 +84,7 @@ public:
     void PlayerChanged(int seat) override;
     void SeatChanged(int seat) override;
     void GameOver(const QStringList& ranking) override;
+    void GameStopped() override;
     void PauseChanged(bool paused) override;
     void LatencyChanged(int ms) override;
     void Ended(const QString& message) override;

@@ -205,12 +205,8 @@ void TableSeats::Refresh()
         } else {
             playedBy = tr("člověk u tohoto počítače");
         }
-        // The delay of a guest's link has its column, still empty: no link measures it yet.
-        const QString latency = remote.contains(seat) ? QString::fromUtf8("–") : QString();
-        auto* row =
-            new QTreeWidgetItem(lvMista_, {QString::number(seat + 1), name, playedBy, latency});
-        row->setData(NameColumn, Qt::AccessibleTextRole,
-                     tr("Místo %1: %2, %3").arg(QString::number(seat + 1), name, playedBy));
+        ShowLatency(*new QTreeWidgetItem(lvMista_, {QString::number(seat + 1), name, playedBy}),
+                    seat);
     }
     const int free = host_.FreeSeats();
     lbCekani_->setText(remote.isEmpty() ? tr("U stolu není žádné místo pro hosta.")
@@ -219,6 +215,33 @@ void TableSeats::Refresh()
                                         .arg(free)
                                   : tr("Všichni hosté sedí u stolu."));
     btnZacit_->setEnabled(free == 0);
+}
+
+void TableSeats::LatencyChanged(int seat)
+{
+    if (QTreeWidgetItem* row = lvMista_->topLevelItem(seat); row && !isHidden())
+        ShowLatency(*row, seat);
+}
+
+QString TableSeats::LatencyText(int ms)
+{
+    return tr("%1 ms").arg(ms);
+}
+
+void TableSeats::ShowLatency(QTreeWidgetItem& row, int seat)
+{
+    const QString seatText =
+        tr("Místo %1: %2, %3")
+            .arg(row.text(SeatColumn), row.text(NameColumn), row.text(PlayedByColumn));
+    if (!host_.RemoteSeats().contains(seat)) {
+        row.setData(NameColumn, Qt::AccessibleTextRole, seatText);
+        return;
+    }
+    // Unknown until the guest's machine has answered a ping.
+    const int ms = host_.LatencyMs(seat);
+    row.setText(LatencyColumn, ms >= 0 ? LatencyText(ms) : QString::fromUtf8("–"));
+    row.setData(NameColumn, Qt::AccessibleTextRole,
+                ms >= 0 ? tr("%1, odezva %2").arg(seatText, LatencyText(ms)) : seatText);
 }
 
 void TableSeats::HandoverChanged()

@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TableHost;
 class THraciPlocha;
 class TPanel;
@@ -37,6 +38,10 @@ public:
     void Close();
     // A guest took, left or came back to the seat, or the computer took it over.
     void SeatChanged(int seat);
+    // A new round trip was measured to the seat's machine: shown, not told.
+    void LatencyChanged(int seat);
+    // "42 ms", a round trip as the seats show it.
+    static QString LatencyText(int ms);
 
     QTreeWidget* lvMista() const { return lvMista_; }
     QLabel* lbDvere() const { return lbDvere_; }
@@ -63,6 +68,8 @@ private:
 
     Seat SeatNow(int seat) const;
     void Refresh();
+    // The row's round trip and its text for screen readers.
+    void ShowLatency(QTreeWidgetItem& row, int seat);
     void HandoverChanged();
     void Tell(const QString& news);
 

@@ -106,6 +106,7 @@ TEST(TableAcrossProcesses, HostAndTwoGuestsOnLoopbackPlayAndNoHiddenFaceIsSent)
     QString error;
     ASSERT_TRUE(record.Load(hostLog, dealLog, guestLogs, error)) << error.toStdString();
     EXPECT_EQ(record.FaceFaults(), QStringList());
+    EXPECT_EQ(record.OrderFaults(), QStringList());
     EXPECT_EQ(record.DeliveryFaults(), QStringList());
     EXPECT_EQ(record.RankingFaults(), QStringList());
     EXPECT_EQ(record.Ranking().size(), 3);

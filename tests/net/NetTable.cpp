@@ -6,6 +6,8 @@
 #include <QCborArray>
 #include <QCborValue>
 
+#include <algorithm>
+
 NetTable::NetTable(const QStringList& seats, int boardSize, unsigned seed)
     : random(seed), choices_(seed)
 {
@@ -142,12 +144,17 @@ void NetTable::Check(int link, const QByteArray& bytes)
         sent_.emplace_back(link, message);
         // No text sent is the face name of a card that is not face up (unless its partner,
         // of the same name, is).
+        // The last card not face up hides nothing: it is the partner of the one left.
+        const bool nothingHidden = board.Cards().Count() - board.Cards().FaceUpCount() == 1;
+        const auto shown = [&](const TKarta& card) {
+            return card.Side() == CardSide::FaceUp || nothingHidden;
+        };
         QStringList faceUp;
         QStringList all;
         for (int i = 0; i < board.Cards().Count(); ++i) {
             const TKarta& card = *board.Cards().Items(i);
             all.append(card.FaceName());
-            if (card.Side() == CardSide::FaceUp)
+            if (shown(card))
                 faceUp.append(card.FaceName());
         }
         QStringList texts;
@@ -164,7 +171,7 @@ void NetTable::Check(int link, const QByteArray& bytes)
             ++facesSent;
             const TKarta* card =
                 index >= 0 && index < board.Cards().Count() ? board.Cards().Items(index) : nullptr;
-            if (!card || card->Side() != CardSide::FaceUp ||
+            if (!card || !shown(*card) ||
                 card->PairId() != entry.value(Wire::KeyPairId).toInteger())
                 faults.append(
                     QStringLiteral("the pair of card %1 while it is not face up").arg(index));
@@ -178,5 +185,38 @@ void NetTable::Check(int link, const QByteArray& bytes)
         } else if (message.contains(Wire::KeyPairId))
             faults.append(QStringLiteral("a pair id in ") +
                           message.value(Wire::KeyType).toString());
+        CheckOrder(link, message);
+    }
+}
+
+void NetTable::CheckOrder(int link, const QCborMap& message)
+{
+    std::vector<bool>& known = known_[link];
+    const auto card = [&](const QCborValue& index) {
+        const qsizetype i = index.toInteger(-1);
+        return i >= 0 && i < static_cast<qsizetype>(known.size()) ? static_cast<size_t>(i)
+                                                                  : known.size();
+    };
+    const auto name = [&] { return message.value(Wire::KeyType).toString(); };
+    if (Wire::IsType(message, Wire::State)) {
+        const QCborArray cards = message.value(Wire::KeyCards).toArray();
+        known.assign(cards.size(), false);
+        for (qsizetype i = 0; i < cards.size(); ++i)
+            known[i] = cards[i].toMap().contains(Wire::KeyPairId);
+    } else if (Wire::IsType(message, Wire::Shown) || Wire::IsType(message, Wire::Hidden)) {
+        if (const size_t i = card(message.value(Wire::KeyCard)); i < known.size())
+            known[i] = Wire::IsType(message, Wire::Shown);
+    } else if (Wire::IsType(message, Wire::Pair) || Wire::IsType(message, Wire::Miss)) {
+        for (const QCborValue& named : message.value(Wire::KeyCards).toArray()) {
+            const size_t i = card(named);
+            if (i >= known.size() || !known[i])
+                faults.append(QStringLiteral("%1 of card %2 before its face on link %3")
+                                  .arg(name())
+                                  .arg(named.toInteger())
+                                  .arg(link));
+        }
+    } else if (Wire::IsType(message, Wire::Over) &&
+               std::find(known.begin(), known.end(), false) != known.end()) {
+        faults.append(QStringLiteral("over before every face on link %1").arg(link));
     }
 }

@@ -38,7 +38,8 @@ struct GuestLog : TableObserver {
 
 // A host and its guests on the manual clock, linked in-process. Every message the host sends
 // is checked against its board at the moment it is sent: it names no face of a card that is
-// not face up.
+// not face up; and against what went before it on its link: the outcome of a turn, or the
+// end, comes only after the faces of its cards.
 class NetTable {
 public:
     // One entry per seat: a guest's player name, or empty for the computer (level 2).
@@ -76,9 +77,12 @@ public:
 
 private:
     void Check(int link, const QByteArray& bytes);
+    void CheckOrder(int link, const QCborMap& message);
     void PlayGuest(TableGuest& guest);
 
     std::vector<std::pair<int, QCborMap>> sent_;
     std::map<int, FrameReader> readers_;
+    // By link, the cards whose face the guest has been told.
+    std::map<int, std::vector<bool>> known_;
     std::mt19937 choices_;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -81,6 +82,72 @@ TEST(TableHost, GamesAcrossMachinesShowNoHiddenFaceAndEndWithOneRanking)
     }
     EXPECT_GT(hintCards, 0);
     EXPECT_EQ(hintCards % 2, 0);
+}
+
+// A guest that turns its second card late has the pair scored at the host before that card is
+// face up: the pair, and for the last one the end, reach the guests only after its face. A host
+// that ends the table or deals again at once still shows the end of a game that is over, as it
+// hides nothing then; of a game it stops, it tells nothing more but the waiting table.
+TEST(TableHost, TheOutcomeOfATurnWaitsForTheFaceOfItsSecondCard)
+{
+    enum class Then { Close, DealAgain, Stop };
+    for (const Then then : {Then::Close, Then::DealAgain, Then::Stop}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        NetTable table({QStringLiteral("Vnuk")}, 0, 3);
+        TableGuest& guest = table.Join({QStringLiteral("Vnuk")});
+        table.host.NewGame();
+        table.net.Deliver();
+        int pairs = 0;
+        table.host.OnPairFound = [&](TKarta&, TKarta&) { ++pairs; };
+        const int last = then == Then::Stop ? 1 : 8;
+        for (int pair = 1; pair <= last; ++pair) {
+            const int first = AvailableCard(table.board.Cards());
+            const QList<int> cards{first, PartnerOf(table.board.Cards(), first)};
+            ASSERT_TRUE(guest.RevealCard(0, cards[0]));
+            table.Run(300);
+            ASSERT_TRUE(guest.RevealCard(0, cards[1]));
+            while (pairs < pair)
+                table.Run(TKarta::AnimationInterval);
+            // Scored while the second card turns, and not yet told.
+            EXPECT_NE(table.board.Cards().Items(cards[1])->Side(), CardSide::FaceUp);
+            EXPECT_EQ(guest.Players().Items(0)->Score(), pair - 1);
+            if (pair < last)
+                table.Run(600);
+        }
+        ASSERT_EQ(table.over, then != Then::Stop);
+        const QStringList ranking = HostRanking(table.board);
+        const size_t before = table.SentOn(table.links[0]).size();
+        switch (then) {
+        case Then::Close: table.host.Close(); break;
+        case Then::DealAgain: table.host.NewGame(); break;
+        case Then::Stop:
+            table.board.StopGame();
+            table.host.GameStopped();
+            break;
+        }
+        table.Run(1000);
+        EXPECT_EQ(table.faults, QStringList());
+        if (then == Then::Stop) {
+            EXPECT_FALSE(guest.GameRunning());
+            EXPECT_TRUE(guest.Cards().isEmpty());
+            EXPECT_FALSE(guest.IsEnded());
+            EXPECT_TRUE(table.logs[0]->ranking.isEmpty());
+            // Nothing of the stopped game's cards, though its last card turned face up.
+            const std::vector<QCborMap> sent = table.SentOn(table.links[0]);
+            ASSERT_GT(sent.size(), before);
+            EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const QCborMap& message) {
+                return Wire::IsType(message, Wire::Pair);
+            }));
+            EXPECT_TRUE(Wire::IsType(sent[before], Wire::State));
+            for (size_t k = before; k < sent.size(); ++k)
+                EXPECT_TRUE(Wire::IsType(sent[k], Wire::State) || Wire::IsType(sent[k], Wire::Ping))
+                    << QCborValue(sent[k]).toDiagnosticNotation().toStdString();
+            continue;
+        }
+        EXPECT_EQ(table.logs[0]->ranking, ranking);
+        EXPECT_EQ(table.logs[0]->shown, 16);
+        EXPECT_EQ(guest.IsEnded(), then == Then::Close);
+    }
 }
 
 // A guest that takes its seat before the deal is shown the new table with every card face down

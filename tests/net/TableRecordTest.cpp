@@ -33,7 +33,7 @@ struct Logs {
         R"({"ev":"over","n":5,"ms":5,"ranking":["1. A 1"]})"};
 };
 
-enum class Check { None, Faces, Delivery, Ranking };
+enum class Check { None, Faces, Order, Delivery, Ranking };
 
 // The host sends one message more before it reveals the card, and the guest receives it.
 void SendFirst(Logs& logs, const QString& message)
@@ -61,7 +61,8 @@ void Write(const QString& path, const QStringList& lines)
 
 } // namespace
 
-// The checks of the tests across processes find what they are there to find, each in its own
+// The checks of the tests across processes find what they are there to find (a face too early,
+// an outcome before its face, a lost message, another ranking), each in its own
 // place, and nothing in a game without faults.
 TEST(TableRecord, FindsHiddenFacesLostMessagesAndOtherRankings)
 {
@@ -71,8 +72,10 @@ TEST(TableRecord, FindsHiddenFacesLostMessagesAndOtherRankings)
          [](Logs& logs) { logs.deal[1].replace(R"("n":5)", R"("n":9)"); }, Check::Faces},
         {"a face given to another card",
          [](Logs& logs) {
-             logs.host[3].replace(R"("card":0)", R"("card":1)");
-             logs.guest[2].replace(R"("card":0)", R"("card":1)");
+             for (int line : {2, 3})
+                 logs.host[line].replace(R"("card":0)", R"("card":1)");
+             for (int line : {1, 2})
+                 logs.guest[line].replace(R"("card":0)", R"("card":1)");
          },
          Check::Faces},
         {"a face-down card's name in another message",
@@ -85,6 +88,23 @@ TEST(TableRecord, FindsHiddenFacesLostMessagesAndOtherRankings)
                  R"({"t":"state","cards":[{"side":0},{"side":0},{"side":0,"pair":2},{"side":0}]})");
          },
          Check::Faces},
+        {"the end before the face of the card turned last",
+         [](Logs& logs) {
+             logs.host.swapItemsAt(3, 4);
+             logs.guest.swapItemsAt(2, 3);
+         },
+         Check::Order},
+        {"a pair before the face of its second card",
+         [](Logs& logs) {
+             SendFirst(logs, R"({"t":"revealed","card":1,"hint":false})");
+             logs.host.insert(
+                 5,
+                 R"({"ev":"frame","n":7,"ms":5,"dir":"out","link":1,"msg":{"t":"pair","seat":0,"score":1,"cards":[0,1]}})");
+             logs.guest.insert(
+                 4,
+                 R"({"ev":"frame","n":4,"ms":4,"dir":"in","link":1,"msg":{"t":"pair","seat":0,"score":1,"cards":[0,1]}})");
+         },
+         Check::Order},
         {"a message to the guest that the host did not send",
          [](Logs& logs) {
              logs.guest.insert(
@@ -115,6 +135,8 @@ TEST(TableRecord, FindsHiddenFacesLostMessagesAndOtherRankings)
         ASSERT_TRUE(record.Load(host, deal, {guest}, error)) << error.toStdString();
         EXPECT_EQ(record.FaceFaults().isEmpty(), test.found != Check::Faces)
             << record.FaceFaults().join(u'\n').toStdString();
+        EXPECT_EQ(record.OrderFaults().isEmpty(), test.found != Check::Order)
+            << record.OrderFaults().join(u'\n').toStdString();
         EXPECT_EQ(record.DeliveryFaults().isEmpty(), test.found != Check::Delivery)
             << record.DeliveryFaults().join(u'\n').toStdString();
         EXPECT_EQ(record.RankingFaults().isEmpty(), test.found != Check::Ranking)

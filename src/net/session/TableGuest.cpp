@@ -298,6 +298,8 @@ bool TableGuest::TakeState(const QCborMap& message)
     }
     boardSize_ = *size;
     pairing_ = static_cast<Pairing>(*pairing);
+    // A host tells the end of a game that ends; the table of one that did not is its stop.
+    const bool stopped = running_ && !*running;
     running_ = *running;
     current_ = *current;
     turnReveals_ = 0;
@@ -305,6 +307,8 @@ bool TableGuest::TakeState(const QCborMap& message)
     missWaiting_ = false;
     if (observer_)
         observer_->TableChanged();
+    if (stopped && observer_)
+        observer_->GameStopped();
     return true;
 }
 

@@ -51,7 +51,7 @@ TableHost::TableHost(THraciPlocha& board, TimerService& timers)
         message.insert(Wire::KeySeat, board_.CurrentPlayerIndex());
         message.insert(Wire::KeyScore, board_.CurrentPlayer().Score());
         message.insert(Wire::KeyCards, Cards(first, second));
-        Broadcast(message);
+        BroadcastOutcome(message, first, second);
         OnPairFound(first, second);
     };
     board_.OnPairMissed = [this](TKarta& first, TKarta& second) {
@@ -62,7 +62,7 @@ TableHost::TableHost(THraciPlocha& board, TimerService& timers)
         if (board_.GetMissLook() == THraciPlocha::MissLook::UntilInput &&
             board_.CurrentPlayer().Role() != PlayerRole::Computer)
             message.insert(Wire::KeyWait, true);
-        Broadcast(message);
+        BroadcastOutcome(message, first, second);
         OnPairMissed(first, second);
     };
     board_.OnPlayerChange = [this](THrac& player) {
@@ -127,6 +127,8 @@ void TableHost::Accept(std::unique_ptr<Connection> link)
 
 void TableHost::NewGame()
 {
+    SettleHeld();
+    stopped_ = false;
     {
         dealing_ = true;
         const auto dealt = qScopeGuard([this] { dealing_ = false; });
@@ -141,11 +143,20 @@ void TableHost::NewGame()
 
 void TableHost::SendTable()
 {
+    SettleHeld();
+    Broadcast(PublicState());
+}
+
+void TableHost::GameStopped()
+{
+    SettleHeld();
+    stopped_ = true;
     Broadcast(PublicState());
 }
 
 void TableHost::Close()
 {
+    SettleHeld();
     for (const std::unique_ptr<Guest>& guest : guests_) {
         if (!guest->dropped && guest->greeted)
             Send(*guest, Wire::Message(Wire::Bye));
@@ -431,7 +442,7 @@ QCborMap TableHost::PingMessage(const Guest& guest) const
     ping.insert(Wire::KeyTime, now_());
     if (guest.latencyMs >= 0)
         ping.insert(Wire::KeyRoundTrip, guest.latencyMs);
-    if (dealtAt_ >= 0) {
+    if (dealtAt_ >= 0 && !stopped_) {
         ping.insert(Wire::KeyClock, GameClockMs());
         ping.insert(Wire::KeyPaused, board_.Paused());
     }
@@ -567,6 +578,49 @@ void TableHost::Broadcast(const QCborMap& message)
 {
     if (dealing_)
         return;
+    if (held_.empty())
+        SendToAll(message);
+    else
+        held_.push_back({message, {}});
+}
+
+void TableHost::BroadcastOutcome(const QCborMap& message, const TKarta& first, const TKarta& second)
+{
+    Held held{message, {}};
+    for (const TKarta* card : {&first, &second}) {
+        if (card->Side() != CardSide::FaceUp)
+            held.faces.emplace_back(board_.Cards().IndexOf(card), ShownMessage(*card));
+    }
+    if (held.faces.empty())
+        Broadcast(message);
+    else
+        held_.push_back(std::move(held));
+}
+
+void TableHost::Flush()
+{
+    while (!held_.empty() && held_.front().faces.empty()) {
+        SendToAll(held_.front().message);
+        held_.pop_front();
+    }
+}
+
+void TableHost::SettleHeld()
+{
+    // Of a game that is over every card is known: the last one still turning is the partner
+    // of one face up.
+    if (endedAt_ >= 0) {
+        for (const Held& held : held_) {
+            for (const auto& face : held.faces)
+                SendToAll(face.second);
+            SendToAll(held.message);
+        }
+    }
+    held_.clear();
+}
+
+void TableHost::SendToAll(const QCborMap& message)
+{
     const QByteArray frame = FrameReader::Encode(message);
     for (const std::unique_ptr<Guest>& guest : guests_) {
         if (guest->greeted && !guest->dropped)
@@ -599,7 +653,8 @@ QCborMap TableHost::PublicState() const
     state.insert(Wire::KeySize, board_.BoardSize());
     state.insert(Wire::KeyPairing, static_cast<int>(board_.CurrentPairing()));
     state.insert(Wire::KeyRunning, board_.GameRunning());
-    state.insert(Wire::KeyCurrent, board_.Cards().Count() > 0 ? board_.CurrentPlayerIndex() : -1);
+    state.insert(Wire::KeyCurrent,
+                 board_.Cards().Count() > 0 && !stopped_ ? board_.CurrentPlayerIndex() : -1);
     QCborArray players;
     for (int seat = 0; seat < board_.PlayerCount(); ++seat)
         players.append(SeatMessage(seat));
@@ -610,13 +665,13 @@ QCborMap TableHost::PublicState() const
         if (setDigest_.size() == Wire::SetDigestSize)
             state.insert(Wire::KeySetDigest, setDigest_);
     }
-    if (dealtAt_ >= 0) {
+    if (dealtAt_ >= 0 && !stopped_) {
         state.insert(Wire::KeyClock, GameClockMs());
         state.insert(Wire::KeyPaused, board_.Paused());
     }
     // A face only for a card that is face up: of the others, nothing but their side.
     QCborArray cards;
-    for (int i = 0; i < board_.Cards().Count(); ++i) {
+    for (int i = 0; !stopped_ && i < board_.Cards().Count(); ++i) {
         const TKarta& card = *board_.Cards().Items(i);
         QCborMap entry;
         entry.insert(Wire::KeySide, static_cast<int>(card.Side()));
@@ -633,17 +688,41 @@ QCborMap TableHost::PublicState() const
 
 void TableHost::CardSideChanged(TKarta& card)
 {
-    QCborMap message;
-    if (card.Side() == CardSide::FaceUp) {
-        message = Wire::Message(Wire::Shown);
-        message.insert(Wire::KeyPairId, card.PairId());
-        message.insert(Wire::KeyFace, static_cast<int>(card.Face()));
-        message.insert(Wire::KeyName, card.FaceName());
-    } else {
-        message = Wire::Message(Wire::Hidden);
+    if (stopped_)
+        return;
+    const int index = board_.Cards().IndexOf(&card);
+    if (card.Side() != CardSide::FaceUp) {
+        QCborMap message = Wire::Message(Wire::Hidden);
+        message.insert(Wire::KeyCard, index);
+        Broadcast(message);
+        return;
     }
+    // The face goes just before the first message that waits for it. Cards turn face up in
+    // the order they were revealed, so nothing before it waits for another face.
+    const auto waits = [index](const std::pair<int, QCborMap>& face) {
+        return face.first == index;
+    };
+    const auto first = std::find_if(held_.begin(), held_.end(), [&](const Held& held) {
+        return std::any_of(held.faces.begin(), held.faces.end(), waits);
+    });
+    if (first == held_.end()) {
+        Broadcast(ShownMessage(card));
+        return;
+    }
+    for (auto later = first; later != held_.end(); ++later)
+        std::erase_if(later->faces, waits);
+    held_.insert(first, {ShownMessage(card), {}});
+    Flush();
+}
+
+QCborMap TableHost::ShownMessage(const TKarta& card) const
+{
+    QCborMap message = Wire::Message(Wire::Shown);
+    message.insert(Wire::KeyPairId, card.PairId());
+    message.insert(Wire::KeyFace, static_cast<int>(card.Face()));
+    message.insert(Wire::KeyName, card.FaceName());
     message.insert(Wire::KeyCard, board_.Cards().IndexOf(&card));
-    Broadcast(message);
+    return message;
 }
 
 QCborArray TableHost::Cards(const TKarta& first, const TKarta& second) const

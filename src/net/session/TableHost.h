@@ -11,8 +11,10 @@
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class THrac;
@@ -64,6 +66,9 @@ public:
     void NewGame();
     // Shows every guest the table as it is now: before a deal, its players and seats.
     void SendTable();
+    // The game stopped before its end: every guest sees the table wait for the next deal, and
+    // hears nothing more of the stopped game's cards.
+    void GameStopped();
     // Tells every guest that the host leaves and closes their links.
     void Close();
     // The picture set of the next deals, which the guests that have a copy of their own show:
@@ -116,6 +121,14 @@ private:
         int latencyMs = -1;
     };
     // A seat's claim, kept while its guest is away so that it can come back.
+    // A message that waits for the faces of cards it names: the outcome of a turn goes to the
+    // guests only after the face of its second card, which may still be turning when the
+    // first card's flip ends and the board scores the turn.
+    struct Held {
+        QCborMap message;
+        // The cards whose face goes first, each with the message that shows it.
+        std::vector<std::pair<int, QCborMap>> faces;
+    };
     struct Claim {
         QByteArray token;
         Guest* guest = nullptr;
@@ -140,7 +153,17 @@ private:
     void HandOver(int seat, bool toComputer);
     void SeatNews(int seat);
     void Send(Guest& guest, const QCborMap& message);
+    // In order: held behind whatever waits for a face.
     void Broadcast(const QCborMap& message);
+    // The outcome of the turn of the two cards, once both faces have gone out.
+    void BroadcastOutcome(const QCborMap& message, const TKarta& first, const TKarta& second);
+    void SendToAll(const QCborMap& message);
+    // Sends what no longer waits for a face.
+    void Flush();
+    // Before the table changes, settles what waits: a game that is over hides no face, so
+    // the faces go out with it; of a game that did not end nothing more is told.
+    void SettleHeld();
+    QCborMap ShownMessage(const TKarta& card) const;
     QCborMap PublicState() const;
     QCborMap SeatMessage(int seat) const;
     void CardSideChanged(TKarta& card);
@@ -155,6 +178,9 @@ private:
     // inside its own notification.
     std::vector<std::unique_ptr<Guest>> closed_;
     bool dealing_ = false;
+    // The game dealt last was stopped: its cards are no part of the table the guests see.
+    bool stopped_ = false;
+    std::deque<Held> held_;
     int ticks_ = 0;
     int handoverMs_ = NoHandover;
     int handoverLevel_ = 1;

@@ -24,6 +24,9 @@ public:
     virtual void SeatChanged(int) {}
     // The ranking lines of the finished game, as the host's players rank.
     virtual void GameOver(const QStringList&) {}
+    // The host stopped the game before its end, which is not recorded; the table, already
+    // told, waits for the next deal.
+    virtual void GameStopped() {}
     virtual void HostAwayChanged(bool) {}
     // The host paused the game or goes on with it.
     virtual void PauseChanged(bool) {}

@@ -45,7 +45,8 @@ int Check(const QCommandLineParser& parser)
     if (!record.Load(parser.value(QStringLiteral("log")), parser.value(QStringLiteral("deal")),
                      parser.values(QStringLiteral("guest")), error))
         return Fail(error);
-    QStringList faults = record.FaceFaults() + record.DeliveryFaults() + record.RankingFaults();
+    QStringList faults = record.FaceFaults() + record.OrderFaults() + record.DeliveryFaults() +
+                         record.RankingFaults();
     for (const QString& path : parser.values(QStringLiteral("capture"))) {
         QFile capture(path);
         if (!capture.open(QIODevice::ReadOnly))

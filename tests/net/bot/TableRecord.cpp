@@ -204,6 +204,41 @@ QStringList TableRecord::FaceFaults() const
     return faults;
 }
 
+QStringList TableRecord::OrderFaults() const
+{
+    QStringList faults;
+    // By link, the cards revealed whose face has not followed yet.
+    QMap<int, QSet<int>> turning;
+    for (const Frame& frame : frames_) {
+        if (!frame.out)
+            continue;
+        const QString type = Type(frame.message);
+        QSet<int>& waiting = turning[frame.link];
+        const int card = frame.message.value(QStringLiteral("card")).toInt(-1);
+        if (type == QStringLiteral("state")) {
+            waiting.clear();
+        } else if (type == QStringLiteral("revealed")) {
+            waiting.insert(card);
+        } else if (type == QStringLiteral("shown") || type == QStringLiteral("hidden")) {
+            waiting.remove(card);
+        } else if (type == QStringLiteral("pair") || type == QStringLiteral("miss") ||
+                   type == QStringLiteral("over")) {
+            const QJsonArray named = frame.message.value(QStringLiteral("cards")).toArray();
+            for (const int turned : waiting) {
+                if (type == QStringLiteral("over") || named.contains(turned))
+                    faults.append(
+                        QStringLiteral("message %1 to link %2 (%3) comes before the face of card "
+                                       "%4")
+                            .arg(frame.n)
+                            .arg(frame.link)
+                            .arg(type)
+                            .arg(turned));
+            }
+        }
+    }
+    return faults;
+}
+
 QStringList TableRecord::DeliveryFaults() const
 {
     QStringList faults;

@@ -21,6 +21,9 @@ public:
     // No message the host sent names the pair id, face or face name of a card that is not
     // face up at that moment.
     QStringList FaceFaults() const;
+    // On every link, the outcome of a turn (a pair, a miss) and the end of the game come only
+    // after the faces of the cards revealed before them.
+    QStringList OrderFaults() const;
     // Each guest received, link by link, what the host sent it on that link and nothing else.
     QStringList DeliveryFaults() const;
     // The game ended, and every guest ended it with the host's ranking.
