@@ -6,8 +6,8 @@
 #include "core/DateTime.h"
 #include "core/RegionalFormats.h"
 #include "history/VysledkyHry.h"
-#include "support/ManualTimerService.h"
 #include "sets/SetDigest.h"
+#include "support/ManualTimerService.h"
 #include "support/ScriptedRandom.h"
 #include "tls/TableCode.h"
 
