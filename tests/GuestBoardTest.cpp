@@ -289,7 +289,7 @@ TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
         toldCards += announcer.messages.contains(news) ? 1 : 0;
     }
     EXPECT_GE(toldCards, 2) << announcer.messages.join(u'|').toStdString();
-    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu je Vnuk.")));
+    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu: Vnuk.")));
 
     const int card = FreeCard();
     QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
@@ -298,6 +298,34 @@ TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
                                              .arg(table.board.Cards().Items(card)->FaceName())
                                              .arg(card / 4 + 1)
                                              .arg(card % 4 + 1));
+}
+
+// Whose turn it is, in the words the host's board says it: a listener at either machine (and
+// what follows the news by ear) hears one sentence for one event.
+TEST_F(GuestBoard_, TurnsAreToldInTheHostsWords)
+{
+    table.host.NewGame();
+    WaitForGuestTurn();
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu: Vnuk.")))
+        << announcer.messages.join(u'|').toStdString();
+    // Two cards of different faces end the guest's turn with a miss.
+    const int first = FreeCard();
+    int second = -1;
+    for (int i = 0; i < table.board.Cards().Count() && second < 0; ++i) {
+        if (i != first && guest.Cards()[i].side == CardSide::FaceDown &&
+            table.board.Cards().Items(i)->PairId() != table.board.Cards().Items(first)->PairId())
+            second = i;
+    }
+    ASSERT_GE(second, 0);
+    for (int card : {first, second}) {
+        QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
+        table.Run(20 * TKarta::AnimationInterval);
+    }
+    while (table.timers.now() < GameLimit && guest.CurrentPlayerIndex() != 0)
+        table.Run(TKarta::AnimationInterval);
+    EXPECT_EQ(announcer.messages.filter(QStringLiteral("Na tahu")).last(),
+              QStringLiteral("Na tahu: Počítač, počítač."));
 }
 
 namespace {

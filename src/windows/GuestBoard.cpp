@@ -227,9 +227,12 @@ void GuestBoard::PlayerChanged(int seat)
     hintHeard_ = false;
     UpdateStatus();
     cues_.PlayerChange(guest_.GameRunning(), guest_.Players().Count());
-    if (guest_.Players().Count() > 1 && seat < guest_.Players().Count())
-        Say(QCoreApplication::translate("GuestBoard", "Na tahu je %1.")
-                .arg(guest_.Players().Items(seat)->Name()));
+    if (guest_.Players().Count() < 2 || seat < 0 || seat >= guest_.Players().Count())
+        return;
+    const QString name = guest_.Players().Items(seat)->Name();
+    Say(BoardText("Na tahu: %1.")
+            .arg(guest_.Kind(seat) == Wire::SeatKind::Computer ? BoardText("%1, počítač").arg(name)
+                                                               : name));
 }
 
 void GuestBoard::SeatChanged(int)
