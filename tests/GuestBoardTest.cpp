@@ -14,6 +14,7 @@
 #include "services/Sounds.h"
 #include "sets/PictureSet.h"
 #include "sets/SetDigest.h"
+#include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
 #include "support/CardQueries.h"
 #include "support/Fakes.h"
@@ -21,6 +22,7 @@
 #include "support/SetIni.h"
 #include "wire/Wire.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
@@ -298,6 +300,23 @@ TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
                                              .arg(table.board.Cards().Items(card)->FaceName())
                                              .arg(card / 4 + 1)
                                              .arg(card % 4 + 1));
+}
+
+// A screen reader at the guest follows the marked card: the deal puts it on the first card,
+// an arrow moves it on, as on the host's board.
+TEST_F(GuestBoard_, TheMarkedCardIsTheScreenReadersFocus)
+{
+    AccessibleEventLog log;
+    QApplication::setActiveWindow(&panel);
+    panel.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(panel.hasFocus());
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(guest.Cards().size(), 16);
+    EXPECT_EQ(log.Count(ViewOf(0).Image(), QAccessible::Focus), 1);
+    QTest::keyClick(&panel, Qt::Key_Right);
+    EXPECT_EQ(log.Count(ViewOf(1).Image(), QAccessible::Focus), 1);
+    EXPECT_EQ(log.Count(ViewOf(0).Image(), QAccessible::Focus), 1);
 }
 
 // Whose turn it is, in the words the host's board says it: a listener at either machine (and
