@@ -14,6 +14,7 @@
 #include "services/Sounds.h"
 #include "sets/PictureSet.h"
 #include "sets/SetDigest.h"
+#include "support/AccessibleEventLog.h"
 #include "support/BoardFixture.h"
 #include "support/CardQueries.h"
 #include "support/Fakes.h"
@@ -21,6 +22,7 @@
 #include "support/SetIni.h"
 #include "wire/Wire.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
@@ -323,7 +325,7 @@ TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
         toldCards += announcer.messages.contains(news) ? 1 : 0;
     }
     EXPECT_GE(toldCards, 2) << announcer.messages.join(u'|').toStdString();
-    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu je Vnuk.")));
+    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu: Vnuk.")));
 
     const int card = FreeCard();
     QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
@@ -332,6 +334,51 @@ TEST_F(GuestBoard_, CardsTurnedElsewhereAreToldWithWhoTurnedThem)
                                              .arg(table.board.Cards().Items(card)->FaceName())
                                              .arg(card / 4 + 1)
                                              .arg(card % 4 + 1));
+}
+
+// A screen reader at the guest follows the marked card: the deal puts it on the first card,
+// an arrow moves it on, as on the host's board.
+TEST_F(GuestBoard_, TheMarkedCardIsTheScreenReadersFocus)
+{
+    AccessibleEventLog log;
+    QApplication::setActiveWindow(&panel);
+    panel.setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(panel.hasFocus());
+    table.host.NewGame();
+    table.Run(TKarta::AnimationInterval);
+    ASSERT_EQ(guest.Cards().size(), 16);
+    EXPECT_EQ(log.Count(ViewOf(0).Image(), QAccessible::Focus), 1);
+    QTest::keyClick(&panel, Qt::Key_Right);
+    EXPECT_EQ(log.Count(ViewOf(1).Image(), QAccessible::Focus), 1);
+    EXPECT_EQ(log.Count(ViewOf(0).Image(), QAccessible::Focus), 1);
+}
+
+// Whose turn it is, in the words the host's board says it: a listener at either machine (and
+// what follows the news by ear) hears one sentence for one event.
+TEST_F(GuestBoard_, TurnsAreToldInTheHostsWords)
+{
+    table.host.NewGame();
+    WaitForGuestTurn();
+    ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
+    EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu: Vnuk.")))
+        << announcer.messages.join(u'|').toStdString();
+    // Two cards of different faces end the guest's turn with a miss.
+    const int first = FreeCard();
+    int second = -1;
+    for (int i = 0; i < table.board.Cards().Count() && second < 0; ++i) {
+        if (i != first && guest.Cards()[i].side == CardSide::FaceDown &&
+            table.board.Cards().Items(i)->PairId() != table.board.Cards().Items(first)->PairId())
+            second = i;
+    }
+    ASSERT_GE(second, 0);
+    for (int card : {first, second}) {
+        QTest::mouseClick(ViewOf(card).Image(), Qt::LeftButton);
+        table.Run(20 * TKarta::AnimationInterval);
+    }
+    while (table.timers.now() < GameLimit && guest.CurrentPlayerIndex() != 0)
+        table.Run(TKarta::AnimationInterval);
+    EXPECT_EQ(announcer.messages.filter(QStringLiteral("Na tahu")).last(),
+              QStringLiteral("Na tahu: Počítač, počítač."));
 }
 
 namespace {

@@ -219,10 +219,6 @@ The game has probably not been installed completely; please install it again.</t
         <translation>A pair for %1: %2.</translation>
     </message>
     <message>
-        <source>Na tahu je %1.</source>
-        <translation>%1 is on turn.</translation>
-    </message>
-    <message>
         <source>%1, řádek %2, sloupec %3</source>
         <translation>%1, row %2, column %3</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "board/BoardView.h"
 #include "board/PauseCover.h"
 #include "board/TPanel.h"
+#include "cards/CardImage.h"
 #include "cards/CardView.h"
 #include "core/BoardSize.h"
 #include "core/RegionalFormats.h"
@@ -17,6 +18,7 @@
 #include "session/TableGuest.h"
 #include "sets/PictureSet.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -56,6 +58,9 @@ GuestBoard::GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel,
 {
     mirror_.Cards().OnCardClick = [this](TKarta& card) { CardClick(card); };
     focus_->SetMissEnd([this] { return EndMiss(); });
+    // A screen reader follows the marked card as it does on the host's board.
+    focus_->OnFocusMove = [this] { SendFocus(); };
+    focus_->OnFocusIn = [this] { SendFocus(); };
     clock_->setInterval(GameSession::GameTimerInterval);
     clock_->setHandler([this] { UpdateClock(); });
     guest_.SetObserver(this);
@@ -116,6 +121,7 @@ void GuestBoard::TableChanged()
     }
     shows.DealEnded(true);
     focus_->Reset();
+    SendFocus();
     // A table joined during a pause: its new cards go under the cover too.
     if (guest_.HostPaused())
         PauseChanged(true);
@@ -227,9 +233,12 @@ void GuestBoard::PlayerChanged(int seat)
     hintHeard_ = false;
     UpdateStatus();
     cues_.PlayerChange(guest_.GameRunning(), guest_.Players().Count());
-    if (guest_.Players().Count() > 1 && seat < guest_.Players().Count())
-        Say(QCoreApplication::translate("GuestBoard", "Na tahu je %1.")
-                .arg(guest_.Players().Items(seat)->Name()));
+    if (guest_.Players().Count() < 2 || seat < 0 || seat >= guest_.Players().Count())
+        return;
+    const QString name = guest_.Players().Items(seat)->Name();
+    Say(BoardText("Na tahu: %1.")
+            .arg(guest_.Kind(seat) == Wire::SeatKind::Computer ? BoardText("%1, počítač").arg(name)
+                                                               : name));
 }
 
 void GuestBoard::SeatChanged(int)
@@ -431,6 +440,15 @@ void GuestBoard::TellCard(int index)
     else
         Say(QCoreApplication::translate("GuestBoard", "%1 otáčí: %2.")
                 .arg(guest_.Players().Items(seat)->Name(), card));
+}
+
+void GuestBoard::SendFocus()
+{
+    CardImage* image = focus_->ImageAt(focus_->FocusIndex());
+    if (image == nullptr || !focus_->Panel().hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent event(image, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GuestBoard::Say(const QString& news)

@@ -105,6 +105,8 @@ private:
     QString CardNews(int index) const;
     // "Babička otáčí: liška, řádek 1, sloupec 2": a card is told once its face is shown.
     void TellCard(int index);
+    // The marked card as the focus of a screen reader, while the board has the focus.
+    void SendFocus();
     void Say(const QString& news);
     void Answer(const QString& answer);
 
