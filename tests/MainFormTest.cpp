@@ -1837,6 +1837,40 @@ TEST_F(MainForm, AGuestWithTheHostsSetShowsItsPicturesAndRecordsItsName)
     EXPECT_FALSE(form->Action("mmNahodnaNapoveda")->isEnabled());
 }
 
+// On a guest the board that screen readers see is the guest's, lying over the session's on
+// the same panel: its cards, their places and names, and the marked card as the focus; the
+// session's comes back once the guest leaves.
+TEST_F(MainForm, AGuestsBoardIsTheOneScreenReadersSee)
+{
+    TableElsewhere table(env);
+    FakeNetwork::Link link = table.net.NewLink();
+    table.host.Accept(std::move(link.hostEnd));
+    form->JoinTable(std::move(link.guestEnd), QStringLiteral("Vnuk"));
+    table.net.Deliver();
+    table.host.NewGame();
+    table.net.Deliver();
+    GuestBoard& guest = *form->Guest();
+    TPanel* panel = Child<TPanel>(*form, "Panel1");
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->childCount(), 16);
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(guest.View().ImageAt(5));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(board->indexOfChild(card), 5);
+    EXPECT_EQ(card->text(QAccessible::Name), QString::fromUtf8("řádek 2, sloupec 2, rubem nahoru"));
+    QApplication::setActiveWindow(form.get());
+    panel->setFocus();
+    guest.Focus().SetFocusIndex(5);
+    EXPECT_EQ(board->focusChild(), card);
+
+    table.host.Close();
+    table.net.Deliver();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->Guest(), nullptr);
+    EXPECT_EQ(board->childCount(), 0) << "the session's board, with no cards yet";
+    env.dialogs.messages.clear();
+}
+
 // A guest who joins before the deal sees who sits where until the cards come.
 TEST_F(MainForm, AGuestWhoJoinsBeforeTheDealSeesTheSeats)
 {

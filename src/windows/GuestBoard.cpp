@@ -4,11 +4,11 @@
 #include "GameSession.h"
 #include "GameSessionView.h"
 #include "GuestPictures.h"
+#include "board/BoardAccess.h"
 #include "board/BoardNews.h"
 #include "board/BoardView.h"
 #include "board/PauseCover.h"
 #include "board/TPanel.h"
-#include "cards/CardImage.h"
 #include "cards/CardView.h"
 #include "core/BoardSize.h"
 #include "core/RegionalFormats.h"
@@ -18,7 +18,6 @@
 #include "session/TableGuest.h"
 #include "sets/PictureSet.h"
 
-#include <QAccessible>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -53,14 +52,14 @@ GuestBoard::GuestBoard(TableGuest& guest, TimerService& timers, TPanel& panel,
                        const RegionalFormats& formats)
     : guest_(guest), status_(status), announcer_(announcer), panel_(panel), formats_(formats),
       cues_(sounds), mirror_(timers, random_), boardView_(BoardView::CreateOn(mirror_, panel)),
-      focus_(std::make_unique<BoardFocus>(mirror_, *boardView_)), clock_(timers.createTimer()),
+      access_(new BoardAccess(mirror_, *boardView_, announcer)), clock_(timers.createTimer()),
       back_(PlainBack())
 {
     mirror_.Cards().OnCardClick = [this](TKarta& card) { CardClick(card); };
-    focus_->SetMissEnd([this] { return EndMiss(); });
-    // A screen reader follows the marked card as it does on the host's board.
-    focus_->OnFocusMove = [this] { SendFocus(); };
-    focus_->OnFocusIn = [this] { SendFocus(); };
+    // The mirror never plays, so its own refusals would refuse every card: whose turn it is
+    // the host decides, and a card here only asks it.
+    access_->Focus().SetRefusal({});
+    access_->Focus().SetMissEnd([this] { return EndMiss(); });
     clock_->setInterval(GameSession::GameTimerInterval);
     clock_->setHandler([this] { UpdateClock(); });
     guest_.SetObserver(this);
@@ -72,7 +71,8 @@ GuestBoard::~GuestBoard()
     guest_.SetObserver(nullptr);
     delete cover_;
     cover_ = nullptr;
-    focus_.reset();
+    delete access_;
+    access_ = nullptr;
     // The cards' views go with the cards, before the view of the board.
     mirror_.Cards().Clear();
     boardView_.reset();
@@ -87,7 +87,7 @@ void GuestBoard::TableChanged()
     if (cards.isEmpty()) {
         // A table that waits for a new game shows nothing of the last one.
         mirror_.Cards().Clear();
-        focus_->Reset();
+        access_->Focus().Reset();
         ShowSeats();
         UpdateStatus();
         return;
@@ -120,8 +120,8 @@ void GuestBoard::TableChanged()
             CardRevealed(i, false);
     }
     shows.DealEnded(true);
-    focus_->Reset();
-    SendFocus();
+    access_->Focus().Reset();
+    access_->SendFocus();
     // A table joined during a pause: its new cards go under the cover too.
     if (guest_.HostPaused())
         PauseChanged(true);
@@ -440,15 +440,6 @@ void GuestBoard::TellCard(int index)
     else
         Say(QCoreApplication::translate("GuestBoard", "%1 otáčí: %2.")
                 .arg(guest_.Players().Items(seat)->Name(), card));
-}
-
-void GuestBoard::SendFocus()
-{
-    CardImage* image = focus_->ImageAt(focus_->FocusIndex());
-    if (image == nullptr || !focus_->Panel().hasFocus() || !QAccessible::isActive())
-        return;
-    QAccessibleEvent event(image, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
 }
 
 void GuestBoard::Say(const QString& news)

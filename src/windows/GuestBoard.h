@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SoundCues.h"
-#include "board/BoardFocus.h"
+#include "board/BoardAccess.h"
 #include "board/HraciPlocha.h"
 #include "core/EventSlot.h"
 #include "services/RandomSource.h"
@@ -44,7 +44,7 @@ public:
 
     const THraciPlocha& Mirror() const { return mirror_; }
     BoardView& View() const { return *boardView_; }
-    BoardFocus& Focus() { return *focus_; }
+    BoardFocus& Focus() { return access_->Focus(); }
     // Where the pictures of the host's sets come from; none, as by default, shows words. Read
     // at each deal.
     void SetPictures(GuestPictures* pictures) { pictures_ = pictures; }
@@ -105,8 +105,6 @@ private:
     QString CardNews(int index) const;
     // "Babička otáčí: liška, řádek 1, sloupec 2": a card is told once its face is shown.
     void TellCard(int index);
-    // The marked card as the focus of a screen reader, while the board has the focus.
-    void SendFocus();
     void Say(const QString& news);
     void Answer(const QString& answer);
 
@@ -121,7 +119,9 @@ private:
     THraciPlocha mirror_;
     // Shows the mirror: freed before it.
     std::unique_ptr<BoardView> boardView_;
-    std::unique_ptr<BoardFocus> focus_;
+    // The marked card and the cards' names for screen readers, a child of the panel that
+    // stands for it while this board lies over the session's; freed before the view.
+    BoardAccess* access_ = nullptr;
     std::unique_ptr<Timer> clock_;
     // A child of the panel, made at the first pause.
     PauseCover* cover_ = nullptr;

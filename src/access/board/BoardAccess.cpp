@@ -26,7 +26,11 @@ BoardAccess::~BoardAccess() = default;
 
 BoardAccess* BoardAccess::Of(const QObject* panel)
 {
-    return panel ? panel->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (panel == nullptr)
+        return nullptr;
+    const QList<BoardAccess*> boards =
+        panel->findChildren<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly);
+    return boards.isEmpty() ? nullptr : boards.back();
 }
 
 void BoardAccess::GameStarted()

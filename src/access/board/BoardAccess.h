@@ -22,7 +22,8 @@ public:
     BoardAccess(THraciPlocha& board, BoardView& view, Announcer& announcer);
     ~BoardAccess() override;
 
-    // The access of a board's panel, if it has one.
+    // The access of a board's panel, if it has one; the newest, as a guest's board lies over
+    // the session's on the same panel while it plays.
     static BoardAccess* Of(const QObject* panel);
 
     BoardFocus& Focus() { return focus_; }
@@ -44,8 +45,10 @@ public:
     // The cards of the last turn again.
     void RepeatLastTurn();
 
-private:
+    // The marked card as the focus of screen readers, while the board has the focus.
     void SendFocus();
+
+private:
     void SendFocusLater();
 
     BoardFocus focus_;
