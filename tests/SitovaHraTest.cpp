@@ -43,6 +43,15 @@ TEST(SitovaHra, WithoutAFinderThereIsNoListAndATableIsJoinedByItsAddress)
     EXPECT_EQ(dialog.Port(), TSitovaHra::DefaultPort);
 }
 
+// The host's code is what a screen reader says of its label, not only what it shows.
+TEST(SitovaHra, TheCodeForGuestsIsSaidAsItIsShown)
+{
+    TSitovaHra dialog;
+    dialog.SetCode(QStringLiteral("XD9Y-5YPF"));
+    EXPECT_EQ(dialog.lbKod()->text(), QStringLiteral("XD9Y-5YPF"));
+    EXPECT_EQ(dialog.lbKod()->accessibleName(), QStringLiteral("Kód pro hosty: XD9Y-5YPF"));
+}
+
 // The tables found are listed by name and free seats; choosing one fills in its address and
 // port, and the list follows the network without undoing what the player chose or typed.
 TEST(SitovaHra, ChoosingAFoundTableFillsInItsAddressAndPort)

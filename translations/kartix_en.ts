@@ -1455,8 +1455,8 @@ Reinstalling Kartix will probably put this right.</translation>
         <translation>Code for guests:</translation>
     </message>
     <message>
-        <source>Kód pro hosty</source>
-        <translation>Code for guests</translation>
+        <source>Kód pro hosty: %1</source>
+        <translation>Code for guests: %1</translation>
     </message>
     <message>
         <source>&amp;Připojit se ke stolu jinde</source>

@@ -55,7 +55,6 @@ TSitovaHra::TSitovaHra(QWidget* parent) : QDialog(parent)
     lbKod_->setFont(codeFont);
     auto* codeCaption = Named(new QLabel(tr("Kód pro hosty:"), this), "lbKodCaption");
     codeCaption->setBuddy(lbKod_);
-    lbKod_->setAccessibleName(tr("Kód pro hosty"));
 
     rbPripojit_ = Named(new QRadioButton(tr("&Připojit se ke stolu jinde"), this), "rbPripojit");
     lwStoly_ = Named(new QListWidget(this), "lwStoly");
@@ -171,6 +170,8 @@ void TSitovaHra::ChooseTable()
 void TSitovaHra::SetCode(const QString& code)
 {
     lbKod_->setText(code);
+    // A screen reader says a label's name instead of its text: the name is the code too.
+    lbKod_->setAccessibleName(tr("Kód pro hosty: %1").arg(code));
 }
 
 bool TSitovaHra::Hosting() const
