@@ -362,6 +362,11 @@ TEST_F(GuestBoard_, TurnsAreToldInTheHostsWords)
     ASSERT_EQ(guest.CurrentPlayerIndex(), 1);
     EXPECT_TRUE(announcer.messages.contains(QStringLiteral("Na tahu: Vnuk.")))
         << announcer.messages.join(u'|').toStdString();
+    // The deal is told once, as the host tells it: the players and who begins.
+    const QStringList starts = announcer.messages.filter(QStringLiteral("Nová hra"));
+    ASSERT_EQ(starts.size(), 1) << announcer.messages.join(u'|').toStdString();
+    EXPECT_EQ(starts[0], QStringLiteral("Nová hra, 4 x 4, hráči: Počítač, počítač; Vnuk. Začíná "
+                                        "Počítač."));
     // Two cards of different faces end the guest's turn with a miss.
     const int first = FreeCard();
     int second = -1;

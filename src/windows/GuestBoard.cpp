@@ -126,6 +126,8 @@ void GuestBoard::TableChanged()
     if (guest_.HostPaused())
         PauseChanged(true);
     UpdateStatus();
+    if (guest_.GameRunning() && FreshDeal())
+        Say(StartNews());
     if (guest_.GameRunning())
         OnNewGame();
 }
@@ -440,6 +442,36 @@ void GuestBoard::TellCard(int index)
     else
         Say(QCoreApplication::translate("GuestBoard", "%1 otáčí: %2.")
                 .arg(guest_.Players().Items(seat)->Name(), card));
+}
+
+bool GuestBoard::FreshDeal() const
+{
+    const QList<PublicCard>& cards = guest_.Cards();
+    const THraci& players = guest_.Players();
+    for (int i = 0; i < players.Count(); ++i) {
+        if (players.Items(i)->Score() != 0)
+            return false;
+    }
+    return std::all_of(cards.begin(), cards.end(), [](const PublicCard& card) {
+        return card.side == CardSide::FaceDown && !card.turning;
+    });
+}
+
+QString GuestBoard::StartNews() const
+{
+    const THraci& players = guest_.Players();
+    QStringList seats;
+    for (int seat = 0; seat < players.Count(); ++seat) {
+        const QString& name = players.Items(seat)->Name();
+        seats << (guest_.Kind(seat) == Wire::SeatKind::Computer ? BoardText("%1, počítač").arg(name)
+                                                                : name);
+    }
+    const int current = guest_.CurrentPlayerIndex();
+    return BoardText("Nová hra, %1 x %1, hráči: %2. Začíná %3.")
+        .arg(BoardDimension(static_cast<BoardSizeCode>(guest_.BoardSize())))
+        .arg(seats.join(QStringLiteral("; ")), current >= 0 && current < players.Count()
+                                                   ? players.Items(current)->Name()
+                                                   : QString());
 }
 
 void GuestBoard::Say(const QString& news)

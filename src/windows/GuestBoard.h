@@ -105,6 +105,11 @@ private:
     QString CardNews(int index) const;
     // "Babička otáčí: liška, řádek 1, sloupec 2": a card is told once its face is shown.
     void TellCard(int index);
+    // Whether the table is a deal no card of which has been turned yet.
+    bool FreshDeal() const;
+    // "Nová hra, 4 x 4, hráči: Babička; Hráč č.2, počítač; Vnuk. Začíná Babička.", as the
+    // host's board tells its start.
+    QString StartNews() const;
     void Say(const QString& news);
     void Answer(const QString& answer);
 
